@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <source_location>
+#include <stdexcept>
+
+namespace tavorin {
+
+// The number that the error form shows. Users quote these to support, so they never change.
+enum class ErrorCode {
+    FileMissing = 1,
+    UnknownField = 12,
+    BadFile = 15,
+    Overflow = 39,
+    FileBusy = 108,
+    InputOutput = 1105,
+    Unexpected = 1098,
+};
+
+// Anything that is not an expected refusal. The message is Spanish, since the user reads it, and
+// names the file when there is one.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message, ErrorCode code = ErrorCode::Unexpected,
+                   std::source_location where = std::source_location::current())
+        : std::runtime_error{message.toStdString()}, code_{code}, where_{where}
+    {}
+
+    QString message() const { return QString::fromUtf8(what()); }
+    ErrorCode code() const { return code_; }
+    const std::source_location& where() const { return where_; }
+
+private:
+    ErrorCode code_;
+    std::source_location where_;
+};
+
+} // namespace tavorin

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Checked file operations. Each one either completes or throws an Error that names the file.
+namespace tavorin::files {
+
+// `relative` under `folder`, with "\" or "/", each step matched without regard to case. Steps that
+// do not exist keep their spelling, so the result also serves to create the file.
+QString resolve(const QString& folder, const QString& relative);
+
+// Whether stored or typed text can stand as one step of a path, and a form of it that can.
+bool isPlainName(const QString& name);
+QString plainName(const QString& text);
+
+bool exists(const QString& path);
+QStringList namesIn(const QString& folder); // its plain files, sorted; none when it is missing
+QByteArray read(const QString& path);
+
+// These write beside the target, sync and rename: the old file or the new one is always whole.
+void write(const QString& path, QByteArrayView contents);
+void copy(const QString& from, const QString& to);
+void copyFolder(const QString& from, const QString& to);
+
+void rename(const QString& from, const QString& to); // replaces `to`
+void remove(const QString& path);                    // a missing file is no error
+void makeFolder(const QString& path);                // with its parents
+
+// While it lives, `before` is called ahead of every system call that changes a file, here and in
+// the table engine. Tests use it to fail or kill each step in turn.
+class StepWatch {
+public:
+    explicit StepWatch(std::function<void(const QString& path)> before);
+    ~StepWatch();
+    StepWatch(const StepWatch&) = delete;
+};
+
+} // namespace tavorin::files

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/tables/field.h"
+
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace tavorin {
+
+class Table;
+class TableStore;
+
+// One record of a table, or no record. It is a handle: reading gives what the table holds now, and
+// `set` writes that one field at once. "No record" reads as blank and cannot be written.
+class Record {
+public:
+    Record() = default;
+
+    explicit operator bool() const { return number_ != 0; }
+    bool operator==(const Record&) const = default;
+    int number() const { return number_; } // from 1, in stored order
+    Table table() const;
+
+    // Text comes without its trailing blanks. A field that the table lacks is an Error.
+    template <class T>
+    T operator[](const Field<T>& field) const
+    {
+        if constexpr (std::is_same_v<T, QString>)
+            return text(field);
+        else if constexpr (std::is_same_v<T, int>)
+            return static_cast<int>(decimal(field).whole());
+        else if constexpr (std::is_same_v<T, Decimal> || Numeric<T>)
+            return T{decimal(field)};
+        else
+            return value(field).template as<T>();
+    }
+
+    // Text is cut to the file's width; a number that does not fit is an Error.
+    template <class T>
+    void set(const Field<T>& field, const std::type_identity_t<T>& value) const
+    {
+        setValue(field, Value{value});
+    }
+
+    Value value(const AnyField& field) const;
+    void setValue(const AnyField& field, const Value& value) const;
+    bool isBlank(const AnyField& field) const;
+    bool fits(const AnyField& field, const Value& value) const; // whether setValue would take it
+
+    // Copies these fields, or every field of the same name, from a record of any table.
+    void copyFrom(const Record& source, const Fields& fields) const;
+    void copyFrom(const Record& source) const;
+
+    bool isDeleted() const;
+    void markDeleted() const;
+    void recall() const;
+
+    // Reads this one record again, to see what another desktop wrote to it. Constant time.
+    void reload() const;
+
+private:
+    friend class TableStore;
+    QString text(const AnyField& field) const;
+    Decimal decimal(const AnyField& field) const;
+
+    std::shared_ptr<TableStore> store_;
+    int number_ = 0;
+};
+
+} // namespace tavorin

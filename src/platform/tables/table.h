@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/tables/query.h"
+
+namespace tavorin {
+
+// A handle on a .dbf file that other desktops may have open too, or on rows that live only in
+// memory. The file stays open while any Table, View or Record of it is left.
+class Table {
+public:
+    // For print copies and other scratch rows. Names and texts may be longer than a file allows.
+    static Table inMemory(const Fields& fields, const QString& name = {});
+
+    QString name() const;
+    QString path() const;
+
+    // As the file has them, without those of types that we cannot read. The names live as long as
+    // the table.
+    const Fields& fields() const;
+    const AnyField* field(QStringView name) const;
+    bool has(const AnyField& field) const;
+
+    int recordCount() const; // deleted ones included
+    Record record(int number) const;
+
+    // Look-ups among the records that are not deleted, in stored order. Each reads the whole table:
+    // in a loop, build a View and use its `find`.
+    Record first(const Condition& where = {}) const;
+    int count(const Condition& where = {}) const;
+
+    // The new record reaches the file whole, after `fill` has set its fields.
+    Record append(const std::function<void(const Record&)>& fill = {}) const;
+
+    void refresh() const; // takes in what other desktops wrote
+    void sync() const;    // waits until our writes are on the disk
+
+    // These need an Exclusive. Each replaces the file whole or not at all, and ends the life of the
+    // table's Records; its Views build themselves anew.
+    void pack() const;
+    void zap() const;
+    void restructure(const Fields& fields) const; // adds or resizes these; keeps every other field
+
+private:
+    friend class TableStore;
+    explicit Table(std::shared_ptr<TableStore> store) : store_{std::move(store)} {}
+
+    std::shared_ptr<TableStore> store_;
+};
+
+// The short lock of a find-then-append or next-number step. It waits for its turn, keeps other
+// desktops from appending or taking the same lock, and starts from what the file holds now.
+// Never ask the user anything while it is held.
+class TableLock {
+public:
+    explicit TableLock(Table table);
+    ~TableLock();
+    TableLock(const TableLock&) = delete;
+
+private:
+    Table table_;
+};
+
+// The table for this desktop alone. False, at once, while another has it open; and while it is
+// held, no other can open it.
+class Exclusive {
+public:
+    explicit Exclusive(Table table);
+    Exclusive(Exclusive&&) noexcept;
+    ~Exclusive();
+
+    explicit operator bool() const { return table_.has_value(); }
+
+private:
+    std::optional<Table> table_;
+};
+
+// Gathers the writes to a table and sends them in runs, each read again and written under one short
+// lock. Only the fields that the batch changed are written, and a field that another desktop changed
+// meanwhile keeps that desktop's value. Appends are gathered too while a TableLock is held.
+// What was not committed is dropped when the batch ends.
+class WriteBatch {
+public:
+    explicit WriteBatch(Table table);
+    ~WriteBatch();
+    WriteBatch(const WriteBatch&) = delete;
+
+    void commit(); // writes and syncs; the batch goes on
+
+private:
+    Table table_;
+};
+
+} // namespace tavorin
