@@ -1,0 +1,202 @@
+#include "platform/reports/layout_file.h"
+
+#include "platform/base/files.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace tavorin {
+namespace {
+
+constexpr int currentVersion = 1;
+constexpr double longestLength = 1000;
+
+// The words for an enumeration's values, in their order.
+QStringList wordsFor(Paper)
+{
+    return {"A4", "Letter", "Oficio", "Legal"};
+}
+QStringList wordsFor(LayoutItem::Kind)
+{
+    return {"label", "field", "line", "box", "picture"};
+}
+QStringList wordsFor(LayoutItem::Align)
+{
+    return {"left", "center", "right", "justify"};
+}
+QStringList wordsFor(LayoutItem::VerticalAlign)
+{
+    return {"top", "middle", "bottom"};
+}
+
+// Each struct lists its members once, for both reading and writing.
+template <class S>
+constexpr auto members = nullptr;
+
+#define MEMBER(name)                                                                                         \
+    std::pair                                                                                                \
+    {                                                                                                        \
+        QLatin1String{#name}, &S::name                                                                       \
+    }
+template <std::same_as<PageSetup> S>
+constexpr auto members<S> = std::tuple{MEMBER(paper),   MEMBER(landscape), MEMBER(margins),
+                                       MEMBER(columns), MEMBER(columnGap), MEMBER(printer)};
+template <std::same_as<TextStyle> S>
+constexpr auto members<S> =
+    std::tuple{MEMBER(family), MEMBER(size), MEMBER(bold), MEMBER(italic), MEMBER(color)};
+template <std::same_as<ValueFormat> S>
+constexpr auto members<S> =
+    std::tuple{MEMBER(decimals), MEMBER(decimalComma), MEMBER(blankWhenZero), MEMBER(longDate)};
+template <std::same_as<LayoutItem> S>
+constexpr auto members<S> =
+    std::tuple{MEMBER(kind),        MEMBER(rect),          MEMBER(text),      MEMBER(printWhen),
+               MEMBER(format),      MEMBER(style),         MEMBER(alertWhen), MEMBER(alertColor),
+               MEMBER(align),       MEMBER(verticalAlign), MEMBER(rotated),   MEMBER(padding),
+               MEMBER(lineSpacing), MEMBER(grows),         MEMBER(fill),      MEMBER(stroke),
+               MEMBER(strokeWidth)};
+template <std::same_as<Band> S>
+constexpr auto members<S> = std::tuple{MEMBER(height), MEMBER(printWhen), MEMBER(items)};
+template <std::same_as<Group> S>
+constexpr auto members<S> =
+    std::tuple{MEMBER(expression), MEMBER(newPage), MEMBER(keepTogether), MEMBER(repeatHeader),
+               MEMBER(minHeight),  MEMBER(header),  MEMBER(footer)};
+template <std::same_as<Layout> S>
+constexpr auto members<S> = std::tuple{MEMBER(page),   MEMBER(title),   MEMBER(pageHeader), MEMBER(groups),
+                                       MEMBER(detail), MEMBER(summary), MEMBER(pageFooter)};
+#undef MEMBER
+
+template <class T>
+concept List = std::same_as<T, std::vector<typename T::value_type>>;
+
+template <class T>
+QJsonValue toJson(const T& value)
+{
+    if constexpr (std::is_enum_v<T>) {
+        return wordsFor(value)[static_cast<int>(value)];
+    } else if constexpr (std::same_as<T, double>) {
+        return std::round(value * 100) / 100;
+    } else if constexpr (std::same_as<T, QColor>) {
+        return value.isValid() ? value.name() : "";
+    } else if constexpr (std::same_as<T, QRectF>) {
+        return toJson(std::vector{value.x(), value.y(), value.width(), value.height()});
+    } else if constexpr (std::same_as<T, QMarginsF>) {
+        return toJson(std::vector{value.left(), value.top(), value.right(), value.bottom()});
+    } else if constexpr (List<T>) {
+        QJsonArray array;
+        for (const auto& element : value)
+            array.append(toJson(element));
+        return array;
+    } else if constexpr (std::is_null_pointer_v<decltype(members<T>)>) {
+        return value;
+    } else {
+        static const T defaults;
+        QJsonObject object;
+        const auto add = [&](QLatin1String key, auto member) {
+            if (!(value.*member == defaults.*member))
+                object.insert(key, toJson(value.*member));
+        };
+        std::apply([&](auto... each) { (add(each.first, each.second), ...); }, members<T>);
+        return object;
+    }
+}
+
+void require(bool sound, QLatin1String key)
+{
+    if (!sound)
+        throw LayoutError{QString{"El valor de \"%1\" no es válido."}.arg(key)};
+}
+
+template <class T>
+T fromJson(const QJsonValue& json, QLatin1String key)
+{
+    if constexpr (std::is_enum_v<T>) {
+        const auto index = wordsFor(T{}).indexOf(json.toString());
+        require(index >= 0, key);
+        return static_cast<T>(index);
+    } else if constexpr (std::same_as<T, bool>) {
+        require(json.isBool(), key);
+        return json.toBool();
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        require(json.isDouble() && std::abs(json.toDouble()) <= longestLength, key);
+        return static_cast<T>(json.toDouble());
+    } else if constexpr (std::same_as<T, QString>) {
+        require(json.isString(), key);
+        return json.toString();
+    } else if constexpr (std::same_as<T, QColor>) {
+        const auto name = fromJson<QString>(json, key);
+        require(name.isEmpty() || QColor::isValidColorName(name), key);
+        return QColor::fromString(name);
+    } else if constexpr (std::same_as<T, QRectF> || std::same_as<T, QMarginsF>) {
+        const auto lengths = fromJson<std::vector<double>>(json, key);
+        require(lengths.size() == 4, key);
+        return {lengths[0], lengths[1], lengths[2], lengths[3]};
+    } else if constexpr (List<T>) {
+        require(json.isArray(), key);
+        T list;
+        for (const QJsonValue element : json.toArray())
+            list.push_back(fromJson<typename T::value_type>(element, key));
+        return list;
+    } else {
+        require(json.isObject(), key);
+        const QJsonObject object = json.toObject();
+        T value;
+        const auto take = [&]<class M>(QLatin1String name, M T::*member) {
+            if (const QJsonValue given = object.value(name); !given.isUndefined())
+                value.*member = fromJson<M>(given, name);
+        };
+        std::apply([&](auto... each) { (take(each.first, each.second), ...); }, members<T>);
+        return value;
+    }
+}
+
+void requireSoundMeasures(const Layout& layout)
+{
+    using namespace Qt::StringLiterals;
+    require(layout.page.body().isValid(), "margins"_L1);
+    require(layout.page.columns >= 1 && layout.page.columnWidth() > 0, "columns"_L1);
+    for (const auto& [name, band] : bandsOf(layout)) {
+        require(band->height >= 0, "height"_L1);
+        for (const LayoutItem& item : band->items) {
+            require(item.style.size >= 1, "size"_L1);
+            require(item.lineSpacing > 0, "lineSpacing"_L1);
+            require(item.format.decimals <= 6, "decimals"_L1);
+        }
+    }
+}
+
+} // namespace
+
+QByteArray layoutToJson(const Layout& layout)
+{
+    QJsonObject object = toJson(layout).toObject();
+    object.insert(u"version", currentVersion);
+    return QJsonDocument{object}.toJson();
+}
+
+Layout layoutFromJson(const QByteArray& json)
+{
+    const QJsonObject object = QJsonDocument::fromJson(json).object();
+    const int version = object.value(u"version").toInt();
+    if (version < 1)
+        throw LayoutError{"El archivo está dañado o no es un formato de impresión."};
+    if (version > currentVersion)
+        throw LayoutError{"El formato fue hecho con una versión más reciente del programa."};
+    auto layout = fromJson<Layout>(object, {});
+    requireSoundMeasures(layout);
+    return layout;
+}
+
+Layout loadLayout(const QString& path)
+{
+    return layoutFromJson(files::read(path));
+}
+
+void saveLayout(const QString& path, const Layout& layout)
+{
+    files::write(path, layoutToJson(layout));
+}
+
+} // namespace tavorin
