@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace tavorin {
+
+// Starts a program in its own folder and does not wait for it. False when it could not start.
+[[nodiscard]] bool startProgram(const QString& path);
+
+// Hands a file or a web address to the program that the desktop has for it. False when there is none.
+[[nodiscard]] bool openWithDesktop(const QString& pathOrAddress);
+
+// Whether more than one process of that executable name runs. If so, `terminate` ends them all.
+bool IsExeRunning(const QString& name, bool terminate = false);
+
+} // namespace tavorin

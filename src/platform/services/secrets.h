@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tavorin {
+
+// Salts, hashes and sealed texts are plain ASCII without blanks, so that a text field can hold them.
+inline constexpr int saltLength = 22;
+inline constexpr int passwordHashLength = 43;
+
+QString newSalt();
+
+// Argon2id. The same password and salt always give the same hash; any text serves as a salt.
+QString hashPassword(const QString& password, const QString& salt);
+
+// Keeps the secrets that the program must read back, such as mail passwords, from whoever holds a
+// copy of the data but not the key file. The file is made the first time that something is sealed.
+class SecretKey {
+public:
+    explicit SecretKey(QString keyFile) : keyFile_{std::move(keyFile)} {}
+
+    // The longest sealed form of a secret of so many Windows-1252 characters.
+    static constexpr int sealedLength(int characters) { return ((characters * 3 + 40) * 4 + 2) / 3; }
+
+    QString seal(const QString& secret) const;
+
+    // Nothing when the text was altered or sealed with another key, or the key file is gone.
+    std::optional<QString> unseal(const QString& sealed) const;
+
+private:
+    QString keyFile_;
+};
+
+} // namespace tavorin
