@@ -1,0 +1,27 @@
+#include "app/entries.h"
+
+#include "documents/entries.h"
+#include "enrolment/entries.h"
+#include "grades/calculations/entries.h"
+#include "grades/entry/entries.h"
+#include "maintenance/entries.h"
+#include "settings/entries.h"
+#include "students/entries.h"
+
+namespace tavorin {
+
+Entries allEntries()
+{
+    Entries entries;
+    addCoreEntries(entries);
+    addSettingsEntries(entries);
+    addStudentEntries(entries);
+    addEnrolmentEntries(entries);
+    addGradeEntryEntries(entries);
+    addCalculationEntries(entries);
+    addDocumentEntries(entries);
+    addMaintenanceEntries(entries);
+    return entries;
+}
+
+} // namespace tavorin

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/entries.h"
+
+namespace tavorin {
+
+Entries allEntries();
+
+} // namespace tavorin

@@ -1,0 +1,7 @@
+#include "core/entries.h"
+
+namespace tavorin {
+
+void addCoreEntries(Entries&) {}
+
+} // namespace tavorin

@@ -1,0 +1,7 @@
+#include "documents/entries.h"
+
+namespace tavorin {
+
+void addDocumentEntries(Entries&) {}
+
+} // namespace tavorin

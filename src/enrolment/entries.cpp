@@ -1,0 +1,7 @@
+#include "enrolment/entries.h"
+
+namespace tavorin {
+
+void addEnrolmentEntries(Entries&) {}
+
+} // namespace tavorin

@@ -1,0 +1,7 @@
+#include "grades/calculations/entries.h"
+
+namespace tavorin {
+
+void addCalculationEntries(Entries&) {}
+
+} // namespace tavorin

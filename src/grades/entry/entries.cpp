@@ -1,0 +1,7 @@
+#include "grades/entry/entries.h"
+
+namespace tavorin {
+
+void addGradeEntryEntries(Entries&) {}
+
+} // namespace tavorin

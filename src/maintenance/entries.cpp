@@ -1,0 +1,7 @@
+#include "maintenance/entries.h"
+
+namespace tavorin {
+
+void addMaintenanceEntries(Entries&) {}
+
+} // namespace tavorin

@@ -1,0 +1,7 @@
+#include "settings/entries.h"
+
+namespace tavorin {
+
+void addSettingsEntries(Entries&) {}
+
+} // namespace tavorin

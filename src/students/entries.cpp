@@ -1,0 +1,7 @@
+#include "students/entries.h"
+
+namespace tavorin {
+
+void addStudentEntries(Entries&) {}
+
+} // namespace tavorin
