@@ -31,6 +31,7 @@ public:
     // A value that changes while the expression lives, such as the page number.
     void addVariable(const QString& name, Term term, const QString& group = "Valores");
     void addFunction(Function function);
+    void addClock(const QDateTime& now); // what date() and time() give
 
     Texts texts() const { return texts_; }
     const Term* term(const QString& name) const;
