@@ -48,7 +48,7 @@ struct ValueFormat {
 
 struct LayoutItem {
     enum class Kind {
-        Label, // `text` is wording, with values in {braces} and **bold** stretches; "{{" is a brace
+        Label, // `text` is wording with {values}, {values:2} of two decimals and **bold**; "{{" is a brace
         Field, // `text` is an expression
         Line,  // from the top left corner of `rect` to the bottom right one
         Box,
