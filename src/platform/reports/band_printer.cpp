@@ -41,13 +41,14 @@ BandPrinter::BandPrinter(const Layout& layout, const ReportData& data)
     addReportNames(scope, position_);
     for (const auto& [name, band] : bandsOf(layout))
         prepare(name, *band, scope);
-    for (const Group& group : layout.groups)
+    for (const LayoutGroup& group : layout.groups)
         blaming(nameOf(group.header), nullptr, [&] { findGroups(group, scope); });
 }
 
 void BandPrinter::prepare(const QString& name, const Band& band, const Scope& scope)
 {
-    ReadyBand ready{name, blaming(name, nullptr, [&] { return Expression::condition(band.printWhen, scope); })};
+    ReadyBand ready{name,
+                    blaming(name, nullptr, [&] { return Expression::condition(band.printWhen, scope); })};
     for (const LayoutItem& item : band.items)
         blaming(name, &item, [&] { ready.items.emplace_back(item, scope); });
     ready.grows = std::ranges::any_of(band.items, growsDownwards);
@@ -55,7 +56,7 @@ void BandPrinter::prepare(const QString& name, const Band& band, const Scope& sc
 }
 
 // A group also ends wherever the one around it does.
-void BandPrinter::findGroups(const Group& group, const Scope& scope)
+void BandPrinter::findGroups(const LayoutGroup& group, const Scope& scope)
 {
     const Expression key{group.expression, scope};
     ReportPosition& at = *position_;
@@ -153,7 +154,8 @@ QImage BandPrinter::picture(const QString& path)
     if (const auto known = pictures_.constFind(path); known != pictures_.cend())
         return *known;
     const QDir folder{folder_};
-    const QString within = folder.relativeFilePath(folder.filePath(QString{path}.replace(u'\\', u'/').trimmed()));
+    const QString within =
+        folder.relativeFilePath(folder.filePath(QString{path}.replace(u'\\', u'/').trimmed()));
     QImage image;
     if (!path.isEmpty() && !within.split(u'/').contains(u"..")) {
         QImageReader reader{files::resolve(folder_, within)};

@@ -46,7 +46,7 @@ private:
     };
 
     void prepare(const QString& name, const Band& band, const Scope& scope);
-    void findGroups(const Group& group, const Scope& scope);
+    void findGroups(const LayoutGroup& group, const Scope& scope);
     bool isPrinted(const Use& use);
     Page marksOf(const ReadyBand& band);
     double grow(Page& marks);

@@ -93,7 +93,7 @@ struct Band {
 };
 
 // A run of rows that give `expression` the same value. The header reads its first row, the footer its last.
-struct Group {
+struct LayoutGroup {
     QString expression;
     bool newPage = false;
     bool keepTogether = false;
@@ -102,14 +102,14 @@ struct Group {
     Band header;
     Band footer;
 
-    bool operator==(const Group&) const = default;
+    bool operator==(const LayoutGroup&) const = default;
 };
 
 struct Layout {
     PageSetup page;
     Band title; // once, above the first page header
     Band pageHeader;
-    std::vector<Group> groups; // outermost first
+    std::vector<LayoutGroup> groups; // outermost first
     Band detail;
     Band summary;
     Band pageFooter;

@@ -59,7 +59,7 @@ constexpr auto members<S> =
                MEMBER(strokeWidth)};
 template <std::same_as<Band> S>
 constexpr auto members<S> = std::tuple{MEMBER(height), MEMBER(printWhen), MEMBER(items)};
-template <std::same_as<Group> S>
+template <std::same_as<LayoutGroup> S>
 constexpr auto members<S> =
     std::tuple{MEMBER(expression), MEMBER(newPage), MEMBER(keepTogether), MEMBER(repeatHeader),
                MEMBER(minHeight),  MEMBER(header),  MEMBER(footer)};

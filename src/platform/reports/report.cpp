@@ -26,7 +26,9 @@ std::vector<Step> stepsOf(const Layout& layout, BandPrinter& bands)
     const auto rows = static_cast<int>(position.rows.size());
     const auto levels = static_cast<int>(layout.groups.size());
     std::vector<Step> steps;
-    const auto add = [&](Step::Kind kind, BandPrinter::Use use) { steps.push_back({kind, use, bands.height(use)}); };
+    const auto add = [&](Step::Kind kind, BandPrinter::Use use) {
+        steps.push_back({kind, use, bands.height(use)});
+    };
     for (int row = 0; row < rows; ++row) {
         position.row = row;
         for (int level = 1; level <= levels; ++level) {
@@ -52,7 +54,9 @@ public:
         QPointF origin;
     };
 
-    Paginator(const Layout& layout, BandPrinter& bands) : layout_{layout}, bands_{bands}, body_{layout.page.body()} {}
+    Paginator(const Layout& layout, BandPrinter& bands)
+        : layout_{layout}, bands_{bands}, body_{layout.page.body()}
+    {}
 
     std::vector<std::vector<Placed>> paginate()
     {
@@ -75,7 +79,7 @@ private:
         double reach; // it takes the page at least down to here
     };
 
-    const Group& groupOf(const Step& step) const { return layout_.groups[step.use.level - 1]; }
+    const LayoutGroup& groupOf(const Step& step) const { return layout_.groups[step.use.level - 1]; }
     bool fits(double height) const { return height == 0 || y_ + height <= bottom_ + roundingSlack; }
 
     void openGroup(Steps rest)
@@ -94,7 +98,7 @@ private:
     {
         double headers = 0;
         for (; rest.front().kind == Step::Kind::Header; rest = rest.subspan(1)) {
-            const Group& group = groupOf(rest.front());
+            const LayoutGroup& group = groupOf(rest.front());
             if (group.newPage || (group.keepTogether && !fits(headers + groupHeight(rest))))
                 return true;
             headers += rest.front().height;
