@@ -1,0 +1,57 @@
+#include "core/rules/class_lists.h"
+
+#include "core/rules/tables/students.h"
+
+namespace tavorin {
+
+Order byName()
+{
+    return {estno::apellid, estno::nombres};
+}
+
+Order classOrder(const Settings& settings)
+{
+    return settings.isYes(it::sexo) ? Order{estno::sexo, estno::apellid, estno::nombres} : byName();
+}
+
+Condition enrolled()
+{
+    return estno::matri == "S";
+}
+
+Condition attending()
+{
+    return estno::reti == "";
+}
+
+Condition listed(const Settings& settings)
+{
+    return settings[it::reti] == 1 ? Condition{} : attending();
+}
+
+Condition inCampus(const Run& run)
+{
+    return estno::cod_ext == run.campus.cod_ext;
+}
+
+Condition inClass(const QString& curso, const QString& paral)
+{
+    return estno::curso == curso && estno::paral == paral;
+}
+
+Condition onClassList(const Run& run, const QString& curso, const QString& paral)
+{
+    return inClass(curso, paral) && inCampus(run) && enrolled() && listed(run.settings);
+}
+
+View classList(Run& run, const QString& curso, const QString& paral)
+{
+    return run.select(tables::G_ESTNO, onClassList(run, curso, paral), classOrder(run.settings));
+}
+
+QString noSuchClass(const QString& curso, const QString& paral)
+{
+    return "No existe curso / paralelo: " + curso + u' ' + paral;
+}
+
+} // namespace tavorin

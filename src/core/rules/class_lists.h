@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/rules/run.h"
+
+// Who is on a class list, and in what order. But for enrolment, which only G_ESTNO holds, these
+// serve the grade records as well.
+namespace tavorin {
+
+Order byName();                             // surnames, then names
+Order classOrder(const Settings& settings); // the same, after the sex when it_sexo says so
+
+Condition enrolled();
+Condition attending();                      // not withdrawn
+Condition listed(const Settings& settings); // the withdrawn too when it_reti is 1
+Condition inCampus(const Run& run);
+Condition inClass(const QString& curso, const QString& paral); // of any campus
+
+// Enrolled in that class of the run's campus, and listed.
+Condition onClassList(const Run& run, const QString& curso, const QString& paral);
+View classList(Run& run, const QString& curso, const QString& paral); // of G_ESTNO, in class order
+
+// What a screen says when the list is empty.
+QString noSuchClass(const QString& curso, const QString& paral);
+
+} // namespace tavorin

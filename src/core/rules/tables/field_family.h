@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/tables/field.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace tavorin {
+
+// The names that a pattern with ranges spells, the last range running fastest: "f{1..2}{1..3}in"
+// gives f11in, f12in, f13in, f21in and so on.
+class NumberedNames {
+public:
+    explicit NumberedNames(std::string_view pattern);
+
+    const std::vector<std::string>& all() const { return names_; }
+
+    // One number for each range. A number outside its range is an Error.
+    std::size_t placeOf(std::initializer_list<int> numbers) const;
+
+private:
+    struct Range {
+        int first = 0;
+        int last = 0;
+    };
+
+    std::vector<Range> ranges_;
+    std::vector<std::string> names_;
+};
+
+// Fields that differ only in the numbers of their names. A field does not own its name, so a family
+// is declared static.
+template <class F>
+class FieldFamily {
+public:
+    // `shape` is what follows the name in the declaration of one such field.
+    explicit FieldFamily(std::string_view pattern, auto... shape) : names_{pattern}
+    {
+        for (const std::string& name : names_.all())
+            fields_.emplace_back(name, shape...);
+    }
+    FieldFamily(const FieldFamily&) = delete;
+
+    const F& operator()(std::same_as<int> auto... numbers) const
+    {
+        return fields_[names_.placeOf({numbers...})];
+    }
+
+private:
+    NumberedNames names_;
+    std::vector<F> fields_;
+};
+
+inline void operator+=(Fields& fields, std::initializer_list<AnyField> more)
+{
+    fields.insert(fields.end(), more);
+}
+
+} // namespace tavorin
