@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/rules/grade.h"
+#include "core/rules/period.h"
+#include "platform/tables/record.h"
+
+// The formulas of the grading regulation. Each comes for plain marks and for a grade record; the
+// latter reads the record's own fields and writes nothing.
+namespace tavorin {
+
+using Components = std::array<Grade, 5>;
+using Partials = std::array<Grade, 3>;
+
+Components componentsOf(const Record& subject, Period period);
+Partials partialsOf(const Record& subject, Quimestre quimestre);
+
+// A subject of three components uses the first two and the last. Any other count means all five.
+constexpr bool usesComponent(int componentCount, int number)
+{
+    return componentCount != 3 || (number != 3 && number != 4);
+}
+
+// The mean of the components in use; missing while one of them is.
+Grade partialAverage(const Components& components, int componentCount);
+Grade partialAverage(const Record& subject, Period period);
+
+// 80 % of the partials and 20 % of the exam; missing while one of the four is.
+// The mean is cut before it is weighted: 7, 8, 8 and an exam of 9 give 7.92.
+Grade quimestreGrade(const Partials& partials, Grade exam);
+Grade quimestreGrade(const Record& subject, Quimestre quimestre);
+
+// The same, but the mean is weighted uncut: those marks give 7.93. Composite subjects and the check
+// of one student's subjects are graded so.
+Grade quimestreGradeCutOnce(const Partials& partials, Grade exam);
+Grade quimestreGradeCutOnce(const Record& subject, Quimestre quimestre);
+
+// The two quimestre grades of a subject.
+struct YearGrades {
+    Grade first;
+    Grade second;
+
+    bool complete() const { return first.entered() && second.entered(); }
+    Grade mean() const { return (first + second) / 2; }
+
+    // The year mean with a recuperación mark in place of the lower grade. Nothing unless the mark
+    // is above that grade.
+    std::optional<Grade> recoveredBy(Grade recupera) const;
+};
+
+YearGrades yearGradesOf(const Record& subject);
+
+// The recuperación rule: the stored year mean, unless the recuperación mark raises it.
+Grade gradeAfterRecuperacion(const Record& subject);
+
+// A supletorio, remedial or gracia exam gives exactly the pass mark, or nothing.
+constexpr Grade gradeAfterSupplementaryExam(Grade mark)
+{
+    return mark.passing() ? passMark : Grade{};
+}
+
+bool isBehaviourLetter(const QString& text); // "A" to "E", as capitals
+
+// The letter nearest to the mean of a partial's three behaviour criteria; blank while one of them is.
+QString letterOfCriteria(const std::array<QString, 3>& criteria);
+QString letterOfCriteria(const Record& subject, Period period);
+
+// The kinds of subject, for a grade record or a record of the catalogue.
+bool isCompositeSubject(const Record& subject);
+bool isComponentSubject(const Record& subject);
+bool isQualitativeSubject(const Record& subject);
+
+// Whether it enters the student's averages and behaviour: a composite does, its components and the
+// qualitative subjects do not.
+bool isCountedSubject(const Record& subject);
+
+} // namespace tavorin
