@@ -1,0 +1,24 @@
+#include "app/layouts.h"
+
+#include "documents/layouts.h"
+#include "enrolment/layouts.h"
+#include "grades/calculations/layouts.h"
+#include "grades/entry/layouts.h"
+#include "settings/layouts.h"
+#include "students/layouts.h"
+
+namespace tavorin {
+
+Layouts allLayouts()
+{
+    Layouts layouts;
+    addSettingsLayouts(layouts);
+    addStudentLayouts(layouts);
+    addEnrolmentLayouts(layouts);
+    addGradeEntryLayouts(layouts);
+    addCalculationLayouts(layouts);
+    addDocumentLayouts(layouts);
+    return layouts;
+}
+
+} // namespace tavorin

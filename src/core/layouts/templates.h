@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/layouts/columns.h"
+#include "core/layouts/parts.h"
+
+// The kinds of document that the school prints. Each is filled in by name and turns into a Layout:
+//
+//     using namespace paper;
+//
+//     Layout etnias()
+//     {
+//         return List{.title = "Grupos étnicos", .columns = {rowNumber(), {"Etnia", etnias::etnia}}};
+//     }
+namespace tavorin::paper {
+
+// One line for each row, under the letterhead and the column headings on every page. With rotated
+// headings, on its side, it is a class board.
+struct List {
+    Text title;
+    Text subtitle;
+    bool landscape = false;
+    Look look;
+    Block above;          // on every page; it reads the page's first row
+    QString groupBy;      // "curso+paral"; each group has its own numbering, totals and count
+    Block groupHeading;   // `classFacts()`
+    bool newPage = false; // for each group; `below` then closes each of them
+    Columns columns;
+    double rowHeight = 0; // millimetres, for rows that are written in by hand
+    Text totalLabel = "Total";
+    QString counted = "Total de estudiantes"; // empty for no count
+    Block below;
+
+    operator Layout() const;
+};
+
+// A page for each row; or, with `groupBy`, for each group of rows, which then fill the table between
+// `body` and `below`. A report card is a sheet grouped by "num_mat" whose rows are the subjects.
+struct RecordSheet {
+    Text title;
+    Text subtitle;
+    bool landscape = false;
+    Look look{.size = 9};
+    QString groupBy;       // with columns and without this, all the rows make one sheet
+    bool halfPage = false; // narrow margins and no page foot: two fit on a sheet if each is under 132 mm
+    bool newPage = true;
+    Block body; // reads the first row
+    Columns columns;
+    Text totalLabel = "Promedio";
+    Block below; // reads the last row
+
+    operator Layout() const;
+};
+
+// A record sheet in a formal voice: serif type, wide margins, the print date and the signatures.
+struct Certificate {
+    Text title;
+    Text subtitle;
+    Look look{.size = 12, .serif = true};
+    QString groupBy;
+    Block body;
+    Columns columns; // set smaller than the text
+    Text totalLabel = "Promedio";
+    Block below;
+    Text dateLine = "{fechita}";
+    std::vector<Signer> signers{rector(), secretary()};
+
+    operator Layout() const;
+};
+
+// One framed card for each row, several across the page: identity cards, photo sheets, labels.
+struct Cards {
+    Text title; // without one the page has no letterhead
+    Look look{.size = 7.5};
+    int across = 2;
+    Block body;
+
+    operator Layout() const;
+};
+
+} // namespace tavorin::paper

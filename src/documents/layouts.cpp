@@ -1,0 +1,7 @@
+#include "documents/layouts.h"
+
+namespace tavorin {
+
+void addDocumentLayouts(Layouts&) {}
+
+} // namespace tavorin

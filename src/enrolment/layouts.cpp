@@ -1,0 +1,7 @@
+#include "enrolment/layouts.h"
+
+namespace tavorin {
+
+void addEnrolmentLayouts(Layouts&) {}
+
+} // namespace tavorin

@@ -1,0 +1,7 @@
+#include "grades/calculations/layouts.h"
+
+namespace tavorin {
+
+void addCalculationLayouts(Layouts&) {}
+
+} // namespace tavorin

@@ -1,0 +1,7 @@
+#include "grades/entry/layouts.h"
+
+namespace tavorin {
+
+void addGradeEntryLayouts(Layouts&) {}
+
+} // namespace tavorin

@@ -1,0 +1,7 @@
+#include "settings/layouts.h"
+
+namespace tavorin {
+
+void addSettingsLayouts(Layouts&) {}
+
+} // namespace tavorin
