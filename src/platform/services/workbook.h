@@ -10,6 +10,9 @@ namespace tavorin {
 
 // Rows and columns count from 1, as the spreadsheet shows them.
 struct CellBlock {
+    static constexpr int allRows = 1'048'576;
+    static constexpr int allColumns = 16'384;
+
     int firstRow = 1;
     int firstColumn = 1;
     int lastRow = 1;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct zip;
+
+namespace tavorin {
+
+// The two halves of libzip that `Zip` needs. Every failure is an Error that names the archive.
+
+struct FileToPack {
+    QString path;
+    QString storedName; // a folder's ends in "/"
+};
+
+struct Packing {
+    int deflateLevel = 6; // 0 stores
+    QString password;
+    QString comment;
+};
+
+QByteArray packedBytes(const std::vector<FileToPack>& contents, const Packing& packing, const QString& archive);
+
+class ZipReader {
+public:
+    struct Entry {
+        quint64 index = 0;
+        QString name; // with "/"
+        quint64 size = 0;
+        QDateTime modified;
+
+        bool isFolder() const { return name.endsWith(u'/'); }
+    };
+
+    // Refuses an archive with a link, or with an entry that would land outside the target folder.
+    explicit ZipReader(QString archive, QString password = {});
+
+    const std::vector<Entry>& entries() const { return entries_; }
+    void verify() const; // every entry against its size and checksum
+    void extract(const Entry& entry, const QString& target) const;
+
+private:
+    Entry entryAt(quint64 index) const;
+    void read(const Entry& entry, const std::function<void(QByteArrayView)>& take) const;
+    [[noreturn]] void refuse(const QString& reason) const;
+
+    QString archive_;
+    QString password_;
+    std::unique_ptr<::zip, void (*)(::zip*)> handle_;
+    std::vector<Entry> entries_;
+};
+
+} // namespace tavorin

@@ -1,0 +1,152 @@
+#include "platform/services/zip.h"
+
+#include "platform/base/files.h"
+#include "platform/base/temporary_folder.h"
+#include "support/printers.h"
+#include "support/tools.h"
+
+namespace tavorin {
+namespace {
+
+class Zipping : public testing::Test {
+protected:
+    Zipping()
+    {
+        files::makeFolder(folder.path("datos/sub"));
+        files::makeFolder(folder.path("datos/vacia"));
+        for (const QString name : {"a.dbf", "AÑO", "sub/b.mem", ".oculto", "Thumbs.db", "fijo.dbf"})
+            files::write(folder.path("datos/" + name), name.toUtf8().repeated(1000));
+        QFile::setPermissions(folder.path("datos/fijo.dbf"), QFile::ReadOwner);
+    }
+
+    QStringList unpacked() const { return files::namesIn(folder.path("fuera")); }
+
+    TemporaryFolder folder;
+    QString archive = folder.path("copia.zip");
+    Zip zip{.baseFolder = folder.path(),
+            .ArchivoZip = "copia.zip",
+            .ArchivosIncluir = "DATOS\\*.*",
+            .DirectorioDestino = "fuera"};
+};
+
+TEST_F(Zipping, AFolderComesBackTheSameAndOtherToolsReadIt)
+{
+    zip.Comentario = "Tavorin Ardemo";
+    EXPECT_EQ(zip.Comprimir().files, 3);
+    EXPECT_TRUE(outputOf("unzip", {"-t", archive}).contains("No errors detected"));
+    EXPECT_TRUE(outputOf("unzip", {"-z", archive}).contains("Tavorin Ardemo"));
+
+    EXPECT_EQ(zip.Descomprimir().files, 3);
+    for (const QString name : {"a.dbf", "AÑO", "sub/b.mem"})
+        EXPECT_TRUE(files::read(folder.path("fuera/" + name)) == name.toUtf8().repeated(1000));
+}
+
+TEST_F(Zipping, TheOptionsChooseWhatIsStored)
+{
+    const struct {
+        std::function<void(Zip&)> set;
+        QStringList entries;
+    } cases[]{
+        {[](Zip& z) { z.Subdirectorios = false; }, {"AÑO", "a.dbf"}},
+        {[](Zip& z) { z.GuardarEstructura = -1; }, {"AÑO", "a.dbf", "b.mem"}},
+        {[](Zip& z) { z.ArchivosExcluir = "*.DBF|datos/sub/*.*"; }, {"AÑO"}},
+        {[](Zip& z) { z.IncluirArchivosDelSistema = true; }, {"AÑO", "Thumbs.db", "a.dbf", "sub/b.mem"}},
+        {[](Zip& z) { z.IncluirArchivosSoloLectura = z.IncluirArchivosOcultos = true; },
+         {".oculto", "AÑO", "a.dbf", "fijo.dbf", "sub/b.mem"}},
+        {[](Zip& z) { z.EntrarDirectorioVacio = true; }, {"AÑO", "a.dbf", "sub/b.mem", "vacia/"}},
+        {[](Zip& z) { z.ArchivosIncluir = "DATOS/A.DBF", z.GuardarEstructura = 5; },
+         {folder.path("datos/a.dbf").mid(1)}},
+    };
+    for (const auto& [set, entries] : cases) {
+        Zip chosen = zip;
+        set(chosen);
+        chosen.Comprimir();
+        EXPECT_THAT(zipEntries(archive), testing::UnorderedElementsAreArray(entries));
+    }
+}
+
+TEST_F(Zipping, UnpackingHonoursThePasswordTheChoiceAndTheOverwriteMode)
+{
+    zip.Contraseña = "abc";
+    zip.Comprimir();
+    outputOf("unzip", {"-t", "-P", "abc", archive});
+    zip.Contraseña = "abd";
+    EXPECT_THROW(zip.Descomprimir(), Error);
+
+    zip.Contraseña = "abc";
+    zip.ArchivosExtraer = "*.MEM";
+    zip.RestaurarEstructura = false;
+    zip.Descomprimir();
+    EXPECT_EQ(unpacked(), QStringList{"b.mem"});
+
+    zip.Sobrescribir = 13;
+    EXPECT_EQ(zip.Descomprimir().files, 0);
+    zip.Sobrescribir = 9;
+    for (const bool answer : {false, true}) {
+        zip.askToOverwrite = [&](const QString&) { return answer; };
+        EXPECT_EQ(zip.Descomprimir().files, answer ? 1 : 0);
+    }
+}
+
+TEST_F(Zipping, IncompleteRequestsAreRefused)
+{
+    EXPECT_EQ(Zip{}.Comprimir().refusal->title, "Zip destino");
+    EXPECT_EQ(Zip{.ArchivoZip = archive}.Comprimir().refusal->title, "Archivos a incluir");
+    EXPECT_EQ(zip.Descomprimir().refusal->title, "Zip origen");
+
+    Zip lists;
+    EXPECT_FALSE(lists.Agregar(" uno.txt ", "+") || lists.Agregar("dos", "+") || lists.Agregar("tres", "-"));
+    EXPECT_EQ(lists.Agregar("uno", "-")->text, "El archivo UNO Ya se ha agregado con anterioridad");
+    EXPECT_EQ(lists.Agregar("cuatro", "A")->title, "Parametro");
+    EXPECT_EQ(lists.ArchivosIncluir, "UNO.TXT|DOS");
+    EXPECT_EQ(lists.ArchivosExcluir, "TRES");
+}
+
+TEST_F(Zipping, AHostileOrDamagedArchiveWritesNothing)
+{
+    for (const QString name : {"../x", "/tmp/x", "a\\..\\..\\x", "C:/x", "enlace"}) {
+        python(R"(
+import zipfile
+with zipfile.ZipFile(sys.argv[1], 'w') as archive:
+    archive.writestr('bueno', 'x')
+    entry = zipfile.ZipInfo(sys.argv[2])
+    entry.external_attr = (0o120777 if sys.argv[2] == 'enlace' else 0o100644) << 16
+    archive.writestr(entry, '/etc/passwd'))",
+               {archive, name});
+        EXPECT_THROW(zip.Descomprimir(), Error) << name.toStdString();
+    }
+
+    zip.Compresion = 0;
+    zip.Comprimir();
+    const QByteArray whole = files::read(archive);
+    for (const QByteArray& damaged : {whole.chopped(30), QByteArray{whole}.replace("b.memsub", "b.memsuB")}) {
+        files::write(archive, damaged);
+        EXPECT_THROW(zip.Descomprimir(), Error);
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.path("fuera")));
+}
+
+TEST_F(Zipping, AFailureAtAnyStepLeavesAWholeArchiveAndNoDraft)
+{
+    files::write(archive, "anterior");
+    for (int failing = 0, step = 1; step > failing; ++failing) {
+        step = 0;
+        const files::StepWatch watch{[&](const QString&) {
+            if (step++ == failing)
+                throw Error{"fallo"};
+        }};
+        try {
+            zip.Comprimir();
+            EXPECT_LE(step, failing);
+            break;
+        } catch (const Error&) {
+            EXPECT_TRUE(files::read(archive) == "anterior" || zipEntries(archive).size() == 3);
+            EXPECT_EQ(files::namesIn(folder.path()), QStringList{"copia.zip"});
+            ++step;
+        }
+    }
+    EXPECT_EQ(zipEntries(archive).size(), 3);
+}
+
+} // namespace
+} // namespace tavorin

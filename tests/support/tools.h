@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QStringList>
+
+namespace tavorin {
+
+// What an outside program prints. Its failure is thrown, with what it complained of.
+QByteArray outputOf(const QString& program, const QStringList& arguments);
+
+// Runs a Python script, with `sys` and `json` imported, and gives what it left in `result`.
+QJsonValue python(const QString& script, const QStringList& arguments = {});
+
+} // namespace tavorin
