@@ -97,6 +97,7 @@ public:
             check(writeCell(place, formatOf(style)));
         for (const Workbook::Picture& picture : book_.pictures_)
             insert(picture);
+        fitPicturesToRows();
         check(workbook_close(file_.release()));
     }
 
@@ -155,9 +156,9 @@ private:
 
     void writeShape()
     {
-        for (const auto [column, width] : book_.widths_)
+        for (const auto& [column, width] : book_.widths_)
             check(worksheet_set_column(sheet_, column - 1, column - 1, width, nullptr));
-        for (const auto [row, height] : book_.heights_)
+        for (const auto& [row, height] : book_.heights_)
             check(worksheet_set_row(sheet_, row - 1, height, nullptr));
         for (const CellBlock& block : book_.merges_) {
             styles_.try_emplace({block.firstRow, block.firstColumn});
@@ -208,13 +209,15 @@ private:
                                               bytes.size(), &options)
             != LXW_NO_ERROR)
             throw Error{"La imagen está dañada: " + picture.path, ErrorCode::BadFile};
+    }
 
-        const auto rowHeight = book_.heights_.find(picture.block.firstRow);
-        if (rowHeight == book_.heights_.end())
-            return;
-        // Only the library has measured the picture, and only once it is inserted.
-        lxw_object_properties* inserted = STAILQ_LAST(sheet_->image_props, lxw_object_properties, list_pointers);
-        inserted->x_scale = inserted->y_scale = rowHeight->second / (inserted->height * 72 / inserted->y_dpi);
+    // Only the library measures pictures, and only once they are inserted.
+    void fitPicturesToRows()
+    {
+        constexpr double pointsPerInch = 72;
+        for (auto* picture = STAILQ_FIRST(sheet_->image_props); picture; picture = STAILQ_NEXT(picture, list_pointers))
+            if (const auto row = book_.heights_.find(picture->row + 1); row != book_.heights_.end())
+                picture->x_scale = picture->y_scale = row->second * picture->y_dpi / (picture->height * pointsPerInch);
     }
 
     void check(lxw_error result) const

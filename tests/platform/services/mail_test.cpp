@@ -57,8 +57,7 @@ TEST(Mail, EveryFailureIsReportedAndNothingIsSent)
         MailAccount account = server.account();
         Mail mail = greeting;
         spoil(account, mail);
-        const QString reported = sendMail(account, mail).value_or(MailFailure{}).message;
-        EXPECT_THAT(reported.toStdString(), testing::HasSubstr(message));
+        EXPECT_THAT(sendMail(account, mail).value_or(MailFailure{}).message, Mentions(message));
     }
     EXPECT_TRUE(server.received().empty());
 }

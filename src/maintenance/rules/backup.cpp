@@ -1,0 +1,40 @@
+#include "maintenance/rules/backup.h"
+
+#include "core/rules/data_files.h"
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+
+#include <QRegularExpression>
+
+namespace tavorin {
+
+QString backupNameFor(QDate day)
+{
+    return u'G' + day.toString("yyyyMMdd");
+}
+
+bool isBackupName(const QString& name)
+{
+    static const QRegularExpression pattern{QRegularExpression::anchoredPattern("[A-ZÑ][0-9]{8}")};
+    return pattern.match(name).hasMatch();
+}
+
+bool backupDue(const Run& run)
+{
+    const QDate today = run.today();
+    const int daysThatCount = today.dayOfWeek() == Qt::Monday ? 1 : std::min(11, today.day());
+    for (int age = 0; age < daysThatCount; ++age)
+        if (run.folder.has(QString{backupFolder} + u'/' + backupNameFor(today.addDays(-age)) + ".zip"))
+            return false;
+    return true;
+}
+
+int makeBackup(DataFolder& folder, const QString& place, const QString& name)
+{
+    if (!isBackupName(name))
+        throw Error{"El nombre del respaldo no es válido: " + name};
+    files::makeFolder(place);
+    return packBackup(folder, files::resolve(place, name + ".zip"));
+}
+
+} // namespace tavorin

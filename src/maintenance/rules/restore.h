@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/rules/run.h"
+#include "platform/base/temporary_folder.h"
+
+namespace tavorin {
+
+// A backup archive, unpacked aside and found fit to restore. One that is not is an Error that says why.
+class UnpackedBackup {
+public:
+    explicit UnpackedBackup(const QString& archive);
+
+    QString path() const { return folder_.path(); }
+    int fileCount() const { return fileCount_; }
+
+private:
+    TemporaryFolder folder_;
+    int fileCount_ = 0;
+};
+
+// Replaces the data with the backup's, all of it or none. False, with nothing changed, while any
+// table is in use. After an Error nothing has changed either, unless `restoreIsUnfinished`.
+[[nodiscard]] bool restoreBackup(Run& run, const UnpackedBackup& backup);
+
+// While this is so, the folder holds a mixture and must not be worked on.
+bool restoreIsUnfinished(const DataFolder& folder);
+
+// The first step of start-up: carries an interrupted restore to its end, or drops one that had not
+// yet replaced anything.
+void finishInterruptedRestore(DataFolder& folder);
+
+} // namespace tavorin
