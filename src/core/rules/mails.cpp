@@ -1,7 +1,5 @@
 #include "core/rules/mails.h"
 
-#include "platform/base/error.h"
-
 namespace tavorin {
 namespace {
 
@@ -89,9 +87,9 @@ ErrorFacts ErrorFacts::of(const Error& error)
 
 QString errorReportBody(const Run& run, const SupportNote& note, const ErrorFacts& error)
 {
-    return supportBody(run, {"Nombre:  " + note.nomb_aux, "Email: " + note.emai_aux, "Teléfono: " + note.telf_aux,
-                             "Mensaje: " + withoutTrailingBlanks(note.message), "",
-                             "Linea:   " + QString::number(error.mlineno), "Mensaje: " + error.mess,
+    return supportBody(run, {"Nombre:  " + note.nomb_aux, "Email: " + note.emai_aux,
+                             "Teléfono: " + note.telf_aux, "Mensaje: " + withoutTrailingBlanks(note.message),
+                             "", "Linea:   " + QString::number(error.mlineno), "Mensaje: " + error.mess,
                              "Código:  " + error.mess1, "Error:   " + QString::number(error.merror),
                              "Programa:" + error.mprog});
 }

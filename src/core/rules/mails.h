@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/run.h"
+#include "platform/base/error.h"
 #include "platform/services/mail.h"
 
 // Support mails go from the institution's account to the support address. User mails go from the

@@ -8,9 +8,6 @@
 namespace tavorin {
 namespace {
 
-// Teachers' programs read the file too, so it_e_puer stays in it, blank, beside this entry.
-constexpr auto sealedPasswordName = "it_e_sello";
-
 bool isPassword(const AnyField& setting)
 {
     return setting.key == it::e_puer.key;
@@ -19,7 +16,8 @@ bool isPassword(const AnyField& setting)
 void storePassword(MemoryFile& file, const QString& password, const DataFolder& folder)
 {
     file.set(it::e_puer.title(), "");
-    file.set(sealedPasswordName, password.isEmpty() ? QString{} : secretKeyOf(folder).seal(password));
+    file.set(Settings::sealedPasswordName,
+             password.isEmpty() ? QString{} : secretKeyOf(folder).seal(password));
 }
 
 } // namespace

@@ -15,6 +15,9 @@ class Settings {
 public:
     static constexpr auto fileName = "G_INSTIT.mem";
 
+    // Teachers' programs read the file too, so it_e_puer stays in it, blank, beside this entry.
+    static constexpr auto sealedPasswordName = "it_e_sello";
+
     Settings(); // every setting at its default
 
     // Text comes without its trailing blanks, as from a record; `value` gives it as it is stored.

@@ -19,11 +19,8 @@ private:
 };
 
 // Replaces the data with the backup's, all of it or none. False, with nothing changed, while any
-// table is in use. After an Error nothing has changed either, unless `restoreIsUnfinished`.
+// table is in use. After an Error the run must end, and the next start puts the folder in order.
 [[nodiscard]] bool restoreBackup(Run& run, const UnpackedBackup& backup);
-
-// While this is so, the folder holds a mixture and must not be worked on.
-bool restoreIsUnfinished(const DataFolder& folder);
 
 // The first step of start-up: carries an interrupted restore to its end, or drops one that had not
 // yet replaced anything.
