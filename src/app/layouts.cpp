@@ -1,5 +1,6 @@
 #include "app/layouts.h"
 
+#include "core/layouts.h"
 #include "documents/layouts.h"
 #include "enrolment/layouts.h"
 #include "grades/calculations/layouts.h"
@@ -12,6 +13,7 @@ namespace tavorin {
 Layouts allLayouts()
 {
     Layouts layouts;
+    addCoreLayouts(layouts);
     addSettingsLayouts(layouts);
     addStudentLayouts(layouts);
     addEnrolmentLayouts(layouts);
