@@ -1,5 +1,6 @@
 #include "core/screens/printing.h"
 
+#include "core/layout_procedures.h"
 #include "core/layouts.h"
 #include "core/rules/tables/all.h"
 #include "core/rules/tables/students.h"
@@ -21,6 +22,7 @@ ReportData dataOfRun(const Run& run)
     ReportData data{.folder = run.folder.path()};
     Scope& scope = data.scope;
     scope.addClock(run.now());
+    addProcedures(scope, run);
     for (const QString& name : Settings::names())
         scope.addValue(name, run.settings.find(name).value_or(Value{}), "Institución");
     const Campus& campus = run.campus;
@@ -52,7 +54,8 @@ bool tellingFailure(Ui& ui, const QString& layout, const std::function<void()>& 
         step();
         return true;
     } catch (const Error& error) {
-        ui.stop(QString{"Error en el archivo de impresión: %1\n\n%2"}.arg(layoutFile(layout), error.message()));
+        ui.stop(
+            QString{"Error en el archivo de impresión: %1\n\n%2"}.arg(layoutFile(layout), error.message()));
         return false;
     }
 }
@@ -93,7 +96,9 @@ auto finder(const Table& table, const AnyField& key)
 
 } // namespace
 
-Print::Print(Run& run, const QString& layout, const View& rows) : Print{run, layout, rows.table(), rows.records()} {}
+Print::Print(Run& run, const QString& layout, const View& rows)
+    : Print{run, layout, rows.table(), rows.records()}
+{}
 
 Print::Print(Run& run, const QString& layout, const Record& row) : Print{run, layout, row.table(), {row}} {}
 
@@ -125,8 +130,9 @@ Print& Print::related(const QString& alias, const Table& table, const Record& fo
 
 Print& Print::related(const QString& alias, const Table& table, const AnyField& sameField)
 {
-    return related(alias, table,
-                   [sameField, find = finder(table, sameField)](const Record& row) { return find(row.value(sameField)); });
+    return related(alias, table, [sameField, find = finder(table, sameField)](const Record& row) {
+        return find(row.value(sameField));
+    });
 }
 
 Print& Print::withStudent()
@@ -166,7 +172,9 @@ bool Print::layoutExists() const
 {
     if (run_.folder.has(layoutFile(layout_)))
         return true;
-    run_.ui.stop("No existe archivo de impresión: " + layoutFile(layout_) + "\n\nComunicar a Ardemo Velquinta", timeout_);
+    run_.ui.stop("No existe archivo de impresión: " + layoutFile(layout_)
+                     + "\n\nComunicar a Ardemo Velquinta",
+                 timeout_);
     return false;
 }
 
@@ -187,7 +195,8 @@ bool Print::toPdf(const QString& path) const
 
 void Print::design() const
 {
-    modi_repo(run_.ui, run_.folder.path(layoutFile(layout_)), "Modifica Reporte - " + layoutFile(layout_), data_);
+    modi_repo(run_.ui, run_.folder.path(layoutFile(layout_)), "Modifica Reporte - " + layoutFile(layout_),
+              data_);
 }
 
 bool Print::show(bool promptAlways) const
@@ -267,7 +276,9 @@ void reportPreviewer(Run& run)
         run.ui.stop("No existe la aplicación del Visor de Reportes: " + layoutFile(previewerPage), 5s);
         return;
     }
-    Print{run, previewerPage, Table::inMemory({}), {Record{}}}.with("nom_impresora", printerName(run)).preview();
+    Print{run, previewerPage, Table::inMemory({}), {Record{}}}
+        .with("nom_impresora", printerName(run))
+        .preview();
 }
 
 } // namespace tavorin

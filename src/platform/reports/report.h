@@ -9,8 +9,8 @@ namespace tavorin {
 // What a layout is printed from.
 struct ReportData {
     std::vector<Record> rows;
-    Scope scope;    // the rows' fields, related records, values and procedures
-    QString folder; // pictures are looked for under it, and nowhere else
+    Scope scope{Scope::Texts::Printed}; // the rows' fields, related records, values and procedures
+    QString folder;                     // pictures are looked for under it, and nowhere else
 };
 
 // Lays the rows out in pages. Without rows the headings, the summary and the foot are still printed.
