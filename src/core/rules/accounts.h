@@ -14,6 +14,7 @@ Table openAccounts(DataFolder& folder);
 
 // For a record of that table. A blank password leaves the account unable to log in.
 void setPassword(const Record& account, const QString& password);
+void setPassword(Run& run, const Record& account, const QString& password); // when it may be his own
 bool canLogIn(const Record& account);
 
 void setMailPassword(const DataFolder& folder, const Record& account, const QString& password);
@@ -21,6 +22,7 @@ QString mailPassword(const DataFolder& folder, const Record& account); // blank 
 
 // Fills in `run.account`; false when no account carries the password.
 bool logIn(Run& run, const QString& password);
+Account accountFrom(const DataFolder& folder, const Record& account);
 
 // The record of the account that logged in, whatever became of its password or initials since.
 // No record once it has been deleted.

@@ -1,0 +1,6 @@
+#include "app/setup_commands.h"
+
+int main(int argc, char** argv)
+{
+    return tavorin::runCommand(tavorin::setupCommand, argc, argv);
+}

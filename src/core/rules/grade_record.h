@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/tables/record.h"
+
+namespace tavorin {
+
+// These give a record of G_MATES or G_INICIAL its key and its copies of the student and the subject,
+// and leave its marks alone. A grade record's supplementary state goes back to "not calculated".
+void describeGradeRecord(const Record& record, const Record& student, const Record& subject);
+void describeInitialRecord(const Record& record, const Record& student, const Record& subject);
+
+} // namespace tavorin

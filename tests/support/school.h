@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/rules/run.h"
+#include "core/rules/setup/sample_school.h"
+#include "core/rules/tables/all.h"
+#include "support/printers.h"
+#if __has_include("support/user.h")
+#include "support/user.h"
+#else
+#include "platform/forms/ui.h"
+namespace tavorin {
+// Stands in until there is a scripted user.
+class User : public Ui {
+    bool prompt(const Prompt&) override { return false; }
+    void notice(const QString&) override {}
+    bool showProgress(const QString&, int, int) override { return true; }
+    void endProgress() override {}
+    std::optional<QString> chooseFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QPrinter&) override { return false; }
+    bool open(const QString&) override { return false; }
+    void showModal(QDialog&) override {}
+    void showModeless(QDialog&) override {}
+    void fail(const Error& error) override { ADD_FAILURE() << error.what(); }
+};
+} // namespace tavorin
+#endif
+
+#include <QTemporaryDir>
+
+namespace tavorin {
+
+// Fields to set beside, or in place of, what a builder sets: {{estno::reti, "S"}, {mates::nota1, 7.5_grade}}.
+using FieldValues = std::vector<std::pair<AnyField, Value>>;
+
+void fill(const Record& record, const FieldValues& values);
+
+// A data folder as tavorin-setup leaves it, but for its pictures and layouts, with the administrator
+// "ADM" logged in at campus "001". The school year is 2026-2027, and the clock stands at 10:30 on
+// Wednesday, 9 December 2026. A test may hold one or derive its fixture from it.
+class School {
+public:
+    static constexpr auto password = "secreta";
+
+    School();
+    explicit School(const SampleSchool& sample);
+
+private:
+    QTemporaryDir root_; // declared first, so that it outlives the open tables
+
+public:
+    User user;
+    Run run;
+
+    // In the year folder; "../2025" is last year's.
+    QString path(const QString& relative = {}) const { return run.folder.path(relative); }
+
+    void addArtwork();
+
+    Record add(const Schema& table, const FieldValues& values);
+
+    // Enrolled, with the next code from "2026-0001". The class is "B1A", or "D1AB" for specialty A,
+    // parallel B.
+    Record addStudent(const QString& apellid, const QString& nombres, const QString& placement = "B1A",
+                      const FieldValues& values = {});
+
+    // With five marks a partial and 18 hours of absence. A code such as "B1 05A1" makes a component.
+    Record addSubject(const QString& cod_mat, const QString& nom_mat, const FieldValues& values = {});
+
+    // The records that the generation would make.
+    Record addGrades(const Record& student, const Record& subject, const FieldValues& values = {});
+    Record addInitialGrades(const Record& student, const Record& subject, const FieldValues& values = {});
+
+    Record addTeacher(const QString& nombres, const FieldValues& values = {});
+    Record assign(const Record& teacher, const Record& subject, const QString& paral = "A");
+
+    // With general access and every course flag, and no password until setPassword gives it one.
+    Record addAccount(const QString& inicial, const QString& tipo, const FieldValues& values = {});
+    void logInAs(const Record& account);
+
+private:
+    int nextNumber(const Schema& table) { return run.open(table).recordCount() + 1; }
+};
+
+} // namespace tavorin
