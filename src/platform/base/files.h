@@ -18,7 +18,7 @@ bool isPlainName(const QString& name);
 QString plainName(const QString& text);
 
 bool exists(const QString& path);
-QStringList namesIn(const QString& folder); // its plain files, sorted; none when it is missing
+QStringList namesIn(const QString& folder); // its files that are not hidden, sorted; none when it is missing
 QByteArray read(const QString& path);
 
 // These write beside the target, sync and rename: the old file or the new one is always whole.
@@ -37,6 +37,9 @@ public:
     explicit StepWatch(std::function<void(const QString& path)> before);
     ~StepWatch();
     StepWatch(const StepWatch&) = delete;
+
+private:
+    std::function<void(const QString& path)> outer_;
 };
 
 } // namespace tavorin::files

@@ -66,6 +66,7 @@ private:
 
     std::shared_ptr<TableStore> store_;
     int number_ = 0;
+    int generation_ = 0;
 };
 
 } // namespace tavorin

@@ -2,6 +2,8 @@
 
 #include "platform/tables/query.h"
 
+#include <optional>
+
 namespace tavorin {
 
 // A handle on a .dbf file that other desktops may have open too, or on rows that live only in
@@ -11,7 +13,10 @@ public:
     // For print copies and other scratch rows. Names and texts may be longer than a file allows.
     static Table inMemory(const Fields& fields, const QString& name = {});
 
-    QString name() const;
+    // The contents of a .dbf file as rows in memory.
+    static Table parse(QByteArrayView bytes, const QString& nameForErrors);
+
+    QString name() const; // of its file, without ".dbf"
     QString path() const;
 
     // As the file has them, without those of types that we cannot read. The names live as long as
@@ -31,6 +36,16 @@ public:
     // The new record reaches the file whole, after `fill` has set its fields.
     Record append(const std::function<void(const Record&)>& fill = {}) const;
 
+    // Appends, by field name, the records of another table that are not deleted.
+    void appendFrom(const Table& source, const Condition& where = {}) const;
+
+    // The file's contents at one instant, with no other desktop's write half done.
+    QByteArray bytes() const;
+
+    // Writes a file with the same fields and with these records, deleted ones included. The memo
+    // file of a table from elsewhere goes along.
+    void copyTo(const QString& path, const Condition& where = {}) const;
+
     void refresh() const; // takes in what other desktops wrote
     void sync() const;    // waits until our writes are on the disk
 
@@ -39,6 +54,7 @@ public:
     void pack() const;
     void zap() const;
     void restructure(const Fields& fields) const; // adds or resizes these; keeps every other field
+    void replaceWith(const Table& source) const;  // takes its fields and all its records
 
 private:
     friend class TableStore;
@@ -77,7 +93,8 @@ private:
 // Gathers the writes to a table and sends them in runs, each read again and written under one short
 // lock. Only the fields that the batch changed are written, and a field that another desktop changed
 // meanwhile keeps that desktop's value. Appends are gathered too while a TableLock is held.
-// What was not committed is dropped when the batch ends.
+// What was not committed is dropped when the batch ends. A batch inside another joins it: only the
+// outer one commits or drops. Until then look-ups do not read the file again.
 class WriteBatch {
 public:
     explicit WriteBatch(Table table);

@@ -1,0 +1,132 @@
+#include "platform/base/files.h"
+
+#include "platform/base/error.h"
+#include "platform/base/os_file.h"
+
+#include <QDir>
+
+namespace tavorin::files {
+
+namespace {
+
+QString spellingIn(const QString& folder, const QString& name)
+{
+    if (exists(folder + u'/' + name))
+        return name;
+    for (const QString& entry : QDir{folder}.entryList(QDir::AllEntries | QDir::Hidden, QDir::Name)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return name;
+}
+
+bool isForbiddenInNames(QChar c)
+{
+    return c.category() == QChar::Other_Control || QStringView{u"/\\:*?\"<>|"}.contains(c);
+}
+
+} // namespace
+
+QString resolve(const QString& folder, const QString& relative)
+{
+    QString path = folder.isEmpty() ? "." : folder;
+    for (const QString& step : QString{relative}.replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts)) {
+        const QString name = spellingIn(path, step);
+        path += path.endsWith(u'/') ? name : u'/' + name;
+    }
+    return path;
+}
+
+bool isPlainName(const QString& name)
+{
+    return name.count(u'.') + name.count(u' ') < name.size() && std::ranges::none_of(name, isForbiddenInNames);
+}
+
+QString plainName(const QString& text)
+{
+    QString name = text.trimmed();
+    std::ranges::replace_if(name, isForbiddenInNames, QChar{u'_'});
+    return isPlainName(name) ? name : "_";
+}
+
+bool exists(const QString& path)
+{
+    return QFileInfo::exists(path);
+}
+
+QStringList namesIn(const QString& folder)
+{
+    return QDir{folder}.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QByteArray read(const QString& path)
+{
+    const OsFile file = OsFile::openToRead(path);
+    return file.read(0, file.stamp().size);
+}
+
+void write(const QString& path, QByteArrayView contents)
+{
+    StagedFile staged{path};
+    staged.append(contents);
+    staged.replaceTarget();
+}
+
+void copy(const QString& from, const QString& to)
+{
+    constexpr std::int64_t piece = 1 << 20;
+    const OsFile source = OsFile::openToRead(from);
+    const std::int64_t size = source.stamp().size;
+    StagedFile staged{to};
+    for (std::int64_t offset = 0; offset < size; offset += piece)
+        staged.append(source.read(offset, std::min(piece, size - offset)));
+    staged.replaceTarget();
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    const QDir source{from};
+    if (!source.exists() || !source.isReadable())
+        throw Error{QString{"No se pudo leer la carpeta %1."}.arg(from), ErrorCode::FileMissing};
+
+    // Listed first, in case the copy is made inside the folder itself.
+    const QStringList folders = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    makeFolder(to);
+    for (const QString& name : namesIn(from))
+        copy(source.filePath(name), resolve(to, name));
+    for (const QString& name : folders) {
+        if (QFileInfo{source.filePath(name)} != QFileInfo{to})
+            copyFolder(source.filePath(name), resolve(to, name));
+    }
+}
+
+void rename(const QString& from, const QString& to)
+{
+    os::rename(from, to);
+}
+
+void remove(const QString& path)
+{
+    os::remove(path);
+}
+
+void makeFolder(const QString& path)
+{
+    const QFileInfo folder{QDir::cleanPath(path)};
+    if (folder.isDir())
+        return;
+    if (!exists(folder.path()) && folder.path() != folder.filePath())
+        makeFolder(folder.path());
+    os::makeFolder(path);
+}
+
+StepWatch::StepWatch(std::function<void(const QString& path)> before)
+    : outer_{os::exchangeStepHook(std::move(before))}
+{}
+
+StepWatch::~StepWatch()
+{
+    os::exchangeStepHook(std::move(outer_));
+}
+
+} // namespace tavorin::files

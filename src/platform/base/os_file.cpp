@@ -1,0 +1,285 @@
+#include "platform/base/os_file.h"
+
+#include "platform/base/error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace tavorin {
+
+namespace {
+
+thread_local os::StepHook stepHook;
+
+void beforeStep(const QString& path)
+{
+    if (stepHook)
+        stepHook(path);
+}
+
+QString reasonFor(int code)
+{
+    switch (code) {
+    case ENOENT: return "no existe el archivo o su carpeta";
+    case EACCES:
+    case EPERM:
+    case EBADF: return "no hay permiso";
+    case EROFS: return "la unidad es de solo lectura";
+    case ENOSPC:
+    case EDQUOT: return "no queda espacio en el disco";
+    default: return qt_error_string(code);
+    }
+}
+
+[[noreturn]] void fail(const char* action, const QString& path, int code = errno,
+                       std::source_location where = std::source_location::current())
+{
+    throw Error{QString{"No se pudo %1 %2: %3."}.arg(action, path, reasonFor(code)),
+                code == ENOENT ? ErrorCode::FileMissing : ErrorCode::InputOutput, where};
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Without O_NONBLOCK, a named pipe in a file's place would hang the program.
+int openPath(const QString& path, int flags)
+{
+    return ::open(native(path).constData(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+}
+
+std::chrono::nanoseconds sinceEpoch(const timespec& time)
+{
+    constexpr std::int64_t limit = 9'000'000'000;
+    return std::chrono::seconds{std::clamp<std::int64_t>(time.tv_sec, -limit, limit)}
+           + std::chrono::nanoseconds{time.tv_nsec};
+}
+
+int setLock(int descriptor, ByteRange range, short type)
+{
+    struct flock lock = {.l_type = type, .l_whence = SEEK_SET, .l_start = range.start, .l_len = range.length};
+    return ::fcntl(descriptor, F_OFD_SETLK, &lock);
+}
+
+// Makes a new name last. Some network shares cannot sync a folder, and the name is in place by now.
+void syncFolderOf(const QString& path)
+{
+    const int folder = openPath(QFileInfo{path}.path(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+} // namespace
+
+OsFile OsFile::openToRead(const QString& path)
+{
+    const int descriptor = openPath(path, O_RDONLY);
+    if (descriptor < 0)
+        fail("abrir", path);
+    OsFile file{descriptor, path};
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        throw Error{QString{"%1 no es un archivo."}.arg(path), ErrorCode::InputOutput};
+    return file;
+}
+
+OsFile OsFile::openToUpdate(const QString& path)
+{
+    const int descriptor = openPath(path, O_RDWR);
+    if (descriptor >= 0)
+        return {descriptor, path};
+    if (errno != EACCES && errno != EPERM && errno != EROFS)
+        fail("abrir", path);
+    return openToRead(path);
+}
+
+OsFile::OsFile(OsFile&& other) noexcept
+    : descriptor_{std::exchange(other.descriptor_, -1)}, path_{other.path_}
+{}
+
+OsFile& OsFile::operator=(OsFile&& other) noexcept
+{
+    std::swap(descriptor_, other.descriptor_);
+    std::swap(path_, other.path_);
+    return *this;
+}
+
+OsFile::~OsFile()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+bool OsFile::isStillAtPath() const
+{
+    struct stat ours = {};
+    struct stat named = {};
+    return ::fstat(descriptor_, &ours) == 0 && ::stat(native(path_).constData(), &named) == 0
+           && ours.st_dev == named.st_dev && ours.st_ino == named.st_ino;
+}
+
+FileStamp OsFile::stamp() const
+{
+    struct stat status = {};
+    if (::fstat(descriptor_, &status) != 0)
+        fail("leer", path_);
+    return {status.st_size, sinceEpoch(status.st_mtim), sinceEpoch(status.st_ctim)};
+}
+
+void OsFile::trySetWritten(std::chrono::nanoseconds time) const
+{
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
+    const timespec times[] = {{0, UTIME_OMIT}, {seconds.count(), (time - seconds).count()}};
+    ::futimens(descriptor_, times);
+}
+
+void OsFile::read(std::int64_t offset, char* into, std::int64_t length) const
+{
+    for (std::int64_t done = 0; done < length;) {
+        const ssize_t got = ::pread(descriptor_, into + done, length - done, offset + done);
+        if (got == 0)
+            throw Error{QString{"El archivo %1 está incompleto."}.arg(path_), ErrorCode::BadFile};
+        if (got > 0)
+            done += got;
+        else if (errno != EINTR)
+            fail("leer", path_);
+    }
+}
+
+QByteArray OsFile::read(std::int64_t offset, std::int64_t length) const
+{
+    QByteArray bytes{length, Qt::Uninitialized};
+    read(offset, bytes.data(), length);
+    return bytes;
+}
+
+void OsFile::write(std::int64_t offset, QByteArrayView bytes) const
+{
+    for (std::int64_t done = 0; done < bytes.size();) {
+        beforeStep(path_);
+        const ssize_t put = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, offset + done);
+        if (put >= 0)
+            done += put;
+        else if (errno != EINTR)
+            fail("escribir", path_);
+    }
+}
+
+void OsFile::sync() const
+{
+    beforeStep(path_);
+    if (::fsync(descriptor_) != 0)
+        fail("guardar", path_);
+}
+
+bool OsFile::tryLock(ByteRange range, LockMode mode) const
+{
+    if (setLock(descriptor_, range, mode == LockMode::Sole ? F_WRLCK : F_RDLCK) == 0)
+        return true;
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR)
+        fail("bloquear", path_);
+    return false;
+}
+
+void OsFile::unlock(ByteRange range) const noexcept
+{
+    setLock(descriptor_, range, F_UNLCK);
+}
+
+StagedFile::StagedFile(const QString& target)
+    : temporary_{QString{"%1/.%2.tmp"}.arg(QFileInfo{target}.path(),
+                                           QString::number(QRandomGenerator::system()->generate64(), 36))},
+      file_{-1, target}
+{
+    beforeStep(target);
+    file_.descriptor_ = openPath(temporary_, O_RDWR | O_CREAT | O_EXCL);
+    if (file_.descriptor_ < 0)
+        fail("crear", target);
+
+    // Whoever could use the old file can use the new one, as far as we are allowed to arrange it.
+    struct stat old = {};
+    if (::stat(native(target).constData(), &old) == 0) {
+        if (::fchown(file_.descriptor_, old.st_uid, old.st_gid) != 0)
+            std::ignore = ::fchown(file_.descriptor_, static_cast<uid_t>(-1), old.st_gid);
+        ::fchmod(file_.descriptor_, old.st_mode & 0777);
+    }
+}
+
+StagedFile::~StagedFile()
+{
+    if (!temporary_.isEmpty())
+        ::unlink(native(temporary_).constData());
+}
+
+void StagedFile::append(QByteArrayView bytes)
+{
+    file_.write(size_, bytes);
+    size_ += bytes.size();
+}
+
+void StagedFile::replaceTarget()
+{
+    file_.sync();
+    os::rename(temporary_, file_.path());
+    temporary_.clear();
+}
+
+bool StagedFile::createTarget()
+{
+    file_.sync();
+    beforeStep(file_.path());
+    const QByteArray from = native(temporary_);
+    const QByteArray to = native(file_.path());
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        temporary_.clear();
+    else if (errno != EINVAL || ::link(from.constData(), to.constData()) != 0) { // NFS can only link.
+        if (errno != EEXIST)
+            fail("crear", file_.path());
+        return false;
+    }
+    syncFolderOf(file_.path());
+    return true;
+}
+
+void os::rename(const QString& from, const QString& to)
+{
+    beforeStep(to);
+    if (::rename(native(from).constData(), native(to).constData()) != 0)
+        fail("reemplazar", to);
+    syncFolderOf(to);
+}
+
+void os::remove(const QString& path)
+{
+    beforeStep(path);
+    if (::unlink(native(path).constData()) != 0 && errno != ENOENT)
+        fail("borrar", path);
+}
+
+void os::makeFolder(const QString& path)
+{
+    beforeStep(path);
+    if (::mkdir(native(path).constData(), 0777) != 0) {
+        const int code = errno;
+        if (!QFileInfo{path}.isDir())
+            fail("crear la carpeta", path, code);
+    }
+}
+
+os::StepHook os::exchangeStepHook(StepHook hook)
+{
+    return std::exchange(stepHook, std::move(hook));
+}
+
+} // namespace tavorin

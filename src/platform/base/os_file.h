@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+// The system calls behind `files` and the table engine. Every failure is an Error that names the file.
+namespace tavorin {
+
+// What tells one state of a file from another without reading it.
+struct FileStamp {
+    std::int64_t size = -1;
+    std::chrono::nanoseconds written{};
+    std::chrono::nanoseconds touched{}; // renaming or removing the file moves this one too
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct ByteRange {
+    std::int64_t start;
+    std::int64_t length = 1;
+};
+
+enum class LockMode { Shared, Sole };
+
+class OsFile {
+public:
+    static OsFile openToRead(const QString& path);
+    static OsFile openToUpdate(const QString& path); // only to read, where writing is not allowed
+
+    OsFile(OsFile&& other) noexcept;
+    OsFile& operator=(OsFile&& other) noexcept;
+    ~OsFile();
+
+    const QString& path() const { return path_; }
+    bool isStillAtPath() const;
+    FileStamp stamp() const;
+    void trySetWritten(std::chrono::nanoseconds time) const;
+
+    void read(std::int64_t offset, char* into, std::int64_t length) const; // all of it, or an Error
+    QByteArray read(std::int64_t offset, std::int64_t length) const;
+    void write(std::int64_t offset, QByteArrayView bytes) const;
+    void sync() const;
+
+    // Locks belong to this very opening of the file: closing another one leaves them alone, and they
+    // end with the process. A lock that cannot be had leaves the range as it was.
+    bool tryLock(ByteRange range, LockMode mode) const;
+    void unlock(ByteRange range) const noexcept;
+
+private:
+    friend class StagedFile;
+    OsFile(int descriptor, QString path) : descriptor_{descriptor}, path_{std::move(path)} {}
+
+    int descriptor_;
+    QString path_;
+};
+
+// A file that is written beside its target and takes the target's name only when it is whole.
+class StagedFile {
+public:
+    explicit StagedFile(const QString& target);
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+
+    OsFile& file() { return file_; }
+    void append(QByteArrayView bytes);
+
+    void replaceTarget();
+    bool createTarget(); // false when the name is taken
+
+private:
+    QString temporary_;
+    OsFile file_;
+    std::int64_t size_ = 0;
+};
+
+namespace os {
+
+void rename(const QString& from, const QString& to);
+void remove(const QString& path);
+void makeFolder(const QString& path);
+
+// Sets what is called ahead of each step that changes a file, and gives back what was set before.
+using StepHook = std::function<void(const QString& path)>;
+StepHook exchangeStepHook(StepHook hook);
+
+} // namespace os
+
+} // namespace tavorin

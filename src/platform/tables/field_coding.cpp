@@ -1,0 +1,238 @@
+#include "platform/tables/field_coding.h"
+
+#include "platform/base/error.h"
+#include "platform/tables/code_page.h"
+
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+namespace tavorin::coding {
+
+namespace {
+
+constexpr std::int64_t millionthsPerCurrencyUnit = 100;
+constexpr std::int64_t firstDay = 1'721'426, lastDay = 5'373'484; // the years 1 to 9999
+
+Decimal fromDouble(double number)
+{
+    return Decimal::fromDouble(number).value_or(0);
+}
+
+// Other programs write an exponent, or asterisks, where a number is too wide.
+Decimal parseNumber(std::string_view digits)
+{
+    if (const auto plain = Decimal::parse(digits))
+        return *plain;
+    return fromDouble(QByteArrayView{digits.data(), std::ssize(digits)}.toDouble());
+}
+
+Decimal parseCurrency(std::int64_t units)
+{
+    constexpr std::int64_t limit = INT64_MAX / millionthsPerCurrencyUnit;
+    return units < -limit || units > limit ? 0 : Decimal::fromMillionths(units * millionthsPerCurrencyUnit);
+}
+
+QDate parseDate(std::string_view digits)
+{
+    int packed = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return {};
+        packed = packed * 10 + (c - '0');
+    }
+    return {packed / 10'000, packed / 100 % 100, packed % 100};
+}
+
+void putText(char* into, int width, std::string_view text)
+{
+    const std::size_t length = std::min<std::size_t>(text.size(), width);
+    std::memcpy(into, text.data(), length);
+    std::memset(into + length, ' ', width - length);
+}
+
+// The size of a number, rounded, in units of its last decimal.
+std::uint64_t inUnits(Decimal number, int decimals)
+{
+    const std::uint64_t size = std::abs(number.millionths());
+    switch (decimals) {
+    case 0: return (size + 500'000) / 1'000'000;
+    case 1: return (size + 50'000) / 100'000;
+    case 2: return (size + 5'000) / 10'000;
+    case 3: return (size + 500) / 1'000;
+    case 4: return (size + 50) / 100;
+    case 5: return (size + 5) / 10;
+    default: return size;
+    }
+}
+
+// Where space is short, zeros that end the decimals are given up: 10.00 fits four places as "10.0".
+bool putDigits(char* into, int width, int decimals, Decimal number)
+{
+    std::array<char, 300> buffer;
+    char* end = buffer.data() + buffer.size();
+    char* start = end;
+    std::uint64_t units = inUnits(number, decimals);
+    const bool negative = number < 0 && units > 0;
+    const auto nextDigit = [&units] { return static_cast<char>('0' + std::exchange(units, units / 10) % 10); };
+
+    for (int place = std::min(decimals, 255); place > 0; --place)
+        *--start = place > Decimal::places ? '0' : nextDigit();
+    if (decimals > 0)
+        *--start = '.';
+    do
+        *--start = nextDigit();
+    while (units > 0);
+    if (negative)
+        *--start = '-';
+
+    for (int left = decimals; end - start > width && left > 0 && end[-1] == '0'; --left)
+        end -= left == 1 ? 2 : 1;
+    if (end - start > width)
+        return false;
+    for (char* place = into + width; place != into;)
+        *--place = end == start ? ' ' : *--end;
+    return true;
+}
+
+bool putNumber(const StoredField& field, char* into, Decimal number)
+{
+    switch (field.type) {
+    case 'I':
+        if (inUnits(number, 0) > INT32_MAX)
+            return false;
+        qToLittleEndian(static_cast<qint32>(number.rounded(0).whole()), into);
+        return true;
+    case 'Y':
+        qToLittleEndian<qint64>(number.rounded(4).millionths() / millionthsPerCurrencyUnit, into);
+        return true;
+    case 'B': qToLittleEndian(number.toDouble(), into); return true;
+    default: return putDigits(into, field.width, field.decimals, number);
+    }
+}
+
+bool putDay(const StoredField& field, char* into, const Value& value)
+{
+    const QDate day = value.date();
+    if (!day.isValid()) {
+        field.blank.copy(into, field.width);
+    } else if (!dateOfDay(day.toJulianDay()).isValid()) {
+        return false;
+    } else if (field.type == 'D') {
+        int packed = day.year() * 10'000 + day.month() * 100 + day.day();
+        for (int place = field.width - 1; place >= 0; --place, packed /= 10)
+            into[place] = static_cast<char>('0' + packed % 10);
+    } else {
+        qToLittleEndian(static_cast<qint32>(day.toJulianDay()), into);
+        qToLittleEndian<qint32>(value.dateTime().time().msecsSinceStartOfDay() / 1000 * 1000, into + 4);
+    }
+    return true;
+}
+
+bool putValue(const StoredField& field, char* into, const Value& value)
+{
+    if (value.kind() == Value::Kind::Null) {
+        field.blank.copy(into, field.width);
+        return true;
+    }
+    switch (field.type) {
+    case 'C': putText(into, field.width, code_page::encode(value.text())); return true;
+    case 'L': *into = value.flag() ? 'T' : 'F'; return true;
+    case 'N': return putDigits(into, field.width, field.decimals, value.number());
+    }
+    const auto type = field.readAs();
+    return type && (type == FieldType::Number ? putNumber(field, into, value.number()) : putDay(field, into, value));
+}
+
+} // namespace
+
+void setBit(char* record, int bit, bool on)
+{
+    if (bit >= 0 && bitAt(record, bit) != on)
+        record[bit / 8] ^= static_cast<char>(1 << bit % 8);
+}
+
+bool differs(const StoredField& field, const char* record, const char* other)
+{
+    return bytesOf(field, record) != bytesOf(field, other)
+           || bitAt(record, field.nullBit) != bitAt(other, field.nullBit)
+           || bitAt(record, field.shortBit) != bitAt(other, field.shortBit);
+}
+
+std::string_view withoutPadding(std::string_view text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
+        text.remove_suffix(1);
+    return text;
+}
+
+Value value(const StoredField& field, const char* record)
+{
+    const auto type = field.readAs();
+    if (!type || bitAt(record, field.nullBit))
+        return {};
+    const std::string_view bytes = bytesOf(field, record);
+    switch (*type) {
+    case FieldType::Text: return text(field, record);
+    case FieldType::Number: return number(field, record);
+    case FieldType::Date: return parseDate(bytes);
+    case FieldType::DateTime:
+        return momentOf(qFromLittleEndian<qint32>(bytes.data()), qFromLittleEndian<qint32>(bytes.data() + 4));
+    case FieldType::Logical: return bytes.find_first_of("TtYy") == 0;
+    }
+    return {};
+}
+
+QString text(const StoredField& field, const char* record)
+{
+    if (field.type != 'C')
+        return value(field, record).text();
+    return code_page::decode(withoutPadding(bytesOf(field, record)));
+}
+
+Decimal number(const StoredField& field, const char* record)
+{
+    const std::string_view bytes = bytesOf(field, record);
+    if (field.type == 'N' || field.type == 'F')
+        return parseNumber(bytes);
+    if (field.readAs() != FieldType::Number)
+        return value(field, record).number();
+    if (field.type == 'I')
+        return qFromLittleEndian<qint32>(bytes.data());
+    return field.type == 'Y' ? parseCurrency(qFromLittleEndian<qint64>(bytes.data()))
+                             : fromDouble(qFromLittleEndian<double>(bytes.data()));
+}
+
+bool put(const StoredField& field, char* record, const Value& value)
+{
+    if (!putValue(field, record + field.offset, value))
+        return false;
+    if (field.nullBit >= 0)
+        setBit(record, field.nullBit, value.kind() == Value::Kind::Null);
+    return true;
+}
+
+void refuse(const StoredField& field, const Value& value, const QString& table)
+{
+    throw Error{QString{"El valor %1 no cabe en el campo %2 de %3."}.arg(value.text(),
+                                                                         code_page::decode(field.name), table),
+                ErrorCode::Overflow};
+}
+
+QDate dateOfDay(std::int64_t julianDay)
+{
+    return julianDay < firstDay || julianDay > lastDay ? QDate{} : QDate::fromJulianDay(julianDay);
+}
+
+// Other programs store about half of their times a millisecond short.
+QDateTime momentOf(std::int64_t julianDay, std::int64_t milliseconds)
+{
+    constexpr std::int64_t secondsPerDay = 86'400;
+    const std::int64_t seconds = (std::max<std::int64_t>(milliseconds, 0) + 500) / 1000;
+    const QDate day = dateOfDay(julianDay + seconds / secondsPerDay);
+    return day.isValid() ? QDateTime{day, QTime{0, 0}.addSecs(static_cast<int>(seconds % secondsPerDay))}
+                         : QDateTime{};
+}
+
+} // namespace tavorin::coding

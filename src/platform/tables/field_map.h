@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/tables/structure.h"
+
+namespace tavorin {
+
+// Copies, from records of one structure to records of another, the fields that have the same name.
+// Those stored alike go byte for byte, whatever their type; the others go by value.
+class FieldMap {
+public:
+    FieldMap(const Structure& from, const Structure& to);
+
+    // A value that does not fit is an Error, and leaves `target` half written.
+    void copy(const char* source, char* target, const QString& tableForErrors) const;
+
+    static void copyField(const StoredField& from, const char* source, const StoredField& to, char* target,
+                          const QString& tableForErrors);
+
+private:
+    struct Run {
+        int from;
+        int to;
+        int length;
+    };
+    std::vector<Run> runs_;
+    std::vector<std::pair<const StoredField*, const StoredField*>> singles_;
+};
+
+} // namespace tavorin

@@ -1,0 +1,128 @@
+#include "platform/tables/index_file.h"
+
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+#include "platform/tables/code_page.h"
+#include "platform/tables/field_coding.h"
+#include "platform/tables/sorted_rows.h"
+#include "platform/tables/table_store.h"
+
+#include <QtEndian>
+
+namespace tavorin {
+
+namespace {
+
+constexpr int nodeSize = 512;
+
+// Places in the header.
+constexpr int rootAt = 0, freeListAt = 4, sizeAt = 8, keyLengthAt = 12, optionsAt = 14, generationAt = 15;
+constexpr int expressionAt = 16, forAt = 236, expressionRoom = 220;
+// Places in a node.
+constexpr int countAt = 2, leftAt = 4, rightAt = 8, entriesAt = 12;
+
+constexpr char hasForOption = 0x08;
+constexpr int rootAttribute = 1, leafAttribute = 2;
+constexpr int pointerSize = 4, none = -1;
+
+// A key with its record number in a leaf; higher up, the last key under a child with that child.
+struct Entry {
+    std::string_view key;
+    int pointer;
+};
+
+int entriesPerNode(int keyLength)
+{
+    return (nodeSize - entriesAt) / (keyLength + pointerSize);
+}
+
+// Writes the nodes of one level and gives the entries of the level above. The root, which is the
+// level of one node, has its place right after the header.
+std::vector<Entry> writeLevel(QByteArray& file, std::span<const Entry> entries, int keyLength, int attributes)
+{
+    const std::size_t room = entriesPerNode(keyLength);
+    const bool isRoot = entries.size() <= room;
+    const int nodes = isRoot ? 1 : static_cast<int>((entries.size() + room - 1) / room);
+    const int first = isRoot ? nodeSize : static_cast<int>(file.size());
+    if (!isRoot)
+        file.append(qsizetype{nodes} * nodeSize, '\0');
+
+    std::vector<Entry> above;
+    for (int i = 0; i < nodes; ++i) {
+        const int offset = first + i * nodeSize;
+        const auto own = entries.subspan(i * room, std::min(room, entries.size() - i * room));
+        char* node = file.data() + offset;
+        qToLittleEndian<quint16>(attributes | (isRoot ? rootAttribute : 0), node);
+        qToLittleEndian<quint16>(own.size(), node + countAt);
+        qToLittleEndian<qint32>(i == 0 ? none : offset - nodeSize, node + leftAt);
+        qToLittleEndian<qint32>(i == nodes - 1 ? none : offset + nodeSize, node + rightAt);
+        char* place = node + entriesAt;
+        for (const Entry& entry : own) {
+            place += entry.key.copy(place, keyLength);
+            qToBigEndian<qint32>(entry.pointer, place);
+            place += pointerSize;
+        }
+        if (!isRoot)
+            above.push_back({own.back().key, offset});
+    }
+    return above;
+}
+
+void writeHeader(QByteArray& file, const IndexDefinition& index, int keyLength)
+{
+    char* header = file.data();
+    qToLittleEndian<qint32>(nodeSize, header + rootAt);
+    qToLittleEndian<qint32>(none, header + freeListAt);
+    qToLittleEndian<qint32>(file.size(), header + sizeAt);
+    qToLittleEndian<quint16>(keyLength, header + keyLengthAt);
+    header[optionsAt] = index.forText.isEmpty() ? 0 : hasForOption;
+    header[generationAt] = 1;
+    code_page::encode(index.expression).copy(header + expressionAt, expressionRoom);
+    code_page::encode(index.forText).copy(header + forAt, expressionRoom);
+}
+
+SortedRows sortedKeys(TableStore& store, const IndexDefinition& index)
+{
+    SortedRows rows;
+    std::string key;
+    store.scan([&](const Record& record) {
+        if (index.where(record)) {
+            key.clear();
+            for (const AnyField& field : index.key)
+                key += coding::bytesOf(store.field(field), store.bytes(record.number()));
+            rows.collect(record.number(), key);
+        }
+        return true;
+    });
+    rows.sort();
+    return rows;
+}
+
+} // namespace
+
+void writeIndexFile(const QString& path, const Table& table, const IndexDefinition& index)
+{
+    table.refresh();
+    TableStore& store = TableStore::of(table);
+    int keyLength = 0;
+    for (const AnyField& field : index.key)
+        keyLength += store.field(field).width;
+    if (keyLength == 0 || entriesPerNode(keyLength) < 2
+        || std::max(index.expression.size(), index.forText.size()) >= expressionRoom)
+        throw Error{QString{"La clave no cabe en el índice %1."}.arg(path)};
+
+    const SortedRows rows = sortedKeys(store, index);
+    std::vector<Entry> entries;
+    entries.reserve(rows.size());
+    for (const int number : rows.numbers())
+        entries.push_back({rows.keyOf(number), number});
+
+    QByteArray file(2 * nodeSize, '\0');
+    entries = writeLevel(file, entries, keyLength, leafAttribute);
+    while (!entries.empty())
+        entries = writeLevel(file, entries, keyLength, 0);
+    writeHeader(file, index, keyLength);
+    files::write(path, file);
+}
+
+} // namespace tavorin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/tables/table.h"
+
+namespace tavorin {
+
+// A standard .idx file. Our own orders are Views; these files are for the other programs that read
+// the data folder.
+struct IndexDefinition {
+    Fields key;         // joined as they are stored: a number as STR gives it, a date as DTOS
+    QString expression; // the same key as those programs spell it: "curso+paral"
+    QString forText;    // `where` as they spell it; empty when every record is indexed
+    Condition where;
+};
+
+// Writes the file whole, from what the table holds now. Deleted records are indexed too.
+void writeIndexFile(const QString& path, const Table& table, const IndexDefinition& index);
+
+} // namespace tavorin

@@ -1,0 +1,270 @@
+#include "platform/tables/structure.h"
+
+#include "platform/base/error.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+
+namespace tavorin {
+
+namespace {
+
+// Places in the fixed part of the header.
+constexpr int countAt = 4, headerLengthAt = 8, recordLengthAt = 10, codePageAt = 29;
+// Places in a field descriptor.
+constexpr int typeAt = 11, offsetAt = 12, widthAt = 16, decimalsAt = 17, flagsAt = 18;
+
+constexpr int descriptorLength = 32;
+constexpr int backlinkLength = 263;
+constexpr char endOfDescriptors = 0x0D;
+constexpr char currentVersion = 0x30, oldVersion = 0x03, oldVersionWithMemo = '\xF5';
+constexpr char windows1252 = 0x03;
+constexpr char nullableFlag = 0x02, binaryFlag = 0x04;
+constexpr int longestName = 10, widestField = 255, longestRecord = 65'500, mostFields = 255;
+
+Error damaged(const QString& name, std::source_location where = std::source_location::current())
+{
+    return Error{QString{"El archivo %1 no es una tabla o está dañado."}.arg(name), ErrorCode::BadFile, where};
+}
+
+bool isCurrentFamily(char version)
+{
+    return version >= currentVersion && version <= currentVersion + 2;
+}
+
+std::string lowerCase(std::string_view name)
+{
+    return QByteArray{name.data(), std::ssize(name)}.toLower().toStdString();
+}
+
+StoredField declared(const AnyField& field)
+{
+    StoredField stored{lowerCase(field.name), static_cast<char>(field.type), std::max(field.width, 1),
+                       field.decimals, std::string{field.mask}};
+    if (field.type == FieldType::Date || field.type == FieldType::DateTime)
+        stored.width = 8;
+    const QByteArray name = QByteArray::fromStdString(stored.name).toUpper().left(longestName);
+    std::ranges::copy(name, stored.descriptor.begin());
+    stored.descriptor[flagsAt] = field.type == FieldType::DateTime ? binaryFlag : 0;
+    return stored;
+}
+
+StoredField described(QByteArrayView descriptor)
+{
+    StoredField stored{lowerCase({descriptor.data(), qstrnlen(descriptor.data(), typeAt)}), descriptor[typeAt],
+                       static_cast<uchar>(descriptor[widthAt]), static_cast<uchar>(descriptor[decimalsAt])};
+    std::ranges::copy(descriptor, stored.descriptor.begin());
+    return stored;
+}
+
+QByteArray descriptorOf(const StoredField& field)
+{
+    if (field.width > widestField || (field.name.size() > longestName && field.descriptor[longestName] == 0))
+        throw Error{QString{"El campo %1 no cabe en un archivo."}.arg(QString::fromStdString(field.name))};
+    QByteArray bytes{field.descriptor.data(), descriptorLength};
+    bytes[typeAt] = field.type;
+    qToLittleEndian<qint32>(field.offset, bytes.data() + offsetAt);
+    bytes[widthAt] = static_cast<char>(field.width);
+    bytes[decimalsAt] = static_cast<char>(field.decimals);
+    return bytes;
+}
+
+char fillerOf(const StoredField& field)
+{
+    const bool isBlockNumber = std::string_view{"MGW"}.find(field.type) != std::string_view::npos;
+    const bool isBinary = std::string_view{"IYBT0"}.find(field.type) != std::string_view::npos;
+    return isBinary || (isBlockNumber && field.width == 4) ? '\0' : ' ';
+}
+
+// A binary number's width says nothing about how many digits it shows.
+AnyField asDeclared(const StoredField& field, FieldType type)
+{
+    const bool isBinaryNumber = type == FieldType::Number && fillerOf(field) == '\0';
+    return {field.name, type, isBinaryNumber ? 20 : field.width, field.decimals, field.mask};
+}
+
+} // namespace
+
+std::optional<FieldType> StoredField::readAs() const
+{
+    const auto given = [this](int rightWidth, FieldType readType) {
+        return width == rightWidth ? std::optional{readType} : std::nullopt;
+    };
+    switch (type) {
+    case 'C': return FieldType::Text;
+    case 'N':
+    case 'F': return FieldType::Number;
+    case 'I': return given(4, FieldType::Number);
+    case 'Y':
+    case 'B': return given(8, FieldType::Number);
+    case 'D': return given(8, FieldType::Date);
+    case 'T': return given(8, FieldType::DateTime);
+    case 'L': return given(1, FieldType::Logical);
+    default: return std::nullopt;
+    }
+}
+
+bool StoredField::isStoredLike(const StoredField& other) const
+{
+    return type == other.type && width == other.width && decimals == other.decimals;
+}
+
+Structure::Structure(const Fields& fields) : fixed_(fixedLength, '\0')
+{
+    becomeCurrentVersion();
+    fixed_[codePageAt] = windows1252;
+    std::ranges::transform(fields, std::back_inserter(stored_), declared);
+    layOut();
+}
+
+Structure::Structure(QByteArrayView header, const QString& nameForErrors)
+{
+    const int length = headerLengthIn(header, nameForErrors);
+    if (header.size() < length)
+        throw damaged(nameForErrors);
+    fixed_ = header.first(fixedLength).toByteArray();
+
+    int position = fixedLength;
+    for (; position + descriptorLength < length && header[position] != endOfDescriptors;
+         position += descriptorLength)
+        stored_.push_back(described(header.sliced(position, descriptorLength)));
+    tail_ = header.sliced(position, length - position).toByteArray();
+    layOut();
+
+    const auto isEmpty = [](const StoredField& field) { return field.width == 0 || field.name.empty(); };
+    if (!tail_.startsWith(endOfDescriptors) || stored_.empty() || std::ranges::any_of(stored_, isEmpty)
+        || recordLength_ != qFromLittleEndian<quint16>(header.data() + recordLengthAt))
+        throw damaged(nameForErrors);
+}
+
+Structure::Structure(const Structure& base, const Fields& addedOrResized)
+    : fixed_{base.fixed_}, stored_{base.stored_}, tail_{base.tail_}
+{
+    if (fixed_[0] == oldVersion)
+        becomeCurrentVersion();
+    for (const AnyField& field : addedOrResized) {
+        StoredField changed = declared(field);
+        const auto old = std::ranges::find(stored_, changed.name, &StoredField::name);
+        if (old == stored_.end()) {
+            stored_.insert(std::ranges::find_if(stored_, &StoredField::isNullFlags), changed);
+        } else {
+            changed.descriptor[flagsAt] |= old->descriptor[flagsAt] & nullableFlag;
+            *old = changed;
+        }
+    }
+    layOut();
+}
+
+int Structure::headerLengthIn(QByteArrayView header, const QString& nameForErrors)
+{
+    if (header.size() < fixedLength
+        || !(isCurrentFamily(header[0]) || header[0] == oldVersion || header[0] == oldVersionWithMemo))
+        throw damaged(nameForErrors);
+    const int length = qFromLittleEndian<quint16>(header.data() + headerLengthAt);
+    if (length <= fixedLength)
+        throw damaged(nameForErrors);
+    return length;
+}
+
+bool Structure::agreesWith(QByteArrayView header) const
+{
+    return qFromLittleEndian<quint16>(header.data() + headerLengthAt) == headerLength()
+           && qFromLittleEndian<quint16>(header.data() + recordLengthAt) == recordLength_;
+}
+
+int Structure::recordCountIn(QByteArrayView header, std::int64_t fileSize, const QString& nameForErrors) const
+{
+    const int count = qFromLittleEndian<qint32>(header.data() + countAt);
+    if (count < 0 || offsetOf(count) + recordLength_ > fileSize)
+        throw damaged(nameForErrors);
+    return count;
+}
+
+QByteArray Structure::lastChange(int recordCount)
+{
+    const QDate today = QDate::currentDate();
+    QByteArray bytes(headerLengthAt - changeOffset, '\0');
+    bytes[0] = static_cast<char>(today.year() % 100);
+    bytes[1] = static_cast<char>(today.month());
+    bytes[2] = static_cast<char>(today.day());
+    qToLittleEndian<qint32>(recordCount, bytes.data() + countAt - changeOffset);
+    return bytes;
+}
+
+QByteArray Structure::header(int recordCount) const
+{
+    if (stored_.empty() || stored_.size() > mostFields || recordLength_ > longestRecord)
+        throw Error{"Los campos de la tabla no caben en un archivo."};
+    QByteArray bytes = fixed_;
+    const QByteArray change = lastChange(recordCount);
+    bytes.replace(changeOffset, change.size(), change);
+    qToLittleEndian<quint16>(headerLength(), bytes.data() + headerLengthAt);
+    qToLittleEndian<quint16>(recordLength_, bytes.data() + recordLengthAt);
+    for (const StoredField& field : stored_)
+        bytes += descriptorOf(field);
+    return bytes + tail_;
+}
+
+int Structure::headerLength() const
+{
+    return static_cast<int>(fixedLength + std::ssize(stored_) * descriptorLength + tail_.size());
+}
+
+void Structure::becomeCurrentVersion()
+{
+    fixed_[0] = currentVersion;
+    tail_ = endOfDescriptors + QByteArray(backlinkLength, '\0');
+    // Old files may hold junk where the flags now are.
+    for (StoredField& field : stored_)
+        std::fill(field.descriptor.begin() + flagsAt, field.descriptor.end(), '\0');
+}
+
+void Structure::layOut()
+{
+    blankRecord_ = liveMark;
+    for (StoredField& field : stored_) {
+        field.key = fieldKey(field.name);
+        field.offset = recordLength_;
+        field.nullBit = field.shortBit = -1;
+        field.blank.assign(field.width, fillerOf(field));
+        blankRecord_ += field.blank;
+        recordLength_ += field.width;
+    }
+    handOutFlagBits();
+    listFields();
+}
+
+void Structure::handOutFlagBits()
+{
+    const auto flags = std::ranges::find_if(stored_, &StoredField::isNullFlags);
+    if (flags == stored_.end() || !isCurrentFamily(fixed_[0]))
+        return;
+    int next = flags->offset * 8;
+    const int end = next + flags->width * 8;
+    for (StoredField& field : std::span{stored_.begin(), flags}) {
+        if ((field.type == 'V' || field.type == 'Q') && next < end)
+            field.shortBit = next++;
+        if ((field.descriptor[flagsAt] & nullableFlag) && next < end)
+            field.nullBit = next++;
+    }
+}
+
+void Structure::listFields()
+{
+    slots_.resize(std::bit_ceil(8 * stored_.size() + 1));
+    const std::size_t mask = slots_.size() - 1;
+    for (const StoredField& field : stored_) {
+        if (field.isNullFlags() || find(field.key))
+            continue;
+        std::size_t slot = (field.key >> 32) & mask;
+        while (slots_[slot])
+            slot = (slot + 1) & mask;
+        slots_[slot] = &field;
+        if (const auto type = field.readAs())
+            fields_.push_back(asDeclared(field, *type));
+    }
+}
+
+} // namespace tavorin

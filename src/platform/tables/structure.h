@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/tables/field.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tavorin {
+
+// A field as one table stores it.
+struct StoredField {
+    std::string name; // in lower case
+    char type = 'C';
+    int width = 0;
+    int decimals = 0;
+    std::string mask;
+    std::array<char, 32> descriptor{}; // as the file had it
+
+    std::uint64_t key = 0;
+    int offset = 0;
+    int nullBit = -1;  // counted from the start of the record
+    int shortBit = -1; // of a field of varying length
+    std::string blank;
+
+    std::optional<FieldType> readAs() const; // nothing for the types that we only carry
+    bool isNullFlags() const { return type == '0'; }
+    bool isStoredLike(const StoredField& other) const;
+};
+
+// The header of a .dbf file: which fields a record has, and where.
+class Structure {
+public:
+    static constexpr int fixedLength = 32; // the part ahead of the field descriptors
+    static constexpr int changeOffset = 1; // of the date of the last change and the record count
+
+    explicit Structure(const Fields& fields);
+    Structure(QByteArrayView header, const QString& nameForErrors);
+    Structure(const Structure& base, const Fields& addedOrResized);
+    Structure(const Structure&) = delete;
+
+    // From the fixed part of a header.
+    static int headerLengthIn(QByteArrayView header, const QString& nameForErrors);
+    bool agreesWith(QByteArrayView header) const;
+    int recordCountIn(QByteArrayView header, std::int64_t fileSize, const QString& nameForErrors) const;
+
+    static QByteArray lastChange(int recordCount);
+    QByteArray header(int recordCount) const;
+
+    int headerLength() const;
+    int recordLength() const { return recordLength_; }
+    std::int64_t offsetOf(int number) const { return headerLength() + (number - 1LL) * recordLength_; }
+    const std::string& blankRecord() const { return blankRecord_; }
+
+    const Fields& fields() const { return fields_; }
+    std::span<const StoredField> storedFields() const { return stored_; }
+
+    const StoredField* find(std::uint64_t key) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t slot = (key >> 32) & mask;
+        while (slots_[slot] && slots_[slot]->key != key)
+            slot = (slot + 1) & mask;
+        return slots_[slot];
+    }
+
+private:
+    void becomeCurrentVersion();
+    void layOut();
+    void handOutFlagBits();
+    void listFields();
+
+    QByteArray fixed_;
+    std::vector<StoredField> stored_;
+    QByteArray tail_; // from the mark that ends the descriptors
+    int recordLength_ = 1;
+    std::string blankRecord_;
+    Fields fields_;
+    std::vector<const StoredField*> slots_; // an open hash table by key
+};
+
+inline constexpr char liveMark = ' ';
+inline constexpr char deletedMark = '*';
+inline constexpr QByteArrayView endOfFileMark{"\x1A", 1};
+
+} // namespace tavorin

@@ -1,0 +1,242 @@
+#include "platform/tables/table.h"
+
+#include "platform/base/files.h"
+#include "platform/tables/code_page.h"
+#include "platform/tables/table_store.h"
+
+#include <QFileInfo>
+
+#include <cstring>
+
+namespace tavorin {
+
+namespace {
+
+RecordImage recordsOf(TableStore& store, const Condition& where)
+{
+    store.refresh(TableStore::Certainty::Full);
+    RecordImage records{store.structure().recordLength()};
+    store.scan([&](const Record& record) {
+        if (where(record))
+            records.append(store.bytes(record.number()));
+        return true;
+    });
+    return records;
+}
+
+QString memoFileOf(const QString& tablePath)
+{
+    const QFileInfo table{tablePath};
+    return files::resolve(table.path(), table.completeBaseName() + ".fpt");
+}
+
+void copyMemoFile(const QString& fromTable, const QString& toTable)
+{
+    if (!fromTable.isEmpty() && !toTable.isEmpty() && files::exists(memoFileOf(fromTable)))
+        files::copy(memoFileOf(fromTable), memoFileOf(toTable));
+}
+
+} // namespace
+
+Table Table::inMemory(const Fields& fields, const QString& name)
+{
+    auto structure = std::make_shared<const Structure>(fields);
+    return Table{std::make_shared<TableStore>(name, structure, RecordImage{structure->recordLength()})};
+}
+
+Table Table::parse(QByteArrayView bytes, const QString& nameForErrors)
+{
+    auto structure = std::make_shared<const Structure>(bytes, nameForErrors);
+    RecordImage records{structure->recordLength()};
+    records.resize(structure->recordCountIn(bytes, bytes.size(), nameForErrors));
+    for (const auto run : RecordImage::runs(1, records.count()))
+        std::memcpy(records.at(run.first), bytes.data() + structure->offsetOf(run.first), records.bytes(run).size());
+    return Table{std::make_shared<TableStore>(QFileInfo{nameForErrors}.completeBaseName(), structure,
+                                              std::move(records))};
+}
+
+QString Table::name() const
+{
+    return store_->name();
+}
+
+QString Table::path() const
+{
+    return store_->file() ? store_->file()->path() : QString{};
+}
+
+const Fields& Table::fields() const
+{
+    return store_->structure().fields();
+}
+
+const AnyField* Table::field(QStringView name) const
+{
+    const auto found = std::ranges::find(fields(), fieldKey(code_page::encode(name)), &AnyField::key);
+    return found == fields().end() ? nullptr : &*found;
+}
+
+bool Table::has(const AnyField& field) const
+{
+    const StoredField* stored = store_->structure().find(field.key);
+    return stored && stored->readAs();
+}
+
+int Table::recordCount() const
+{
+    return store_->count();
+}
+
+Record Table::record(int number) const
+{
+    return store_->record(number);
+}
+
+Record Table::first(const Condition& where) const
+{
+    refresh();
+    Record found;
+    store_->scan([&](const Record& record) {
+        if (!record.isDeleted() && where(record))
+            found = record;
+        return !found;
+    });
+    return found;
+}
+
+int Table::count(const Condition& where) const
+{
+    refresh();
+    int found = 0;
+    store_->scan([&](const Record& record) {
+        found += !record.isDeleted() && where(record);
+        return true;
+    });
+    return found;
+}
+
+Record Table::append(const std::function<void(const Record&)>& fill) const
+{
+    return store_->append(fill);
+}
+
+void Table::appendFrom(const Table& source, const Condition& where) const
+{
+    source.refresh();
+    const TableLock lock{*this};
+    WriteBatch batch{*this};
+    source.store_->scan([&](const Record& record) {
+        if (!record.isDeleted() && where(record))
+            append([&](const Record& added) { added.copyFrom(record); });
+        return true;
+    });
+    batch.commit();
+}
+
+QByteArray Table::bytes() const
+{
+    QByteArray bytes;
+    if (TableFile* file = store_->file()) {
+        const TableLock lock{*this};
+        file->readPart([&] { bytes = file->os().read(0, file->os().stamp().size); });
+        return bytes;
+    }
+    bytes = store_->structure().header(recordCount());
+    for (int number = 1; number <= recordCount(); ++number)
+        bytes.append(store_->bytes(number), store_->structure().recordLength());
+    return recordCount() > 0 ? bytes.append(endOfFileMark) : bytes;
+}
+
+void Table::copyTo(const QString& path, const Condition& where) const
+{
+    const RecordImage records = recordsOf(*store_, where);
+    StagedFile staged{path};
+    TableFile::stage(staged, store_->structure(), records);
+    copyMemoFile(this->path(), path);
+    staged.replaceTarget();
+}
+
+void Table::refresh() const
+{
+    store_->refresh();
+}
+
+void Table::sync() const
+{
+    if (const TableFile* file = store_->file())
+        file->os().sync();
+}
+
+void Table::pack() const
+{
+    RecordImage live = recordsOf(*store_, [](const Record& record) { return !record.isDeleted(); });
+    store_->replace(store_->sharedStructure(), std::move(live));
+}
+
+void Table::zap() const
+{
+    store_->replace(store_->sharedStructure(), RecordImage{store_->structure().recordLength()});
+}
+
+void Table::restructure(const Fields& fields) const
+{
+    store_->refresh(TableStore::Certainty::Full);
+    auto structure = std::make_shared<const Structure>(store_->structure(), fields);
+    const FieldMap map{store_->structure(), *structure};
+    RecordImage records{structure->recordLength()};
+    for (int number = 1; number <= recordCount(); ++number) {
+        char* record = records.append(structure->blankRecord().data());
+        *record = *store_->bytes(number);
+        map.copy(store_->bytes(number), record, name());
+    }
+    store_->replace(std::move(structure), std::move(records));
+}
+
+void Table::replaceWith(const Table& source) const
+{
+    RecordImage records = recordsOf(*source.store_, {});
+    store_->replace(source.store_->sharedStructure(), std::move(records));
+    copyMemoFile(source.path(), path());
+}
+
+TableLock::TableLock(Table table) : table_{std::move(table)}
+{
+    TableStore::of(table_).lock();
+}
+
+TableLock::~TableLock()
+{
+    TableStore::of(table_).unlock();
+}
+
+Exclusive::Exclusive(Table table)
+{
+    if (TableStore::of(table).tryExclusive())
+        table_ = std::move(table);
+}
+
+Exclusive::Exclusive(Exclusive&& other) noexcept : table_{std::exchange(other.table_, std::nullopt)} {}
+
+Exclusive::~Exclusive()
+{
+    if (table_)
+        TableStore::of(*table_).endExclusive();
+}
+
+WriteBatch::WriteBatch(Table table) : table_{std::move(table)}
+{
+    table_.refresh();
+    TableStore::of(table_).beginBatch();
+}
+
+WriteBatch::~WriteBatch()
+{
+    TableStore::of(table_).endBatch();
+}
+
+void WriteBatch::commit()
+{
+    TableStore::of(table_).commit();
+}
+
+} // namespace tavorin

@@ -1,0 +1,203 @@
+#include "platform/tables/table_file.h"
+
+#include "platform/base/error.h"
+
+#include <thread>
+
+namespace tavorin {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Other programs lock the header and the records at one of two places far past the data, depending
+// on their age. We take both.
+constexpr std::int64_t newerLocks = 0x7FFFFFFE;
+constexpr std::int64_t olderLocks = 0x40000000;
+
+// These two are ours alone. Every desktop shares the first for as long as it has the table open,
+// and takes the second for each read or write.
+constexpr ByteRange presence{0x7FFFFFFF};
+constexpr ByteRange turn{0x80000001};
+
+constexpr auto longestWait = 30s;
+constexpr auto coarsestFileClock = 2s;
+
+Error busy(const QString& path, std::source_location where = std::source_location::current())
+{
+    return Error{QString{"El archivo %1 está en uso por otro usuario."}.arg(path), ErrorCode::FileBusy, where};
+}
+
+void waitFor(const OsFile& file, ByteRange range, LockMode mode)
+{
+    const auto deadline = std::chrono::steady_clock::now() + longestWait;
+    for (auto pause = 50us; !file.tryLock(range, mode); pause = std::min(2 * pause, 2000us)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw busy(file.path());
+        std::this_thread::sleep_for(pause);
+    }
+}
+
+void lockHeaderOf(const OsFile& file)
+{
+    waitFor(file, {newerLocks}, LockMode::Sole);
+    try {
+        waitFor(file, {olderLocks}, LockMode::Sole);
+    } catch (const Error&) {
+        file.unlock({newerLocks});
+        throw;
+    }
+}
+
+// The file may be replaced between opening and locking it; then the new one is the table.
+OsFile enter(const QString& path, LockMode mode)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        OsFile file = OsFile::openToUpdate(path);
+        if (!file.tryLock(presence, mode))
+            break;
+        if (file.isStillAtPath())
+            return file;
+    }
+    throw busy(path);
+}
+
+} // namespace
+
+RangeLock::RangeLock(const OsFile& file, ByteRange range, LockMode mode) : file_{file}, range_{range}
+{
+    waitFor(file, range, mode);
+}
+
+TableFile::TableFile(const QString& path) : file_{enter(path, LockMode::Shared)} {}
+
+void TableFile::stage(StagedFile& staged, const Structure& structure, const RecordImage& records)
+{
+    staged.append(structure.header(records.count()));
+    for (const auto run : RecordImage::runs(1, records.count()))
+        staged.append(records.bytes(run));
+    if (records.count() > 0)
+        staged.append(endOfFileMark);
+}
+
+bool TableFile::tryExclusive()
+{
+    return exclusive_ = file_.tryLock(presence, LockMode::Sole);
+}
+
+void TableFile::share() noexcept
+{
+    exclusive_ = false;
+    try {
+        file_.tryLock(presence, LockMode::Shared);
+    } catch (const Error&) {
+        // The share is gone, and the lock with it. The next use of the table says so.
+    }
+}
+
+void TableFile::lockHeader()
+{
+    lockHeaderOf(file_);
+    headerLocked_ = true;
+}
+
+void TableFile::unlockHeader() noexcept
+{
+    file_.unlock({olderLocks});
+    file_.unlock({newerLocks});
+    headerLocked_ = false;
+}
+
+void TableFile::replace(const Structure& structure, const RecordImage& records)
+{
+    StagedFile staged{path()};
+    waitFor(staged.file(), presence, LockMode::Sole);
+    if (headerLocked_)
+        lockHeaderOf(staged.file());
+    stage(staged, structure, records);
+    staged.replaceTarget();
+    takeOver(std::move(staged.file()));
+    remember(file_.stamp());
+}
+
+void TableFile::reopen()
+{
+    OsFile file = enter(path(), exclusive_ ? LockMode::Sole : LockMode::Shared);
+    if (headerLocked_)
+        lockHeaderOf(file);
+    takeOver(std::move(file));
+}
+
+void TableFile::takeOver(OsFile file)
+{
+    std::swap(file_, file);
+    forgetStamp();
+}
+
+bool TableFile::hasNews() const
+{
+    return file_.stamp() != known_ || (recheckAt_ && Clock::now() >= *recheckAt_);
+}
+
+void TableFile::readWhole(const std::function<void()>& read)
+{
+    const RangeLock lock{file_, turn, LockMode::Shared};
+    const FileStamp stamp = file_.stamp();
+    const auto started = Clock::now();
+    read();
+    remember(stamp);
+
+    // The margin allows for a server whose clock is behind ours.
+    const bool longAgo = stamp.written < std::chrono::system_clock::now().time_since_epoch() - 1h;
+    recheckAt_ = longAgo || started >= settledAt_ ? std::nullopt : std::optional{settledAt_};
+}
+
+void TableFile::readPart(const std::function<void()>& read) const
+{
+    const RangeLock lock{file_, turn, LockMode::Shared};
+    read();
+}
+
+void TableFile::write(const std::function<void()>& write)
+{
+    const RangeLock lock{file_, turn};
+    const FileStamp before = file_.stamp();
+    const bool wasKnown = before == known_;
+    if (!wasKnown && !file_.isStillAtPath())
+        throw Error{QString{"El archivo %1 fue reemplazado o borrado."}.arg(path()), ErrorCode::FileMissing};
+
+    forgetStamp();
+    write();
+    if (const FileStamp after = stampAfter(before); wasKnown)
+        remember(after);
+}
+
+void TableFile::write(const Structure& structure, RecordImage::Run run, const std::function<void()>& write)
+{
+    const RangeLock newer{file_, {newerLocks - (run.first + run.count - 1), run.count}};
+    const RangeLock older{file_,
+                          {olderLocks + structure.offsetOf(run.first),
+                           std::int64_t{run.count - 1} * structure.recordLength() + 1}};
+    this->write(write);
+}
+
+// Two writes within one tick of the file's clock would look like one to the other desktops, so the
+// second moves the file's time on by hand.
+FileStamp TableFile::stampAfter(const FileStamp& before) const
+{
+    const FileStamp after = file_.stamp();
+    if (after.written > before.written || after.written < before.written - coarsestFileClock)
+        return after;
+    file_.trySetWritten(before.written + 1us);
+    return file_.stamp();
+}
+
+void TableFile::remember(const FileStamp& stamp)
+{
+    if (std::exchange(known_, stamp) == stamp)
+        return;
+    settledAt_ = Clock::now() + coarsestFileClock;
+    recheckAt_ = recheckAt_.value_or(settledAt_);
+}
+
+} // namespace tavorin

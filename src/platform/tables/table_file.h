@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/base/os_file.h"
+#include "platform/tables/record_image.h"
+#include "platform/tables/structure.h"
+
+namespace tavorin {
+
+// Holds a range of a file for a moment. It waits for its turn; an Error when that never comes.
+class RangeLock {
+public:
+    RangeLock(const OsFile& file, ByteRange range, LockMode mode = LockMode::Sole);
+    ~RangeLock() { file_.unlock(range_); }
+    RangeLock(const RangeLock&) = delete;
+
+private:
+    const OsFile& file_;
+    ByteRange range_;
+};
+
+// An open .dbf file as the desktops share it: who may use it when, and whether another wrote to it.
+class TableFile {
+public:
+    explicit TableFile(const QString& path);
+
+    static void stage(StagedFile& staged, const Structure& structure, const RecordImage& records);
+
+    const OsFile& os() const { return file_; }
+    const QString& path() const { return file_.path(); }
+
+    bool tryExclusive();
+    void share() noexcept;
+    void lockHeader();
+    void unlockHeader() noexcept;
+
+    // Each puts another file in this one's place, with the locks that we hold already on it.
+    void replace(const Structure& structure, const RecordImage& records);
+    void reopen();
+
+    // Whether the file may hold something that we have not read. A write by another program within
+    // the same tick of the file's clock leaves no trace, so a fresh stamp stays in doubt, and the
+    // file is read once more when that tick is surely over.
+    bool hasNews() const;
+    bool isInDoubt() const { return recheckAt_.has_value(); }
+    void forgetStamp() { known_ = {}; }
+
+    // Runs `read` while no desktop writes. What the file holds then counts as read.
+    void readWhole(const std::function<void()>& read);
+    void readPart(const std::function<void()>& read) const;
+
+    // Runs `write` while no other desktop reads or writes, and no other program holds the records.
+    void write(const std::function<void()>& write);
+    void write(const Structure& structure, RecordImage::Run run, const std::function<void()>& write);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void takeOver(OsFile file);
+    FileStamp stampAfter(const FileStamp& before) const;
+    void remember(const FileStamp& stamp);
+
+    OsFile file_;
+    bool exclusive_ = false;
+    bool headerLocked_ = false;
+    FileStamp known_;
+    Clock::time_point settledAt_;
+    std::optional<Clock::time_point> recheckAt_;
+};
+
+} // namespace tavorin
