@@ -1,6 +1,5 @@
 #include "support/processes.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -10,23 +9,6 @@
 #include <utility>
 
 namespace tavorin {
-
-QString outputOf(const QString& program, const QStringList& arguments, const QByteArray& input)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    const bool finished = process.waitForFinished(120'000);
-    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString outputOfPython(const QString& script, const QStringList& arguments)
-{
-    return outputOf("/usr/bin/python3", QStringList{"-X", "utf8", "-c", script} + arguments);
-}
 
 ChildProcess::ChildProcess(const std::function<void()>& work)
 {

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <QStringList>
-
 #include <functional>
 
 namespace tavorin {
-
-// What an outside program prints. The test fails when the program does.
-QString outputOf(const QString& program, const QStringList& arguments, const QByteArray& input = {});
-QString outputOfPython(const QString& script, const QStringList& arguments = {});
 
 // Runs `work` in a process of its own, as another desktop would. The child shares the tables that are
 // open when it starts, so start it first and let it open its own DataFolder.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/base/files.h"
+#include "platform/base/temporary_folder.h"
 #include "platform/tables/data_folder.h"
 #include "support/failures.h"
 #include "support/printers.h"
-#include "support/temporary_folder.h"
 
 // A small table with a field of each type, in a folder that two desktops share.
 namespace tavorin::pupils {
@@ -17,9 +17,11 @@ inline constexpr DateField born{"nacido"};
 inline constexpr DateTimeField changed{"cambio"};
 inline constexpr BoolField active{"activo"};
 
-inline constexpr Schema schema{"ALUMNOS", [] { return Fields{name, group, mark, absences, born, changed, active}; }};
+inline constexpr Schema schema{"ALUMNOS",
+                               [] { return Fields{name, group, mark, absences, born, changed, active}; }};
 
-inline Record add(const Table& table, const QString& itsName, const QString& itsGroup = {}, Decimal itsMark = 0)
+inline Record add(const Table& table, const QString& itsName, const QString& itsGroup = {},
+                  Decimal itsMark = 0)
 {
     return table.append([&](const Record& record) {
         record.set(name, itsName);
@@ -38,7 +40,7 @@ QString namesOf(const auto& records)
 
 struct SharedFolder : testing::Test {
     TemporaryFolder folder;
-    QString path = folder / "ALUMNOS.dbf";
+    QString path = folder.path() + "/ALUMNOS.dbf";
     DataFolder ours{folder.path()};
     DataFolder theirs{folder.path()};
 
