@@ -1,6 +1,21 @@
+#include "platform/forms/look.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+#include <iostream>
+
+namespace {
+
+// Qt's screenless platform complains of each thing that it has no need to do.
+void printUnlessNoise(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::cerr << message.toStdString() << '\n';
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,7 +27,9 @@ int main(int argc, char** argv)
     for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         qunsetenv(variable);
 
+    qInstallMessageHandler(printUnlessNoise);
     testing::InitGoogleMock(&argc, argv);
-    const QApplication application{argc, argv};
+    QApplication application{argc, argv};
+    tavorin::applyLook(application);
     return RUN_ALL_TESTS();
 }

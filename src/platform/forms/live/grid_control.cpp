@@ -1,0 +1,341 @@
+#include "platform/forms/live/form_window.h"
+#include "platform/forms/live/grid_view.h"
+#include "platform/forms/live/list_popup.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace tavorin {
+
+namespace {
+
+constexpr int widestColumn = 34; // characters
+
+// The cell editor is the grid's own, not a delegate's, so that losing Qt's focus commits nothing.
+class GridControl : public Control {
+public:
+    GridControl(const std::shared_ptr<GridState>& state, FormWindow& window)
+        : Control{state, window, new GridView{*state, window.ui()}}, grid_{*state}, view_{*state->view},
+          record_{view_.current()}, editor_{formattedEdit([this] { return cellFormat(grid_, column()); },
+                                                          table().viewport())}
+    {
+        editor_->hide();
+        for (QWidget* part : {widget(), table().viewport(), static_cast<QWidget*>(editor_)})
+            window.watch(part, *this);
+
+        std::vector<int> widths;
+        for (const GridColumnState& column : grid_.columns) {
+            const int characters = std::min(cellFormat(grid_, column).characters(), widestColumn);
+            widths.push_back(widthOf(column.characters ? column.characters : characters) - 8);
+        }
+        table().setNaturalWidths(std::move(widths));
+        column_ = nextEditable(-1, 1).value_or(0);
+
+        QObject::connect(table().horizontalHeader(), &QHeaderView::sectionClicked, &window,
+                         [this](int section) { this->window().perform([&] { clickHeader(section); }); });
+    }
+
+    bool usesArrows() const override { return true; }
+
+    void catchUp() override
+    {
+        if (const auto wanted = std::exchange(grid_.wantedColumn, std::nullopt)) {
+            if (window().isIn(*this))
+                moveCell(view_.current(), static_cast<int>(*wanted));
+            else
+                column_ = static_cast<int>(*wanted);
+        }
+        if (view_.current() == record_)
+            return;
+        store(Way::Closing);
+        record_ = view_.current();
+        if (record_)
+            fire(grid_.onRowChange, record_);
+    }
+
+    void enter(Way way) override
+    {
+        Control::enter(way);
+        if (way == Way::Mouse) // The click itself says which cell.
+            return;
+        catchUp();
+        if (!isEditable(column()))
+            column_ = nextEditable(-1, 1).value_or(column_);
+        enterCell();
+    }
+
+    bool leave(Way way) override { return leaveCell(way) && Control::leave(way); }
+
+    bool store(Way way) override
+    {
+        if (!editing_)
+            return true;
+        const bool typed = editor_->isModified();
+        const std::optional<Value> value = parsedOrRefused(cellFormat(grid_, column()), editor_->text());
+        if (!value && way != Way::Closing)
+            return false;
+        closeEditor();
+        return !typed || !value || put(*value);
+    }
+
+    bool pressKey(const QKeyEvent& key) override
+    {
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || isEnter(key))
+            return advance(key);
+        return navigate(key) || (!editing_ && startEditing(key));
+    }
+
+    bool pressMouse(const QMouseEvent& event) override
+    {
+        const QPoint point = table().viewport()->mapFromGlobal(event.globalPosition().toPoint());
+        if (editing_ && editor_->geometry().contains(point))
+            return false;
+
+        const QModelIndex cell = table().indexAt(point);
+        const Record target = view_.at(cell.row());
+        if (!window().moveTo(*this, Way::Mouse))
+            return true;
+        if (!moveCell(target ? target : record_, target ? cell.column() : column_) || !target)
+            return true;
+
+        const bool twice = event.type() == QEvent::MouseButtonDblClick;
+        if (!isEditable(column())) {
+            if (twice)
+                fire(grid_.onActivate, record_);
+        } else if (column().ticks || column().list) {
+            operate();
+        } else if (twice) {
+            openEditor(true);
+        }
+        return true;
+    }
+
+private:
+    GridView& table() const { return *static_cast<GridView*>(widget()); }
+    const GridColumnState& column() const { return grid_.columns[column_]; }
+    int lastColumn() const { return static_cast<int>(grid_.columns.size()) - 1; }
+    QRect cellRect() const { return table().visualRect(table().currentIndex()); }
+
+    void show() override
+    {
+        table().showCell(view_.currentRow(), column_);
+        if (editing_)
+            editor_->setGeometry(cellRect());
+    }
+
+    std::optional<int> nextEditable(int from, int step) const
+    {
+        for (int column = from + step; column >= 0 && column <= lastColumn(); column += step)
+            if (isEditable(grid_.columns[column]))
+                return column;
+        return std::nullopt;
+    }
+
+    void enterCell()
+    {
+        inCell_ = static_cast<bool>(record_);
+        if (!inCell_)
+            return;
+        record_.reload();
+        fire(column().onEnter, record_);
+    }
+
+    bool leaveCell(Way way)
+    {
+        if (!store(way) && way != Way::Closing)
+            return false;
+        if (std::exchange(inCell_, false) && record_ && !column().locked) {
+            // A rule that runs now must see what another desktop wrote while the user stood here.
+            record_.reload();
+            fire(column().onLeave, record_);
+        }
+        return true;
+    }
+
+    // The target is a record, not a row: storing the cell may change the order.
+    bool moveCell(const Record& target, int column)
+    {
+        if (inCell_ && target == record_ && column == column_)
+            return true;
+        if (!leaveCell(Way::Keyboard))
+            return false;
+
+        const bool moved = target != record_ || column != column_;
+        view_.goTo(target);
+        column_ = column;
+        grid_.wantedColumn.reset();
+        catchUp();
+        enterCell();
+        if (moved && record_)
+            fire(grid_.onCellChange, record_);
+        return true;
+    }
+
+    // Where there is no cell to go to, this one is still stored and left.
+    void moveOrStay(int row, int column)
+    {
+        const Record target = view_.at(std::clamp(row, 0, std::max(view_.size() - 1, 0)));
+        if (target != record_ || column != column_)
+            moveCell(target, column);
+        else if (leaveCell(Way::Keyboard))
+            enterCell();
+    }
+
+    bool advance(const QKeyEvent& key)
+    {
+        if (!selectsCells(grid_) || !record_ || key.modifiers() & Qt::ControlModifier) {
+            const bool activates = isEnter(key) && grid_.onActivate && record_;
+            if (activates)
+                grid_.onActivate(record_);
+            return activates;
+        }
+        const int step = key.key() == Qt::Key_Backtab || key.modifiers() & Qt::ShiftModifier ? -1 : 1;
+        const int row = view_.currentRow();
+        if (isEnter(key) && column().enterMovesDown)
+            moveOrStay(row + step, column_);
+        else if (const std::optional<int> next = nextEditable(column_, step))
+            moveCell(record_, *next);
+        else if (const Record neighbour = view_.at(row + step))
+            moveCell(neighbour, *nextEditable(step > 0 ? -1 : lastColumn() + 1, step));
+        else if (isEnter(key)) // One Enter too many must not press the button that follows.
+            moveOrStay(row, column_);
+        else
+            return false;
+        return true;
+    }
+
+    bool navigate(const QKeyEvent& key)
+    {
+        if (key.modifiers() & Qt::AltModifier)
+            return false;
+        const int row = record_ ? view_.currentRow() : view_.size();
+        const int page =
+            std::max(1, table().viewport()->height() / table().verticalHeader()->defaultSectionSize());
+        switch (key.key()) {
+        case Qt::Key_Up: moveOrStay(row - 1, column_); return true;
+        case Qt::Key_Down: moveOrStay(row + 1, column_); return true;
+        case Qt::Key_PageUp: moveOrStay(row - page, column_); return true;
+        case Qt::Key_PageDown: moveOrStay(row + page, column_); return true;
+        }
+        if (editing_ && (amending_ || key.key() == Qt::Key_Home || key.key() == Qt::Key_End))
+            return false;
+        switch (key.key()) {
+        case Qt::Key_Home: moveOrStay(0, column_); return true;
+        case Qt::Key_End: moveOrStay(view_.size(), column_); return true;
+        case Qt::Key_Left: moveSideways(row, -1); return true;
+        case Qt::Key_Right: moveSideways(row, 1); return true;
+        }
+        return false;
+    }
+
+    void moveSideways(int row, int step)
+    {
+        if (selectsCells(grid_))
+            moveOrStay(row, std::clamp(column_ + step, 0, lastColumn()));
+        else
+            table().scrollSideways(step);
+    }
+
+    // Every key that is not Esc ends here, since the table view must not move by itself. A character
+    // is typed into the editor that it has just opened.
+    bool startEditing(const QKeyEvent& key)
+    {
+        const bool character = !key.text().isEmpty() && key.text().front().isPrint();
+        if (!record_ || !isEditable(column()))
+            return character;
+
+        if (column().ticks || column().list) {
+            if (opensList(key) || (character && column().list))
+                operate(key.text().trimmed());
+        } else if (key.key() == Qt::Key_F2) {
+            openEditor(true);
+        } else if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace) {
+            openEditor(false);
+        } else if (character && (key.text() == " " || cellFormat(grid_, column()).conformed(key.text()))) {
+            openEditor(false);
+            editor_->insert(key.text().trimmed());
+        }
+        return key.key() != Qt::Key_Escape;
+    }
+
+    void openEditor(bool amending)
+    {
+        if (!inCell_)
+            enterCell();
+        editing_ = true;
+        amending_ = amending;
+        const EntryFormat format = cellFormat(grid_, column());
+        editor_->setText(amending ? format.shown(cellValue(column(), record_)) : "");
+        editor_->setModified(!amending);
+        editor_->setAlignment(format.isNumber() ? Qt::AlignRight : Qt::AlignLeft);
+        show();
+        editor_->show();
+        editor_->setFocus();
+    }
+
+    void closeEditor()
+    {
+        editing_ = false;
+        table().setFocus();
+        editor_->hide();
+    }
+
+    // Ticks the cell, or drops its list.
+    void operate(const QString& search = {})
+    {
+        const Value present = cellValue(column(), record_);
+        if (const auto& ticks = column().ticks) {
+            put(present == ticks->first ? ticks->second : ticks->first);
+            return;
+        }
+        show();
+        const ListPopup::Handlers handlers{
+            [this](const ListRow& row) { window().perform([&] { put(row.value); }); }, [](int) {}};
+        auto* list = new ListPopup{*table().viewport(), cellRect(), column().list(), present, 12, handlers};
+        if (!search.isEmpty())
+            list->keyboardSearch(search);
+    }
+
+    bool put(const Value& value)
+    {
+        const Record record = record_;
+        if (column().accepts && !column().accepts(record, value))
+            return false;
+        const bool changed = value != cellValue(column(), record);
+        if (column().store)
+            column().store(record, value);
+        else
+            record.setValue(column().field, value);
+        if (changed)
+            fire(column().onChange, record);
+        return true;
+    }
+
+    void clickHeader(int section)
+    {
+        const Action& action = grid_.columns[section].onHeaderClick;
+        if (!action || !window().moveTo(*this, Way::Mouse) || !leaveCell(Way::Mouse))
+            return;
+        action();
+        catchUp();
+        enterCell();
+    }
+
+    GridState& grid_;
+    View& view_;
+    Record record_;
+    int column_ = 0;
+    QLineEdit* editor_;
+    bool inCell_ = false;
+    bool editing_ = false;
+    bool amending_ = false; // Left and Right then move within the text.
+};
+
+} // namespace
+
+Piece buildControl(const std::shared_ptr<GridState>& state, FormWindow& window)
+{
+    return {.body = window.add<GridControl>(state).widget(), .wide = true, .tall = true};
+}
+
+} // namespace tavorin

@@ -1,0 +1,261 @@
+#include "platform/forms/live/grid_view.h"
+
+#include "platform/forms/look.h"
+#include "platform/forms/ui.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include <numeric>
+
+namespace tavorin {
+
+namespace {
+
+constexpr int rowPixels = 22;
+constexpr int longColumn = 130; // pixels from which a column gives or takes room
+
+// A heading that is wider than its column goes on two lines, broken at the blank nearest its middle.
+QString folded(QString heading, int width, const QFontMetrics& metrics)
+{
+    if (heading.contains(u'\n') || metrics.horizontalAdvance(heading) <= width)
+        return heading;
+    qsizetype best = -1;
+    for (qsizetype at = 0; (at = heading.indexOf(u' ', at + 1)) > 0;)
+        if (best < 0 || std::abs(2 * at - heading.size()) < std::abs(2 * best - heading.size()))
+            best = at;
+    return best < 0 ? heading : heading.replace(best, 1, u'\n');
+}
+
+} // namespace
+
+bool isEditable(const GridColumnState& column)
+{
+    return !column.locked && column.editable && column.editable();
+}
+
+bool selectsCells(const GridState& grid)
+{
+    return std::ranges::any_of(grid.columns, isEditable);
+}
+
+Value cellValue(const GridColumnState& column, const Record& record)
+{
+    return column.computed ? column.computed(record) : record.value(column.field);
+}
+
+EntryFormat cellFormat(const GridState& grid, const GridColumnState& column)
+{
+    return EntryFormat{column.computed ? column.field : asStoredIn(grid.view->table(), column.field),
+                       column.mask};
+}
+
+class GridView::Model : public QAbstractTableModel {
+public:
+    Model(const GridState& grid, Ui& ui, QObject* parent) : QAbstractTableModel{parent}, grid_{grid}, ui_{ui}
+    {}
+
+    QStringList headings;
+    int currentRow = -1;
+
+    // Answers whether rows came or went.
+    bool follow()
+    {
+        const int rows = grid_.view->size();
+        if (rows == rows_)
+            return false;
+        beginResetModel();
+        rows_ = rows;
+        endResetModel();
+        return true;
+    }
+
+    int rowCount(const QModelIndex&) const override { return rows_; }
+    int columnCount(const QModelIndex&) const override { return static_cast<int>(grid_.columns.size()); }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return headings.value(section);
+        if (orientation == Qt::Horizontal && role == Qt::UserRole)
+            return grid_.columns[section].field.title();
+        return {};
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        try {
+            const Record record = grid_.view->at(index.row());
+            return record && !failed_ ? cell(grid_.columns[index.column()], record, index.row(), role)
+                                      : QVariant{};
+        } catch (const Error& error) {
+            // Not in the middle of painting.
+            failed_ = true;
+            QMetaObject::invokeMethod(
+                parent(), [this, error] { ui_.fail(error); }, Qt::QueuedConnection);
+            return {};
+        }
+    }
+
+private:
+    QVariant cell(const GridColumnState& column, const Record& record, int row, int role) const
+    {
+        switch (role) {
+        case Qt::DisplayRole: return text(column, record);
+        case Qt::TextAlignmentRole: return static_cast<int>(alignment(column) | Qt::AlignVCenter);
+        case Qt::ForegroundRole: return unlessInvalid(ink(column, record));
+        case Qt::BackgroundRole: return unlessInvalid(paper(column, record, row));
+        case Qt::CheckStateRole:
+            if (column.ticks)
+                return cellValue(column, record) == column.ticks->first ? Qt::Checked : Qt::Unchecked;
+        }
+        return {};
+    }
+
+    static QVariant unlessInvalid(const QColor& colour) { return colour.isValid() ? colour : QVariant{}; }
+
+    static QString text(const GridColumnState& column, const Record& record)
+    {
+        const Value value = cellValue(column, record);
+        if (column.ticks || (column.blankZero && value.isBlank()))
+            return {};
+        return value.kind() == Value::Kind::Text ? value.text() : EntryFormat{column.field}.shown(value);
+    }
+
+    static Qt::Alignment alignment(const GridColumnState& column)
+    {
+        if (column.field.type == FieldType::Number)
+            return Qt::AlignRight;
+        return column.field.width <= 3 ? Qt::AlignHCenter : Qt::AlignLeft;
+    }
+
+    QColor ink(const GridColumnState& column, const Record& record) const
+    {
+        if (column.locked)
+            return colours::faint;
+        const QColor own = column.colour ? column.colour(record) : QColor{};
+        return own.isValid() || !grid_.rowColour ? own : grid_.rowColour(record);
+    }
+
+    QColor paper(const GridColumnState& column, const Record& record, int row) const
+    {
+        if (column.locked)
+            return colours::grey;
+        const QColor shade = grid_.rowShade ? grid_.rowShade(record) : QColor{};
+        if (row == currentRow)
+            return shade.isValid() ? colours::currentRow.darker(112) : colours::currentRow;
+        return column.tinted ? colours::tint : shade;
+    }
+
+    const GridState& grid_;
+    Ui& ui_;
+    int rows_ = 0;
+    mutable bool failed_ = false;
+};
+
+GridView::GridView(const GridState& grid, Ui& ui) : grid_{grid}, model_{new Model{grid, ui, this}}
+{
+    setModel(model_);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setAutoScroll(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(ScrollPerPixel);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(rowPixels);
+    verticalHeader()->setDefaultSectionSize(rowPixels);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(20);
+}
+
+void GridView::setNaturalWidths(std::vector<int> widths)
+{
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics{bold};
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        const QString heading = folded(grid_.columns[column].heading, widths[column], metrics);
+        widths[column] = std::max(widths[column], metrics.size(0, heading).width() + 10);
+        model_->headings << heading;
+    }
+    naturalWidths_ = std::move(widths);
+    Q_EMIT model_->headerDataChanged(Qt::Horizontal, 0, model_->headings.size() - 1);
+    fitColumns();
+}
+
+void GridView::fitColumns()
+{
+    const auto give = [](int width) { return width >= longColumn ? width : 0; };
+    int total = 0;
+    int flexible = 0;
+    for (const int width : naturalWidths_) {
+        total += width;
+        flexible += give(width);
+    }
+    const int spare = viewport()->width() - total;
+    int left = spare;
+    for (int column = 0; const int width : naturalWidths_) {
+        const int share = flexible ? spare * give(width) / flexible : std::max(spare, 0) * width / total;
+        const bool last = column + 1 == std::ssize(naturalWidths_);
+        setColumnWidth(column++, width + std::max(last && spare > 0 ? left : share, -give(width) * 3 / 10));
+        left -= share;
+    }
+}
+
+void GridView::showCell(int row, int column)
+{
+    const bool reset = model_->follow();
+    model_->currentRow = row;
+    const QModelIndex cell = model_->index(row, column);
+    if (reset || cell != currentIndex()) {
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+        const int across = horizontalScrollBar()->value();
+        scrollTo(cell);
+        if (!selectsCells(grid_))
+            horizontalScrollBar()->setValue(across);
+    }
+    viewport()->update();
+}
+
+void GridView::scrollSideways(int step)
+{
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + step * longColumn);
+}
+
+QSize GridView::sizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return {std::reduce(naturalWidths_.begin(), naturalWidths_.end())
+                + verticalScrollBar()->sizeHint().width() + frame,
+            horizontalHeader()->sizeHint().height() + grid_.visibleRows * rowPixels + frame};
+}
+
+QSize GridView::minimumSizeHint() const
+{
+    return sizeHint().boundedTo({260, 130});
+}
+
+void GridView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (!currentIndex().isValid() || !selectsCells(grid_))
+        return;
+    QPainter painter{viewport()};
+    painter.setPen(
+        QPen{hasFocus() ? colours::accent : colours::faint, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin});
+    painter.drawRect(visualRect(currentIndex()).adjusted(1, 1, -1, -1));
+}
+
+void GridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+    if (event->oldSize().height() != event->size().height())
+        scrollTo(currentIndex());
+}
+
+} // namespace tavorin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/forms/entry_format.h"
+#include "platform/forms/grid.h"
+
+#include <QTableView>
+
+namespace tavorin {
+
+class Ui;
+
+bool isEditable(const GridColumnState& column);
+bool selectsCells(const GridState& grid);
+Value cellValue(const GridColumnState& column, const Record& record);
+EntryFormat cellFormat(const GridState& grid, const GridColumnState& column);
+
+// The face of a grid: it draws the view's rows and decides nothing.
+class GridView : public QTableView {
+public:
+    GridView(const GridState& grid, Ui& ui);
+
+    // The width in pixels that each column would like. Spare or missing room goes to the long ones.
+    void setNaturalWidths(std::vector<int> widths);
+
+    // Takes in the view as it is now, and keeps the cell in sight when it has moved.
+    void showCell(int row, int column);
+    void scrollSideways(int step);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    class Model;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void fitColumns();
+
+    const GridState& grid_;
+    Model* model_;
+    std::vector<int> naturalWidths_;
+};
+
+} // namespace tavorin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+class QApplication;
+
+namespace tavorin {
+
+namespace colours {
+inline constexpr QColor accent{0x14, 0x55, 0x5a};
+inline constexpr QColor ink{0x1d, 0x27, 0x29};
+inline constexpr QColor faint{0x8a, 0x95, 0x97};
+inline constexpr QColor red{0xc6, 0x1a, 0x1a};
+inline constexpr QColor grey{0xe4, 0xe7, 0xe7};
+inline constexpr QColor tint{180, 225, 225};
+inline constexpr QColor currentRow{0xfd, 0xf0, 0xcf};
+} // namespace colours
+
+// The program's one look, and Spanish in Qt's own dialogs and dates whatever the desktop's locale.
+void applyLook(QApplication& application);
+
+} // namespace tavorin

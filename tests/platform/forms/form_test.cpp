@@ -1,0 +1,189 @@
+#include "platform/forms/batch.h"
+#include "platform/forms/form.h"
+#include "support/printers.h"
+#include "support/user.h"
+
+namespace tavorin {
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr TextField name{"nombre", 20, "!"};
+constexpr TextField code{"codigo", 9, "9999-9999"};
+constexpr DateField born{"fec_nac"};
+
+class Forms : public testing::Test {
+protected:
+    void show(const Item& content, const User::Script& script)
+    {
+        user.expectForm("prueba", script);
+        form.show(content);
+    }
+
+    Action note(const QString& event)
+    {
+        return [this, event] { events << event; };
+    }
+
+    User user;
+    Form form{user, "prueba", "Prueba"};
+    Record person = Table::inMemory({name, code, born}).append();
+    QStringList events;
+};
+
+} // namespace
+
+TEST_F(Forms, BoxesStoreWhenLeftAndNeverWriteBackWhatTheyOnlyShowed)
+{
+    show(Column{box("Nombre", {person, name}), box("Código", {person, code}), box("Nació", {person, born})},
+         [&](Screen& screen) {
+             screen.type("ana maría");
+             EXPECT_EQ(person[name], "");
+             screen.type("\n");
+             EXPECT_EQ(person[name], "ANA MARÍA");
+
+             person.set(code, "2026-0007");
+             screen.type("\t31022012\n");
+             EXPECT_EQ(person[code], "2026-0007");
+             EXPECT_TRUE(screen.hasFocus("Nació"));
+             EXPECT_THAT(user.notices, ElementsAre("Fecha no válida"));
+
+             screen.fill("Nació", "1/3/2012").type("rosa").press(Qt::Key_Escape);
+             EXPECT_FALSE(screen.isOpen());
+         });
+    EXPECT_EQ(person[born], QDate(2012, 3, 1));
+    EXPECT_EQ(person[name], "ROSA");
+}
+
+TEST_F(Forms, EnterAndLeaveFireOnceWhateverTakesTheFocus)
+{
+    const auto lookUp = [&] {
+        events << "left name";
+        Form{user, "otra", "Otra"}.show(closeButton());
+    };
+    show(Column{box("Nombre", {person, name}).onEnter(note("in name")).onLeave(lookUp),
+                box("Código", {person, code}).onEnter(note("in code")).onLeave(note("left code")),
+                button("Grabar", note("saved"))},
+         [&](Screen& screen) {
+             user.expectForm("otra");
+             screen.click("Código").click("Código").click("Grabar");
+         });
+    EXPECT_THAT(events, ElementsAre("in name", "left name", "in code", "left code", "saved"));
+}
+
+TEST_F(Forms, ARefusingBoxKeepsTheUserAndHisClickDoesNothing)
+{
+    const Box codeBox = box("Código", {person, code});
+    codeBox.onLeave([&] {
+        if (person.isBlank(code))
+            codeBox.focus();
+    });
+    show(Column{codeBox, box("Nombre", {person, name}).accepts([](const Value& v) { return v != "NADIE"; }),
+                button("Grabar", note("saved")), closeButton()},
+         [&](Screen& screen) {
+             screen.click("Grabar").type("20260001\nnadie").click("Grabar");
+             EXPECT_TRUE(screen.hasFocus("Nombre"));
+             EXPECT_EQ(screen.text("Nombre"), "");
+             EXPECT_THAT(events, ElementsAre());
+
+             screen.type("luis\n\n");
+             EXPECT_THAT(events, ElementsAre("saved"));
+             screen.fill("Código", "").click("Salir");
+             EXPECT_FALSE(screen.isOpen());
+         });
+}
+
+TEST_F(Forms, OptionsAreOneStopAndMayShowNothingChosen)
+{
+    int livesWith = 0;
+    bool ticked = false;
+    const Choice choice = Choice{livesWith}.onChoose(note("chosen"));
+    show(Column{Row{choice.numbered({"Padres", "Mamá", "Papá"})},
+                checkBox("Visto", ticked).enabledIf([&] { return livesWith == 2; }),
+                box("Nombre", {person, name})},
+         [&](Screen& screen) {
+             EXPECT_FALSE(screen.isChecked("Padres"));
+             EXPECT_TRUE(screen.type("\n").hasFocus("Nombre"));
+             screen.type("\t").press(Qt::Key_Right).type("\n ");
+             EXPECT_TRUE(screen.isChecked("Mamá"));
+             EXPECT_TRUE(ticked);
+             screen.click("Papá").click("Papá");
+             EXPECT_TRUE(screen.isChecked("Papá"));
+             EXPECT_FALSE(screen.isEnabled("Visto"));
+         });
+    EXPECT_EQ(livesWith, 3);
+    EXPECT_EQ(events.size(), 3);
+}
+
+TEST_F(Forms, ListsDropOnEntryAndStoreOnlyWhatIsPicked)
+{
+    show(Tabs{{"Uno", box("Código", {person, code})},
+              {"Dos",
+               Column{dropDown("Nombre", {person, name}, listOf({"ANA", "LUIS", "ROSA"})).dropsOnEntry(),
+                      box("Nació", {person, born})},
+               note("page two")}},
+         [&](Screen& screen) {
+             EXPECT_THAT(screen.type("\n").openList(), ElementsAre("ANA", "LUIS", "ROSA"));
+             EXPECT_TRUE(screen.type("\n").hasFocus("Nació"));
+             EXPECT_EQ(person[name], "");
+
+             screen.press(Qt::Key_Backtab).type("r\n");
+             EXPECT_EQ(person[name], "ROSA");
+             screen.pick("Nombre", "LUIS").click("Nombre").press(Qt::Key_Escape);
+             EXPECT_TRUE(screen.isOpen());
+             EXPECT_EQ(screen.text("Nombre"), "LUIS");
+             EXPECT_TRUE(screen.turnTo("Uno").hasFocus("Código"));
+         });
+    EXPECT_THAT(events, ElementsAre("page two"));
+}
+
+TEST_F(Forms, AFormBesideAnotherStoresIntoTheRecordThatItShowed)
+{
+    const Record second = person.table().append();
+    View people{person.table()};
+    const auto edit = [&] { Form::beside(form, "ficha", "Ficha").show(box("Nombre", {people, name})); };
+    show(Column{grid(people, {column(name)}), button("Editar", edit)}, [&](Screen& screen) {
+        screen.click("Editar");
+        user.modeless("ficha").type("ana");
+        screen.clickCell(1, "nombre");
+        user.modeless("ficha").type("luis");
+        screen.closeBox();
+        EXPECT_FALSE(user.hasModeless("ficha"));
+    });
+    EXPECT_EQ(person[name], "ANA");
+    EXPECT_EQ(second[name], "LUIS");
+}
+
+TEST_F(Forms, WhatAHandlerThrowsReachesTheGateway)
+{
+    show(button("Fallar", [] { throw Error{"Disco lleno"}; }), [&](Screen& screen) {
+        user.expectError("Disco lleno");
+        screen.click("Fallar");
+    });
+}
+
+TEST_F(Forms, ABatchAsksFirstAndAnnouncesOnlyFinishedWork)
+{
+    const Batch batch{.question = "¿Seguro?",
+                      .work =
+                          [&](Progress& progress) {
+                              if (progress.step(0, 1, [] { return QString{"uno"}; }))
+                                  events << "worked";
+                          },
+                      .notice = [](Decimal) { return "Ok!"; },
+                      .stoppable = true};
+    user.expectQuestion("¿Seguro?", Answer::No);
+    EXPECT_EQ(runBatch(user, batch), BatchEnd::Declined);
+
+    user.expectQuestion("¿Seguro?", Answer::Yes);
+    user.expectMessage("Ok!");
+    EXPECT_EQ(runBatch(user, batch), BatchEnd::Done);
+
+    user.pressesEscape = true;
+    user.expectQuestion("¿Seguro?", Answer::Yes);
+    EXPECT_EQ(runBatch(user, batch), BatchEnd::Stopped);
+    EXPECT_THAT(events, ElementsAre("worked"));
+}
+
+} // namespace tavorin

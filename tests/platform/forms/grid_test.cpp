@@ -1,0 +1,109 @@
+#include "platform/forms/form.h"
+#include "platform/forms/look.h"
+#include "support/printers.h"
+#include "support/user.h"
+
+namespace tavorin {
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr TextField name{"nombre", 20, "!"};
+constexpr DecimalField first{"nota1", 5, 2};
+constexpr DecimalField second{"nota2", 5, 2};
+constexpr IntField tick{"marca", 1};
+
+Table classOfThree()
+{
+    const Table table = Table::inMemory({name, first, second, tick});
+    for (const char* student : {"ANA", "LUIS", "ROSA"})
+        table.append().set(name, student);
+    return table;
+}
+
+class Grids : public testing::Test {
+protected:
+    void show(const Item& content, const User::Script& script)
+    {
+        user.expectForm("cuadricula", script);
+        Form{user, "cuadricula", "Cuadrícula"}.show(content);
+    }
+
+    RecordAction note(const QString& event)
+    {
+        return [this, event](const Record& record) { events << event + ' ' + record[name]; };
+    }
+
+    User user;
+    View students{classOfThree(), {}, {name}};
+    QStringList events;
+};
+
+} // namespace
+
+TEST_F(Grids, TypingReplacesCellsAndEveryWayOutStoresThem)
+{
+    const auto redWhenLow = [](const Record& r) { return r[first] < 7 ? colours::red : QColor{}; };
+    const Grid marks = grid(students, {column(name), column(first).editable().blankZero(),
+                                       column(tick).editable().locked(), column(second).editable()});
+    show(Column{marks.rowColour(redWhenLow), button("Otro", {})}, [&](Screen& screen) {
+        screen.type("7,5\n8\n-6.25").press(Qt::Key_Down).type("9").press(Qt::Key_Right).press(Qt::Key_Right);
+        screen.type("10\n\n");
+        EXPECT_EQ(screen.currentRow(), 2);
+        EXPECT_THAT(screen.cells("nota1"), ElementsAre("7.50", "6.25", "9.00"));
+        EXPECT_THAT(screen.cells("nota2"), ElementsAre("8.00", "0.00", "10.00"));
+        EXPECT_EQ(screen.ink(1, "nombre"), colours::red);
+
+        screen.clickCell(0, "nota1").press(Qt::Key_Delete).click("Otro");
+        EXPECT_EQ(screen.cell(0, "nota1"), "");
+        screen.clickCell(1, "nota1").press(Qt::Key_F2).press(Qt::Key_Backspace).press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(students.at(1)[first], 6.2_dec);
+}
+
+TEST_F(Grids, CellEventsFireOnceEvenWhenNothingChanged)
+{
+    const Grid marks =
+        grid(students, {column(name), column(first).editable().onEnter(note("in")).onLeave(note("left"))})
+            .onRowChange(note("row"));
+    show(Column{marks, button("Último", [&] { students.goToRow(2); })},
+         [&](Screen& screen) { screen.type("\n").clickCell(1, "nota1").click("Último"); });
+    EXPECT_THAT(events, ElementsAre("in ANA", "left ANA", "row LUIS", "in LUIS", "left LUIS", "row ROSA"));
+}
+
+TEST_F(Grids, AnEditThatReordersTheRowsStillMovesToTheNextStudent)
+{
+    const Grid names = grid(students, {column(name).editable(), column(tick).checkBox(1, 0)});
+    show(Column{names, button("Agregar",
+                              [&] {
+                                  names.append();
+                                  names.focus(name);
+                              })},
+         [&](Screen& screen) {
+             screen.type("zoila").press(Qt::Key_Down).type("\t ");
+             EXPECT_THAT(screen.cells("nombre"), ElementsAre("LUIS", "ROSA", "ZOILA"));
+             EXPECT_THAT(screen.cells("marca"), ElementsAre("x", "", ""));
+
+             screen.clickCell(0, "marca").click("Agregar").type("mario\n ");
+             EXPECT_THAT(screen.cells("nombre"), ElementsAre("LUIS", "MARIO", "ROSA", "ZOILA"));
+             EXPECT_THAT(screen.cells("marca"), ElementsAre("", "x", "", ""));
+         });
+}
+
+TEST_F(Grids, AReadOnlyGridSelectsRowsUntilAColumnIsUnlocked)
+{
+    const auto backwards = [&] { students.setOrder({descending(name)}); };
+    const Grid list =
+        grid(students, {column(name).onHeaderClick(backwards), column(first)}).onActivate(note("open"));
+    show(Column{list, button("Notas", [&] { list.unlock(first).focus(first); })}, [&](Screen& screen) {
+        screen.type("5").press(Qt::Key_End).type("\n").clickHeading("nombre").doubleClickCell(1, "nombre");
+        EXPECT_THAT(events, ElementsAre("open ROSA", "open LUIS"));
+
+        screen.click("Notas").type("8\n");
+        EXPECT_THAT(screen.cells("nota1"), ElementsAre("0.00", "8.00", "0.00"));
+        EXPECT_EQ(screen.paper(0, "nota1"), colours::tint);
+    });
+}
+
+} // namespace tavorin
