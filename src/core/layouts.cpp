@@ -11,16 +11,16 @@ Layout visor()
 {
     return RecordSheet{
         .title = "Visor de Reportes",
-        .body = {paragraph("Todo reporte se muestra en este visor antes de ir a la impresora. Imprima esta página "
-                           "para comprobar el papel, los márgenes y el escudo de la institución."),
-                 boxes({{"Impresora", "{nom_impresora}"}, {"Usuario", "{nom_secre}"}}),
-                 heading("Teclas"),
-                 fixedTable({{"Tecla", {}, 12}, {"Acción", {}, 40}},
-                            {{"Av Pág, Re Pág", "Página siguiente y anterior"},
-                             {"Inicio, Fin", "Primera y última página"},
-                             {"+, -", "Acercar y alejar"},
-                             {"Ctrl+P", "Imprimir"},
-                             {"Esc", "Salir"}})}};
+        .body = {
+            paragraph("Todo reporte se muestra en este visor antes de ir a la impresora. Imprima esta página "
+                      "para comprobar el papel, los márgenes y el escudo de la institución."),
+            boxes({{"Impresora", "{nom_impresora}"}, {"Usuario", "{nom_secre}"}}), heading("Teclas"),
+            fixedTable({{"Tecla", {}, 12}, {"Acción", {}, 40}},
+                       {{"Av Pág, Re Pág", "Página siguiente y anterior"},
+                        {"Inicio, Fin", "Primera y última página"},
+                        {"+, -", "Acercar y alejar"},
+                        {"Ctrl+P", "Imprimir"},
+                        {"Esc", "Salir"}})}};
 }
 
 } // namespace

@@ -24,7 +24,9 @@ Block::Block(const Text& line)
     };
 }
 
-Block::Block(std::initializer_list<Block> stacked) : Block(stacked.size() == 1 ? *stacked.begin() : stack(stacked)) {}
+Block::Block(std::initializer_list<Block> stacked)
+    : Block(stacked.size() == 1 ? *stacked.begin() : stack(stacked))
+{}
 
 Block Block::share(double share) const
 {
@@ -60,7 +62,9 @@ Block Block::when(const QString& condition) const
     return redrawn([*this, condition](double width, const Look& look) {
         Band band = draw(width, look);
         for (LayoutItem& item : band.items)
-            item.printWhen = item.printWhen.isEmpty() ? condition : QString{"(%1) and (%2)"}.arg(condition, item.printWhen);
+            item.printWhen = item.printWhen.isEmpty()
+                                 ? condition
+                                 : QString{"(%1) and (%2)"}.arg(condition, item.printWhen);
         return band;
     });
 }
@@ -103,8 +107,10 @@ Block space(double millimetres)
 Block rule(QColor color, double thickness)
 {
     return Block([=](double width, const Look&) {
-        const LayoutItem line{
-            .kind = LayoutItem::Kind::Line, .rect = {0, 0, width, 0}, .stroke = color, .strokeWidth = thickness};
+        const LayoutItem line{.kind = LayoutItem::Kind::Line,
+                              .rect = {0, 0, width, 0},
+                              .stroke = color,
+                              .strokeWidth = thickness};
         return Band{0, {}, {line}};
     });
 }
@@ -115,7 +121,8 @@ Block framed(Block inside, double padding)
         Band band;
         place(band, inside.draw(width - 2 * padding, look), {padding, padding});
         band.height += padding;
-        band.items.push_back({.kind = LayoutItem::Kind::Box, .rect = {0, 0, width, band.height}, .stroke = ruling});
+        band.items.push_back(
+            {.kind = LayoutItem::Kind::Box, .rect = {0, 0, width, band.height}, .stroke = ruling});
         return band;
     });
 }

@@ -18,7 +18,8 @@ double widthOf(const TableColumn& column)
 }
 
 // Calls `visit` with each column and its place in a row of that width.
-void across(const Columns& columns, const QRectF& row, const std::function<void(const TableColumn&, QRectF)>& visit)
+void across(const Columns& columns, const QRectF& row,
+            const std::function<void(const TableColumn&, QRectF)>& visit)
 {
     const double whole = widthOf(spanning({}, columns));
     double left = row.left();
@@ -46,7 +47,8 @@ double ownHeadingHeight(const TableColumn& column, double width, const Look& loo
         return wording.contains(u'{') ? tallestHeading : std::min(length + 4, tallestHeading);
     const double wrapped = wording.contains(u'{') ? 1 : std::ceil(length / (width - 1));
     const auto lines = std::clamp<double>(wrapped, 1, std::min<qsizetype>(wording.count(u' ') + 1, 3));
-    return look.rowHeight() + 0.4 + (std::max<double>(lines, wording.count(u'\n') + 1) - 1) * look.size * 0.37;
+    return look.rowHeight() + 0.4
+           + (std::max<double>(lines, wording.count(u'\n') + 1) - 1) * look.size * 0.37;
 }
 
 double spanningHeight(const Columns& columns, double width, const Look& look)
@@ -64,8 +66,9 @@ double headingsHeight(const Columns& columns, double width, const Look& look)
     const double above = spanningHeight(columns, width, look);
     double height = 0;
     across(columns, {0, 0, width, 0}, [&](const TableColumn& column, QRectF rect) {
-        height = std::max(height, column.spanned.empty() ? ownHeadingHeight(column, rect.width(), look)
-                                                         : above + headingsHeight(column.spanned, rect.width(), look));
+        height = std::max(height, column.spanned.empty()
+                                      ? ownHeadingHeight(column, rect.width(), look)
+                                      : above + headingsHeight(column.spanned, rect.width(), look));
     });
     return height;
 }
@@ -88,8 +91,9 @@ void addHeadings(Band& band, const Columns& columns, const QRectF& area, const L
 } // namespace
 
 TableColumn::TableColumn(Text heading, Text value, double characters)
-    : heading{std::move(heading)}, value{std::move(value)},
-      characters{characters > 0 ? characters : this->value.characters()}
+    : heading{std::move(heading)}, value{std::move(value)}, characters{characters > 0
+                                                                           ? characters
+                                                                           : this->value.characters()}
 {}
 
 TableColumn TableColumn::rotated() const
@@ -161,8 +165,9 @@ Block valueRow(const Columns& columns, double height)
         return {};
     return Block([leaves = leavesOf(columns), height](double width, const Look& look) {
         Band band{height > 0 ? height : look.rowHeight()};
-        across(leaves, {0, 0, width, band.height},
-               [&](const TableColumn& column, QRectF rect) { band.items.push_back(column.value.cell(rect, look)); });
+        across(leaves, {0, 0, width, band.height}, [&](const TableColumn& column, QRectF rect) {
+            band.items.push_back(column.value.cell(rect, look));
+        });
         return band;
     });
 }
@@ -171,12 +176,14 @@ Block valueRow(const Columns& columns, double height)
 Block totalRow(const Columns& columns, const Text& label)
 {
     const Columns leaves = leavesOf(columns);
-    const auto first = std::ranges::find_if(leaves, [](const TableColumn& column) { return !column.totalValue.empty(); });
+    const auto first =
+        std::ranges::find_if(leaves, [](const TableColumn& column) { return !column.totalValue.empty(); });
     if (first == leaves.end())
         return {};
     Columns row;
     if (first != leaves.begin())
-        row.emplace_back(Text{}, label.colored(teal).right(), widthOf(spanning({}, {leaves.begin(), first})) - paddingInCharacters);
+        row.emplace_back(Text{}, label.colored(teal).right(),
+                         widthOf(spanning({}, {leaves.begin(), first})) - paddingInCharacters);
     for (auto column = first; column != leaves.end(); ++column)
         row.emplace_back(Text{}, column->totalValue.centered(), column->characters);
     for (TableColumn& column : row)

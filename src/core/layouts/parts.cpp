@@ -44,7 +44,8 @@ Block boxedFact(const Fact& fact)
         return Band{height,
                     {},
                     {{.kind = LayoutItem::Kind::Box, .rect = {0, 0, width, height}, .stroke = ruling},
-                     Text{fact.label}.scaled(0.76).colored(teal).item(caption, look), fact.value.item(value, look)}};
+                     Text{fact.label}.scaled(0.76).colored(teal).item(caption, look),
+                     fact.value.item(value, look)}};
     });
 }
 
@@ -60,17 +61,20 @@ Block factsBeside(const std::vector<Fact>& line, Block (*shown)(const Fact&), do
 
 Block letterhead()
 {
-    const Block institution{
-        Text{"{it_nombre}"}.scaled(1.55).bold().colored(teal).centered(),
-        Text{"{it_nombre1}"}.scaled(1.1).colored(teal).centered(),
-        Text{"{nom_ext_aux}{iif(empty(nom_ext_aux), '', '  ·  ')}Sección {it_seccion}"}.scaled(0.85).colored(grey).centered()};
+    const Block institution{Text{"{it_nombre}"}.scaled(1.55).bold().colored(teal).centered(),
+                            Text{"{it_nombre1}"}.scaled(1.1).colored(teal).centered(),
+                            Text{"{nom_ext_aux}{iif(empty(nom_ext_aux), '', '  ·  ')}Sección {it_seccion}"}
+                                .scaled(0.85)
+                                .colored(grey)
+                                .centered()};
     const Block year{lead(0.6), Text{"AÑO LECTIVO"}.scaled(0.72).colored(grey).right(),
                      Text{"{it_anolec}"}.scaled(1.2).bold().colored(teal).right()};
     return Block([=](double width, Look look) {
         look.size = std::min(look.size, 10.0);
         const double height = institution.draw(width, look).height + 1;
         const double side = look.size * 2.7;
-        const Block crest = blockOf({.kind = LayoutItem::Kind::Picture, .rect = {0, 0, side, height}, .text = "iconos/escudo.png"});
+        const Block crest = blockOf(
+            {.kind = LayoutItem::Kind::Picture, .rect = {0, 0, side, height}, .text = "iconos/escudo.png"});
         return Block{beside({crest.millimetres(side), institution, year.millimetres(side)}, 2), space(1.2),
                      rule(teal, 0.5), space(0.4)}
             .draw(width, look);
@@ -79,12 +83,14 @@ Block letterhead()
 
 Block titles(const Text& title, const Text& subtitle)
 {
-    return {lead(0.45), title.scaled(1.4).bold().centered(), subtitle.scaled(1.05).colored(grey).centered(), lead(0.45)};
+    return {lead(0.45), title.scaled(1.4).bold().centered(), subtitle.scaled(1.05).colored(grey).centered(),
+            lead(0.45)};
 }
 
 Block pageFoot()
 {
-    const Block line = beside({Text{"{fechita}"}.colored(grey), Text{"Página {n_pagina} de {n_paginas}"}.colored(grey).right()});
+    const Block line = beside(
+        {Text{"{fechita}"}.colored(grey), Text{"Página {n_pagina} de {n_paginas}"}.colored(grey).right()});
     return Block{space(2), rule(), space(0.6), line}.sized(7);
 }
 

@@ -44,7 +44,8 @@ void addSheet(Draft& draft, const SheetParts& sheet)
          .keepTogether = true,
          .repeatHeader = !sheet.columns.empty(),
          .header = draft.band({sheet.head, headingRow(sheet.columns).sized(sheet.tableSize)}),
-         .footer = draft.band({totalRow(sheet.columns, sheet.totalLabel).sized(sheet.tableSize), sheet.foot})}};
+         .footer =
+             draft.band({totalRow(sheet.columns, sheet.totalLabel).sized(sheet.tableSize), sheet.foot})}};
     draft.layout.detail = draft.band(valueRow(sheet.columns).sized(sheet.tableSize));
 }
 
@@ -57,7 +58,8 @@ List::operator Layout() const
     const bool grouped = !groupBy.isEmpty();
     const Block totals{totalRow(columns, totalLabel), countLine(counted)};
 
-    layout.pageHeader = draft.band({letterhead(), titles(title, subtitle), above, grouped ? Block{} : headingRow(columns)});
+    layout.pageHeader =
+        draft.band({letterhead(), titles(title, subtitle), above, grouped ? Block{} : headingRow(columns)});
     layout.detail = draft.band(valueRow(columns, rowHeight));
     layout.pageFooter = draft.band(pageFoot());
     if (!grouped) {
@@ -83,7 +85,8 @@ RecordSheet::operator Layout() const
     const QMarginsF margins = halfPage ? QMarginsF{12, 8, 12, 8} : QMarginsF{18, 12, 15, 9};
     Draft draft{{.page = {.landscape = landscape, .margins = margins}}, look};
     Layout& layout = draft.layout;
-    addSheet(draft, {groupBy, {letterhead(), titles(title, subtitle), body}, columns, totalLabel, below, look.size});
+    addSheet(draft,
+             {groupBy, {letterhead(), titles(title, subtitle), body}, columns, totalLabel, below, look.size});
     layout.groups.front().newPage = newPage;
     layout.summary = noticeOfNoRows(draft, title);
     if (halfPage)
@@ -97,7 +100,8 @@ Certificate::operator Layout() const
 {
     Draft draft{{.page = {.margins = {24, 16, 22, 14}}}, look};
     const double air = columns.empty() ? 12 : 3;
-    const Block head{letterhead(), space(air), titles(title.scaled(1.05).colored(teal), subtitle), space(air * 0.6), body};
+    const Block head{letterhead(), space(air), titles(title.scaled(1.05).colored(teal), subtitle),
+                     space(air * 0.6), body};
     const Block foot{space(columns.empty() ? 0 : 4), below, space(air / 3), dateLine.right(),
                      signatures(signers).sized(columns.empty() ? look.size : look.size * 0.85)};
     addSheet(draft, {groupBy, head, columns, totalLabel, foot, look.size * 0.8});

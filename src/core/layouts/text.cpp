@@ -14,7 +14,8 @@ QString nameOf(const AnyField& field, const QString& alias)
 // Wording that is one value and nothing else is a field, which the designer makes easier to edit.
 bool isOneValue(const QString& wording)
 {
-    return wording.lastIndexOf(u'{') == 0 && wording.indexOf(u'}') == wording.size() - 1 && !wording.contains(u':');
+    return wording.lastIndexOf(u'{') == 0 && wording.indexOf(u'}') == wording.size() - 1
+           && !wording.contains(u':');
 }
 
 } // namespace

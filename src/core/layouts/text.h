@@ -36,7 +36,8 @@ public:
     const QString& wording() const { return item_.text; }
     double scale() const { return scale_; }
     double characters() const { return characters_; } // the width that it asks of a table
-    LayoutItem item(const QRectF& rect, const Look& look, LayoutItem::Align unlessChosen = LayoutItem::Align::Left) const;
+    LayoutItem item(const QRectF& rect, const Look& look,
+                    LayoutItem::Align unlessChosen = LayoutItem::Align::Left) const;
     LayoutItem cell(const QRectF& rect, const Look& look) const; // ruled, with figures and codes centred
 
 private:

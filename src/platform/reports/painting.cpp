@@ -56,7 +56,8 @@ void paintMark(QPainter& painter, const Mark& mark, Typesetter& typesetter)
 QPageLayout sheetOf(const PageSetup& page)
 {
     const QSizeF upright = page.landscape ? page.size().transposed() : page.size();
-    return {QPageSize{upright, QPageSize::Millimeter}, page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+    return {QPageSize{upright, QPageSize::Millimeter},
+            page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
             {}};
 }
 
@@ -91,7 +92,8 @@ void paintPage(QPainter& painter, const Page& page, double unitsPerMillimetre)
 {
     Typesetter typesetter;
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform
+                           | QPainter::LosslessImageRendering);
     painter.scale(unitsPerMillimetre / unit, unitsPerMillimetre / unit);
     painter.setBrush(Qt::NoBrush);
     for (const Mark& mark : page)

@@ -45,10 +45,11 @@ void addTotal(Scope& scope, const std::shared_ptr<ReportPosition>& position, Tot
 {
     const int values = total == Total::Count ? 0 : 1;
     for (const bool wholeReport : {false, true}) {
-        scope.addFunction({wholeReport ? name + "_all" : name, values ? "valor, condición" : "condición",
-                           help + (wholeReport ? " de todo el reporte" : " del grupo") + "; la condición es opcional",
-                           values, values + 1,
-                           [=](Terms arguments) { return totalTerm(position, total, wholeReport, std::move(arguments)); }});
+        scope.addFunction(
+            {wholeReport ? name + "_all" : name, values ? "valor, condición" : "condición",
+             help + (wholeReport ? " de todo el reporte" : " del grupo") + "; la condición es opcional",
+             values, values + 1,
+             [=](Terms arguments) { return totalTerm(position, total, wholeReport, std::move(arguments)); }});
     }
 }
 
@@ -72,8 +73,8 @@ ReportPosition::Span ReportPosition::span(int ofLevel) const
 void addReportNames(Scope& scope, const std::shared_ptr<ReportPosition>& position)
 {
     const auto addNumber = [&](const QString& name, int (*number)(const ReportPosition&)) {
-        scope.addVariable(name, {[=](const Record&) { return Value{number(*position)}; }, Value::Kind::Number},
-                          "Reporte");
+        scope.addVariable(
+            name, {[=](const Record&) { return Value{number(*position)}; }, Value::Kind::Number}, "Reporte");
     };
     addNumber("n_pagina", [](const ReportPosition& at) { return at.page; });
     addNumber("n_paginas", [](const ReportPosition& at) { return at.pages; });

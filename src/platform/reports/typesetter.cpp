@@ -75,7 +75,9 @@ double Typesetter::fit(const Mark& mark, QSizeF room)
         const bool lastTry = grown || scale < smallestScale;
         prepare(mark, scale, lastTry ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
         const QSizeF size = breakLines(*mark.item, room.width());
-        if (lastTry || (size.width() <= room.width() + 1 && (lines_.lineCount() == 1 || size.height() <= room.height())))
+        if (lastTry
+            || (size.width() <= room.width() + 1
+                && (lines_.lineCount() == 1 || size.height() <= room.height())))
             return size.height();
     }
 }
