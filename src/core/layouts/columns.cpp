@@ -166,7 +166,11 @@ Block valueRow(const Columns& columns, double height)
     return Block([leaves = leavesOf(columns), height](double width, const Look& look) {
         Band band{height > 0 ? height : look.rowHeight()};
         across(leaves, {0, 0, width, band.height}, [&](const TableColumn& column, QRectF rect) {
-            band.items.push_back(column.value.cell(rect, look));
+            const LayoutItem cell = column.value.cell(rect, look);
+            if (!cell.printWhen.isEmpty()) // The ruling stays where the value is not printed.
+                band.items.push_back(
+                    {.kind = LayoutItem::Kind::Box, .rect = rect, .fill = cell.fill, .stroke = cell.stroke});
+            band.items.push_back(cell);
         });
         return band;
     });

@@ -61,12 +61,13 @@ Block factsBeside(const std::vector<Fact>& line, Block (*shown)(const Fact&), do
 
 Block letterhead()
 {
-    const Block institution{Text{"{it_nombre}"}.scaled(1.55).bold().colored(teal).centered(),
-                            Text{"{it_nombre1}"}.scaled(1.1).colored(teal).centered(),
-                            Text{"{nom_ext_aux}{iif(empty(nom_ext_aux), '', '  ·  ')}Sección {it_seccion}"}
-                                .scaled(0.85)
-                                .colored(grey)
-                                .centered()};
+    const Block name([](double width, const Look& look) {
+        const Text lines = Text{"{it_nombre}{iif(empty(it_nombre1), '', chr(10) + it_nombre1)}"}.scaled(1.45);
+        const QRectF rect{0, 0, width, 2 * look.lineHeight(lines.scale()) - 1};
+        return Band{rect.height(), {}, {lines.bold().colored(teal).centered().item(rect, look)}};
+    });
+    const Text place{"{nom_ext_aux}{iif(empty(nom_ext_aux), '', '  ·  ')}Sección {it_seccion}"};
+    const Block institution{name, place.scaled(0.85).colored(grey).centered()};
     const Block year{lead(0.6), Text{"AÑO LECTIVO"}.scaled(0.72).colored(grey).right(),
                      Text{"{it_anolec}"}.scaled(1.2).bold().colored(teal).right()};
     return Block([=](double width, Look look) {

@@ -122,12 +122,11 @@ LayoutItem Text::item(const QRectF& rect, const Look& look, LayoutItem::Align un
 
 LayoutItem Text::cell(const QRectF& rect, const Look& look) const
 {
-    LayoutItem cell = item(rect, look, figure_ ? LayoutItem::Align::Center : LayoutItem::Align::Left);
+    const bool narrow = rect.width() < look.size * 2;
+    LayoutItem cell =
+        item(rect, look, figure_ || narrow ? LayoutItem::Align::Center : LayoutItem::Align::Left);
     cell.stroke = ruling;
     cell.padding = cell.align == LayoutItem::Align::Center ? cellPadding / 3 : cellPadding;
-    // The ruling stays where the value is not printed.
-    if (!cell.printWhen.isEmpty() && cell.kind == LayoutItem::Kind::Field)
-        cell.text = QString{"iif(%1, %2, '')"}.arg(std::exchange(cell.printWhen, {}), cell.text);
     return cell;
 }
 

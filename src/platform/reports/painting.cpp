@@ -4,6 +4,7 @@
 #include "platform/reports/typesetter.h"
 
 #include <QBuffer>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -32,6 +33,14 @@ QRectF fitted(QSizeF picture, const QRectF& frame, LayoutItem::Align align)
     return rect;
 }
 
+// On a screen QPainter would shrink a large picture with jagged edges.
+void paintPicture(QPainter& painter, const QRectF& rect, const QImage& picture)
+{
+    const int pixels = qRound(painter.deviceTransform().mapRect(rect).width());
+    const bool shrunk = painter.paintEngine()->type() == QPaintEngine::Raster && pixels < picture.width();
+    painter.drawImage(rect, shrunk ? picture.scaledToWidth(pixels, Qt::SmoothTransformation) : picture);
+}
+
 void paintMark(QPainter& painter, const Mark& mark, Typesetter& typesetter)
 {
     const LayoutItem& item = *mark.item;
@@ -44,7 +53,7 @@ void paintMark(QPainter& painter, const Mark& mark, Typesetter& typesetter)
     if (item.fill.isValid())
         painter.fillRect(rect, item.fill);
     if (!mark.picture.isNull())
-        painter.drawImage(fitted(mark.picture.size(), rect, item.align), mark.picture);
+        paintPicture(painter, fitted(mark.picture.size(), rect, item.align), mark.picture);
     if (item.stroke.isValid()) {
         painter.setPen(penOf(item));
         painter.drawRect(rect);

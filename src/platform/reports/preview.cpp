@@ -39,10 +39,10 @@ QPushButton* addButton(QBoxLayout& bar, const QString& caption, const QString& t
 
 class PreviewWindow::Sheet : public QWidget {
 public:
-    void present(const Page& page, QSizeF paper, double pixelsPerMillimetre)
+    void present(const Page& page, QSizeF paper, double scale)
     {
         page_ = &page;
-        scale_ = pixelsPerMillimetre;
+        scale_ = scale;
         paper_ = {QPoint{deskMargin, deskMargin}, (paper * scale_).toSize()};
         resize(paper_.size() + 2 * QSize{deskMargin, deskMargin});
         update();
@@ -101,7 +101,9 @@ QLayout* PreviewWindow::toolBar()
     zoom_->addItem("Ancho de página", pageWidth);
     for (const int percent : {50, 75, 100, 125, 150, 200, 300})
         zoom_->addItem(QString{"%1 %"}.arg(percent), percent);
-    zoom_->setCurrentIndex(zoom_->findData(100));
+    const double naturalWidth = document_.layout->page.size().width() * pixelsPerMillimetre();
+    zoom_->setCurrentIndex(
+        zoom_->findData(naturalWidth < screen()->availableSize().width() * 0.9 ? 100 : pageWidth));
     connect(zoom_, &QComboBox::currentIndexChanged, [this] { showPage(); });
 
     auto* bar = new QHBoxLayout;
@@ -146,7 +148,7 @@ void PreviewWindow::showPage()
     const int around = 2 * deskMargin + desk_->verticalScrollBar()->sizeHint().width();
     const QSizeF room = desk_->maximumViewportSize() - QSize{around, 2 * deskMargin + 2};
     const int zoom = zoom_->currentData().toInt();
-    double scale = zoom > 0 ? logicalDpiX() / 25.4 * zoom / 100 : room.width() / paper.width();
+    double scale = zoom > 0 ? pixelsPerMillimetre() * zoom / 100 : room.width() / paper.width();
     if (zoom == wholePage)
         scale = std::min(scale, room.height() / paper.height());
     sheet_->present(document_.pages[page_->value() - 1], paper, scale);

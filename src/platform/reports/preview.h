@@ -23,6 +23,7 @@ private:
 
     QLayout* toolBar();
     void addKeys();
+    double pixelsPerMillimetre() const { return logicalDpiX() / 25.4; }
     void showPage();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
