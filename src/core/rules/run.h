@@ -57,6 +57,11 @@ struct Run {
     QString scratchRoot;   // holds the support files for teachers' packages
     QString scratchFolder; // under it, of this section and school year
 
+    QString cu_aux; // the course of the user's last work, for the screens that preset none
+
+    // Adds a line to those that the main window shows until the next menu entry.
+    std::function<void(const QString&)> printLine = [](const QString&) {};
+
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
     QDateTime now() const { return clock(); }

@@ -16,6 +16,7 @@ struct GridColumnState {
     RecordValue computed;
     std::function<void(const Record&, const Value&)> store;
     QString mask;
+    QString band;
     ListRows list;
     std::optional<std::pair<Value, Value>> ticks;
     Predicate editable;
@@ -49,6 +50,9 @@ public:
     GridColumn mask(QString mask) const { return with(&State::mask, std::move(mask)); }
     GridColumn colour(RecordColour colour) const { return with(&State::colour, std::move(colour)); }
     GridColumn enterMovesDown() const { return with(&State::enterMovesDown, true); }
+
+    // Neighbouring columns under the same band share it, over their own headings.
+    GridColumn under(QString band) const { return with(&State::band, std::move(band)); }
 
     // A click or the space bar ticks it, or drops its list. Both make the column editable.
     GridColumn checkBox(Value on = true, Value off = false) const;

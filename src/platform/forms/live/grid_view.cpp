@@ -29,6 +29,48 @@ QString folded(QString heading, int width, const QFontMetrics& metrics)
     return best < 0 ? heading : heading.replace(best, 1, u'\n');
 }
 
+// A header with a line of bands over its headings.
+class BandedHeader : public QHeaderView {
+public:
+    explicit BandedHeader(const GridState& grid) : QHeaderView{Qt::Horizontal}, grid_{grid}
+    {
+        setSectionsClickable(true);
+    }
+
+private:
+    QSize sectionSizeFromContents(int section) const override
+    {
+        return QHeaderView::sectionSizeFromContents(section) + QSize{0, rowPixels};
+    }
+
+    void paintSection(QPainter* painter, const QRect& area, int section) const override
+    {
+        const bool banded = !grid_.columns[section].band.isEmpty();
+        QHeaderView::paintSection(painter, area.adjusted(0, banded ? rowPixels : 0, 0, 0), section);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QHeaderView::paintEvent(event);
+        std::map<QString, QRect> bands;
+        for (int section = 0; section < count(); ++section)
+            if (const QString& band = grid_.columns[section].band; !band.isEmpty())
+                bands[band] |=
+                    QRect{sectionViewportPosition(section), 0, sectionSize(section) - 1, rowPixels};
+        QPainter painter{viewport()};
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.setPen(Qt::white);
+        for (const auto& [text, area] : bands) {
+            painter.fillRect(area, colours::accent);
+            painter.drawText(area, Qt::AlignCenter, text);
+        }
+    }
+
+    const GridState& grid_;
+};
+
 } // namespace
 
 bool isEditable(const GridColumnState& column)
@@ -157,6 +199,9 @@ private:
 
 GridView::GridView(const GridState& grid, Ui& ui) : grid_{grid}, model_{new Model{grid, ui, this}}
 {
+    if (std::ranges::any_of(grid.columns,
+                            [](const GridColumnState& column) { return !column.band.isEmpty(); }))
+        setHorizontalHeader(new BandedHeader{grid});
     setModel(model_);
     setSelectionMode(NoSelection);
     setEditTriggers(NoEditTriggers);

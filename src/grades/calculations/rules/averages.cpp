@@ -1,0 +1,51 @@
+#include "grades/calculations/rules/averages.h"
+
+#include "core/rules/grading.h"
+#include "core/rules/tables/grade_records.h"
+
+namespace tavorin {
+
+void calculatePartialAverages(const Calculation& calculation, Period period)
+{
+    forEachRecord(
+        calculation.progress, calculation.folder.select(tables::G_MATES), [&](const Record& subject) {
+            const Components components = componentsOf(subject, period);
+            if (components != Components{})
+                subject.set(mates::partial(period),
+                            partialAverage(components, subject[mates::componentCount(period.quimestre)]));
+        });
+}
+
+void calculateQuimestreGrades(const Calculation& calculation, Quimestre quimestre)
+{
+    forEachRecord(calculation.progress, calculation.folder.select(tables::G_MATES),
+                  [&](const Record& subject) {
+                      subject.set(mates::quimestreGrade(quimestre), quimestreGrade(subject, quimestre));
+                  });
+}
+
+void calculateDefinitiveGrades(const Calculation& calculation)
+{
+    forEachRecord(calculation.progress, calculation.folder.select(tables::G_MATES), gradeYear,
+                  [](const Record& subject) { return subject[mates::cod_mat]; });
+}
+
+bool gradeYear(const Record& subject)
+{
+    const YearGrades year = yearGradesOf(subject);
+    if (!year.complete())
+        return false;
+    subject.set(mates::pro_not, year.mean());
+    subject.set(mates::pro_def, gradeAfterRecuperacion(subject));
+    return true;
+}
+
+void resetYearMean(const Record& subject)
+{
+    const YearGrades year = yearGradesOf(subject);
+    subject.set(mates::pro_not, year.complete() ? year.mean() : Grade{});
+    if (!year.complete())
+        subject.set(mates::pro_def, {});
+}
+
+} // namespace tavorin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/base/progress.h"
+#include "platform/tables/data_folder.h"
+
+#include <QHash>
+
+#include <span>
+
+namespace tavorin {
+
+// What a batch works on, and whom it tells.
+struct Calculation {
+    DataFolder& folder;
+    Progress& progress;
+    std::function<void(const QString& cod_mat)> reportBadComposite = [](const QString&) {};
+    std::function<void(const QString& num_mat)> reportNoAverage = [](const QString&) {};
+};
+
+// Grade records of one student, in the order of their subject codes.
+using Subjects = std::span<const Record>;
+
+std::vector<Record> those(Subjects subjects, const Condition& where);
+
+// The records of a grade table, grouped in one pass for everyone whose code `owners` hold.
+class SubjectsByStudent {
+public:
+    SubjectsByStudent(const Table& grades, const View& owners, const Condition& where = {});
+
+    Subjects of(const Record& owner) const;
+
+private:
+    QHash<QString, std::vector<Record>> subjects_;
+};
+
+// What the wait window says of the record that a batch has reached.
+using RecordLabel = std::function<QString(const Record&)>;
+
+RecordLabel studentCodeAfter(const QString& prefix = {});
+
+// One pass of a batch. Its writes reach the disk together when it ends, also when the user stops it.
+void forEachRecord(Progress& progress, const View& records, const std::function<void(const Record&)>& visit,
+                   const RecordLabel& label = studentCodeAfter());
+
+// A pass over students that may write into their grade records too.
+void forEachStudent(const Calculation& calculation, const View& students,
+                    const std::function<void(const Record& student, Subjects subjects)>& visit,
+                    const RecordLabel& label = studentCodeAfter());
+
+View enrolledByCode(DataFolder& folder, const Condition& where);
+
+} // namespace tavorin

@@ -1,0 +1,153 @@
+#include "grades/calculations/rules/composites.h"
+
+#include "core/rules/grading.h"
+#include "core/rules/subject_code.h"
+#include "core/rules/tables/grade_records.h"
+
+#include <algorithm>
+
+namespace tavorin {
+
+namespace {
+
+class Composite {
+public:
+    Composite(Record record, std::vector<Record> parts) : record_{std::move(record)}, parts_{std::move(parts)}
+    {}
+
+    // The two differ in four ways. The school-wide batch takes only the parts that share the first
+    // one's letter, carries their partial averages in the first quimestre alone, waits for the
+    // evaluation mark, and lets any supletorio mark pass the subject.
+    void calculateForSchool(Quimestre quimestre)
+    {
+        keepPartsOfFirstLetter();
+        gatherMarks(quimestre);
+        if (quimestre == Quimestre::First)
+            carryPartialAverages(quimestre);
+        grade(quimestre, {1, 2, 5});
+        if (quimestre == Quimestre::Second && needsSupplementaryExam() && total(mates::suple).entered())
+            record_.set(mates::suple, passMark);
+    }
+
+    void calculateForClass()
+    {
+        for (const Quimestre quimestre : quimestres) {
+            gatherMarks(quimestre);
+            carryPartialAverages(quimestre);
+            grade(quimestre, {1, 2});
+        }
+        if (needsSupplementaryExam())
+            passFirstExamThatAddsUp();
+    }
+
+private:
+    template <class T>
+    T total(const Field<T>& field) const
+    {
+        T result{};
+        for (const Record& part : parts_)
+            result += part[field];
+        return result;
+    }
+
+    bool isMeanOfParts() const { return record_[mates::pr_su] == u"S"; }
+
+    void keepPartsOfFirstLetter()
+    {
+        const auto stem = [](const Record& part) { return part[mates::cod_mat].left(6); };
+        if (!parts_.empty())
+            std::erase_if(parts_,
+                          [&, first = stem(parts_[0])](const Record& part) { return stem(part) != first; });
+    }
+
+    // What the sum of the parts' marks is divided by.
+    int divisor() const { return isMeanOfParts() ? std::max(static_cast<int>(parts_.size()), 1) : 1; }
+
+    void gatherMarks(Quimestre quimestre) const
+    {
+        const auto combine = [this, by = divisor()](const GradeField& mark) {
+            record_.set(mark, total(mark) / by);
+        };
+        for (const Period period : partialsOf(quimestre)) {
+            const TextField& letter = mates::behaviour(period);
+            record_.set(letter, parts_.empty() ? QString{} : parts_[0][letter]);
+            record_.set(mates::justified(period), total(mates::justified(period)));
+            record_.set(mates::unjustified(period), total(mates::unjustified(period)));
+            for (int number = 1; number <= 5; ++number)
+                combine(mates::component(period, number));
+        }
+        combine(mates::exam(quimestre));
+    }
+
+    // These stand for the partials whose own average cannot be worked out.
+    void carryPartialAverages(Quimestre quimestre) const
+    {
+        if (isMeanOfParts())
+            for (const Period period : partialsOf(quimestre))
+                record_.set(mates::partial(period), total(mates::partial(period)) / divisor());
+    }
+
+    // All five components are added, even when the subject counts three.
+    void grade(Quimestre quimestre, std::initializer_list<int> requiredComponents) const
+    {
+        const int count = record_[mates::componentCount(quimestre)];
+        for (const Period period : partialsOf(quimestre)) {
+            const Components components = componentsOf(record_, period);
+            const auto entered = [&](int number) { return components[number - 1].entered(); };
+            if (std::ranges::all_of(requiredComponents, entered))
+                record_.set(mates::partial(period), sum(components) / (count > 0 ? count : 5));
+        }
+        record_.set(mates::quimestreGrade(quimestre), quimestreGradeCutOnce(record_, quimestre));
+    }
+
+    bool needsSupplementaryExam() const
+    {
+        const YearGrades year = yearGradesOf(record_);
+        return year.second.entered() && !year.mean().passing();
+    }
+
+    void passFirstExamThatAddsUp() const
+    {
+        for (const GradeField& exam : {mates::suple, mates::remedial, mates::gracia})
+            if (total(exam).passing())
+                return record_.set(exam, passMark);
+    }
+
+    Record record_;
+    std::vector<Record> parts_;
+};
+
+void forEachComposite(const Calculation& calculation, const Condition& where, const QString& labelPrefix,
+                      const std::function<void(Composite)>& visit)
+{
+    const View composites =
+        calculation.folder.select(tables::G_MATES, where && isCompositeSubject, {mates::cod_mat});
+    const SubjectsByStudent components{composites.table(), composites, isComponentSubject};
+    const auto calculate = [&](const Record& composite) {
+        const QString code = composite[mates::cod_mat];
+        if (isComponentCode(code))
+            return calculation.reportBadComposite(code);
+        const auto isItsPart = [&](const Record& component) {
+            return compositeOf(component[mates::cod_mat]) == code;
+        };
+        visit({composite, those(components.of(composite), isItsPart)});
+    };
+    forEachRecord(calculation.progress, composites, calculate, [&](const Record& composite) -> QString {
+        return labelPrefix + composite[mates::cod_mat] + u' ' + composite[mates::num_mat];
+    });
+}
+
+} // namespace
+
+void calculateComposites(const Calculation& calculation, Quimestre quimestre, const QString& course)
+{
+    forEachComposite(calculation, course.trimmed().isEmpty() ? Condition{} : mates::curso == course, {},
+                     [&](Composite composite) { composite.calculateForSchool(quimestre); });
+}
+
+void calculateCompositesOfClass(const Calculation& calculation, const Condition& inClass)
+{
+    forEachComposite(calculation, inClass, "SubGrupos: ", &Composite::calculateForClass);
+}
+
+} // namespace tavorin
