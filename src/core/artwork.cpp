@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/forms/look.h"
 #include "platform/tables/data_folder.h"
 
 #include <QBuffer>
@@ -12,7 +13,7 @@
 namespace tavorin {
 namespace {
 
-constexpr QColor teal{0x14, 0x55, 0x5a};
+constexpr QColor teal = colours::accent;
 constexpr QColor amber{0xe0, 0xa0, 0x30};
 constexpr QColor mist{0xe9, 0xf0, 0xf0};
 

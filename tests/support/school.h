@@ -4,27 +4,7 @@
 #include "core/rules/setup/sample_school.h"
 #include "core/rules/tables/all.h"
 #include "support/printers.h"
-#if __has_include("support/user.h")
 #include "support/user.h"
-#else
-#include "platform/forms/ui.h"
-namespace tavorin {
-// Stands in until there is a scripted user.
-class User : public Ui {
-    bool prompt(const Prompt&) override { return false; }
-    void notice(const QString&) override {}
-    bool showProgress(const QString&, int, int) override { return true; }
-    void endProgress() override {}
-    std::optional<QString> chooseFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QPrinter&) override { return false; }
-    bool open(const QString&) override { return false; }
-    void showModal(QDialog&) override {}
-    void showModeless(QDialog&) override {}
-    void fail(const Error& error) override { ADD_FAILURE() << error.what(); }
-};
-} // namespace tavorin
-#endif
 
 #include <QTemporaryDir>
 
