@@ -10,6 +10,8 @@
 
 namespace tavorin {
 
+class MainWindow;
+
 // Fields to set beside, or in place of, what a builder sets: {{estno::reti, "S"}, {mates::nota1, 7.5_grade}}.
 using FieldValues = std::vector<std::pair<AnyField, Value>>;
 
@@ -34,6 +36,12 @@ public:
 
     // In the year folder; "../2025" is last year's.
     QString path(const QString& relative = {}) const { return run.folder.path(relative); }
+
+    // Picks a bar from the menu of the real main window, or a pad alone, and returns when its handler
+    // does. One that is missing or disabled ends the test. "Matriculas" stands for "Matriculas 2026-2027".
+    void choose(const QString& pad, const QString& bar = {}, const QString& subBar = {});
+    bool canChoose(const QString& pad, const QString& bar = {}, const QString& subBar = {});
+    Screen mainWindow();
 
     void addArtwork();
 
@@ -60,6 +68,8 @@ public:
 
 private:
     int nextNumber(const Schema& table) { return run.open(table).recordCount() + 1; }
+
+    std::shared_ptr<MainWindow> window_; // made on first use
 };
 
 } // namespace tavorin

@@ -148,8 +148,7 @@ enum class Entry {
     closeYear,
     exit,
 
-    // No bar leads to these: start-up opens the backup form, and the closing pad the closing form.
-    respaldos,
+    // No bar leads here: the closing pad opens it.
     cierre,
 };
 

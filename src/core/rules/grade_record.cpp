@@ -4,14 +4,21 @@
 #include "core/rules/tables/grade_records.h"
 
 namespace tavorin {
+namespace {
+
+using namespace mates;
+
+const Fields ofStudent{num_mat, cod_ext, grupo, apellid, nombres, sexo, curso, mates::espec, paral, reti};
+const Fields ofSubject{cod_mat, nume, subg,    pr_su, n_parc,    n_subp, n_subp2,
+                       h_falta, area, nom_mat, cuan,  promocion, orden};
+
+const Fields ofInitialStudent{num_mat, cod_ext, apellid, nombres, sexo, curso, paral, reti};
+const Fields ofInitialSubject{cod_mat, nom_mat, subg, promocion};
+
+} // namespace
 
 void describeGradeRecord(const Record& record, const Record& student, const Record& subject)
 {
-    using namespace mates;
-    static const Fields ofStudent{num_mat, cod_ext, grupo,        apellid, nombres,
-                                  sexo,    curso,   mates::espec, paral,   reti};
-    static const Fields ofSubject{cod_mat, nume, subg,    pr_su, n_parc,    n_subp, n_subp2,
-                                  h_falta, area, nom_mat, cuan,  promocion, orden};
     record.copyFrom(student, ofStudent);
     record.copyFrom(subject, ofSubject);
     record.set(suple_n, isSecondary(student[curso]) ? "-" : "");
@@ -19,11 +26,15 @@ void describeGradeRecord(const Record& record, const Record& student, const Reco
 
 void describeInitialRecord(const Record& record, const Record& student, const Record& subject)
 {
-    using namespace inicial;
-    static const Fields ofStudent{num_mat, cod_ext, apellid, nombres, sexo, curso, paral, reti};
-    static const Fields ofSubject{cod_mat, nom_mat, subg, promocion};
-    record.copyFrom(student, ofStudent);
-    record.copyFrom(subject, ofSubject);
+    record.copyFrom(student, ofInitialStudent);
+    record.copyFrom(subject, ofInitialSubject);
+}
+
+bool isCopied(const AnyField& field)
+{
+    return std::ranges::count(ofStudent, field.key, &AnyField::key)
+               + std::ranges::count(ofSubject, field.key, &AnyField::key)
+           > 0;
 }
 
 } // namespace tavorin

@@ -9,4 +9,6 @@ namespace tavorin {
 void describeGradeRecord(const Record& record, const Record& student, const Record& subject);
 void describeInitialRecord(const Record& record, const Record& student, const Record& subject);
 
+bool isCopied(const AnyField& field); // whether a field of either table is one of those copies
+
 } // namespace tavorin

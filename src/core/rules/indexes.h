@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/tables/data_folder.h"
+
+// The permanent .idx files. They are written for the other programs that share our tables; our own
+// screens order their views in memory.
+namespace tavorin {
+
+// Those of the folder that have index files, in the order in which they are reindexed.
+std::vector<Schema> indexedTables(const DataFolder& folder);
+
+// To be called after a table was packed, emptied or replaced. Most tables have no index file.
+void writeIndexes(DataFolder& folder, const Schema& schema);
+void writeIndexes(DataFolder& folder); // of every table
+
+// A table that another desktop holds is left for the next start.
+void writeMissingIndexes(DataFolder& folder);
+
+// Packs the table and writes its indexes. False, with nothing done, while another desktop has it open.
+bool reindex(DataFolder& folder, const Schema& schema);
+
+} // namespace tavorin

@@ -1,0 +1,61 @@
+#include "core/rules/start_up.h"
+
+#include "core/rules/tables/reference_lists.h"
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+
+#include <QLocale>
+
+namespace tavorin {
+
+void loadSchool(Run& run)
+{
+    run.campus = Campus::from(run.folder.openOrCreate(tables::G_EXTEN).first());
+    run.restoreSettings();
+    run.fechita = run.settings[it::ciudad].trimmed() + ", "
+                  + QLocale{QLocale::Spanish}.toString(run.today(), u" d 'de' MMMM 'de' yyyy");
+}
+
+bool prepareScratchFolder(Run& run, const QString& drive)
+{
+    const auto root = scratchRoot(drive, run.configuration.drives);
+    if (!root)
+        return false;
+    run.scratchRoot = *root;
+    run.scratchFolder = *root + '/' + files::plainName(run.settings[it::seccion].trimmed()) + '/'
+                        + files::plainName(run.settings.firstYear());
+    try {
+        files::makeFolder(run.scratchFolder);
+    } catch (const Error&) {
+        return false;
+    }
+    clearAttributes(run.scratchFolder);
+    return true;
+}
+
+bool copySupportFiles(const Run& run)
+{
+    // Which libraries the teachers' programs need depends on those that the school has put in `arch`.
+    const QString arch = run.folder.path("arch");
+    QStringList names{"ayuda.txt"};
+    for (const QString& name : files::namesIn(arch))
+        if (name.endsWith(".dll", Qt::CaseInsensitive))
+            names += name;
+
+    try {
+        for (const QString& name : names)
+            if (const QString copy = files::resolve(run.scratchRoot, name); !files::exists(copy))
+                files::copy(files::resolve(arch, name), copy);
+    } catch (const Error&) {
+        return false;
+    }
+    return true;
+}
+
+QString weekdayName(QDate date)
+{
+    constexpr std::array names{"Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado", "Domingo"};
+    return names.at(date.dayOfWeek() - Qt::Monday);
+}
+
+} // namespace tavorin

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/rules/run.h"
+
+// Where a user turns for help: the manual, the maker's web site and the remote-support programs.
+namespace tavorin {
+
+// The school's tavorin.chm, or the built-in guide when it has none.
+void showManual(Run& run);
+
+void visitWeb(Run& run);
+void startTeamViewer(Run& run);
+void startAmmyy(Run& run);
+void about(Run& run);
+
+} // namespace tavorin
