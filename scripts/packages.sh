@@ -14,6 +14,9 @@ test_packages=(
     clang-format git
 )
 
+# Only for tests/fuzz/run.
+fuzz_packages=(clang libclang-rt-dev python3)
+
 install_missing() {
     local missing=() as_root=() package
     for package in "$@"; do

@@ -44,6 +44,17 @@ School::School() : run{user, madeFolder(root_.filePath("2026"))}
 School::School(const SampleSchool& sample) : School{}
 {
     fillWithSample(run.folder, sample);
+    takeInData();
+}
+
+School::School(const QString& folderToCopy) : School{}
+{
+    files::copyFolder(folderToCopy, path());
+    takeInData();
+}
+
+void School::takeInData()
+{
     run.restoreSettings();
     run.campus = Campus::from(run.open(tables::G_EXTEN).first());
     run.folios = FolioCounters::load(run.folder.path());

@@ -26,6 +26,7 @@ public:
 
     School();
     explicit School(const SampleSchool& sample);
+    explicit School(const QString& folderToCopy);
 
 private:
     QTemporaryDir root_; // declared first, so that it outlives the open tables
@@ -67,6 +68,7 @@ public:
     void logInAs(const Record& account);
 
 private:
+    void takeInData();
     int nextNumber(const Schema& table) { return run.open(table).recordCount() + 1; }
 
     std::shared_ptr<MainWindow> window_; // made on first use

@@ -39,7 +39,8 @@ QString resolve(const QString& folder, const QString& relative)
 
 bool isPlainName(const QString& name)
 {
-    return name.count(u'.') + name.count(u' ') < name.size() && std::ranges::none_of(name, isForbiddenInNames);
+    return name.count(u'.') + name.count(u' ') < name.size()
+           && std::ranges::none_of(name, isForbiddenInNames);
 }
 
 QString plainName(const QString& text)
@@ -92,7 +93,7 @@ void copyFolder(const QString& from, const QString& to)
     // Listed first, in case the copy is made inside the folder itself.
     const QStringList folders = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     makeFolder(to);
-    for (const QString& name : namesIn(from))
+    for (const QString& name : source.entryList(QDir::Files | QDir::Hidden))
         copy(source.filePath(name), resolve(to, name));
     for (const QString& name : folders) {
         if (QFileInfo{source.filePath(name)} != QFileInfo{to})

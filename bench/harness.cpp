@@ -1,0 +1,59 @@
+#include "harness.h"
+
+#include "platform/base/temporary_folder.h"
+
+#include <QApplication>
+
+namespace tavorin {
+
+namespace {
+
+// By number of students. Google Benchmark hands a benchmark nothing but its state.
+std::map<int, School> samples;
+
+} // namespace
+
+void atBothSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(3'000)->Arg(30'000)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+School& sampleSchool(const benchmark::State& state)
+{
+    const int students = static_cast<int>(state.range(0));
+    return samples.try_emplace(students, SampleSchool{.students = students, .graded = true}).first->second;
+}
+
+void timeOnCopies(benchmark::State& state, const std::function<void(School&)>& work,
+                  const std::function<void(School&)>& prepare)
+{
+    const QString sample = sampleSchool(state).path();
+    std::optional<School> copy;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copy.emplace(sample);
+        if (prepare)
+            prepare(*copy);
+        state.ResumeTiming();
+        work(*copy);
+    }
+}
+
+} // namespace tavorin
+
+int main(int argc, char** argv)
+{
+    // No benchmark needs a display, and none may touch the real user's folders.
+    const tavorin::TemporaryFolder home;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* variable : {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
+        qputenv(variable, home.path().toLocal8Bit());
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const QApplication application{argc, argv};
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    tavorin::samples.clear();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/school.h"
+
+#include <benchmark/benchmark.h>
+
+namespace tavorin {
+
+// Every benchmark is declared alike: BENCHMARK(openClass)->Name("open_class")->Apply(atBothSizes);
+void atBothSizes(benchmark::internal::Benchmark* benchmark);
+
+// The graded sample school of the benchmark's size, made once for the whole run. Only to be read.
+School& sampleSchool(const benchmark::State& state);
+
+// Times `work` on a fresh copy of the sample school in each round. Making the copy, `prepare` and
+// removing the copy are not timed.
+void timeOnCopies(benchmark::State& state, const std::function<void(School&)>& work,
+                  const std::function<void(School&)>& prepare = {});
+
+} // namespace tavorin
