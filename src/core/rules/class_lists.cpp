@@ -49,6 +49,19 @@ View classList(Run& run, const QString& curso, const QString& paral)
     return run.select(tables::G_ESTNO, onClassList(run, curso, paral), classOrder(run.settings));
 }
 
+Condition inCourseOrClass(const QString& curso, const QString& paral)
+{
+    return paral.trimmed().isEmpty() ? estno::curso == curso : inClass(curso, paral);
+}
+
+QString seekLongestBeginning(View& list, const QString& text)
+{
+    for (QString beginning = text.trimmed(); !beginning.isEmpty(); beginning.chop(1))
+        if (list.seekPrefix(beginning))
+            return beginning;
+    return text;
+}
+
 QString noSuchClass(const QString& curso, const QString& paral)
 {
     return "No existe curso / paralelo: " + curso + u' ' + paral;

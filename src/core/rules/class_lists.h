@@ -19,6 +19,13 @@ Condition inClass(const QString& curso, const QString& paral); // of any campus
 Condition onClassList(const Run& run, const QString& curso, const QString& paral);
 View classList(Run& run, const QString& curso, const QString& paral); // of G_ESTNO, in class order
 
+Condition inCourseOrClass(const QString& curso, const QString& paral); // a blank parallel takes them all
+
+// The surname search: goes to the first row whose order begins with the text, or else with as much
+// of it as some row does, and answers that much. When not even its first letter begins a row, no row
+// is current and the text comes back whole. A blank text moves nothing.
+QString seekLongestBeginning(View& list, const QString& text);
+
 // What a screen says when the list is empty.
 QString noSuchClass(const QString& curso, const QString& paral);
 

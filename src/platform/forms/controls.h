@@ -53,6 +53,8 @@ struct BoxState : ControlState {
 // One line to type in, by its field's mask. What was typed is stored when the box is left.
 struct Box : Handle<Box, BoxState> {
     using Handle::Handle;
+    const Binding& binding() const { return state_->binding; }
+
     Box mask(LiveText mask) const { return with(&BoxState::mask, std::move(mask)); }
     Box width(int characters) const { return with(&BoxState::characters, characters); } // as shown
     Box wide() const { return with(&BoxState::wide, true); }
@@ -87,6 +89,7 @@ struct TextArea : Handle<TextArea, TextAreaState> {
 TextArea textArea(const QString& caption, Binding binding, int characters, int lines);
 
 struct ButtonState : ControlState {
+    LiveText text;
     Action action;
     Predicate ready;
     bool primary = false;
@@ -102,7 +105,7 @@ struct Button : Handle<Button, ButtonState> {
     Button needsRow(const Grid& grid) const;
 };
 
-Button button(const QString& caption, Action action);
+Button button(LiveText caption, Action action);
 
 // Closes the form as Esc does, whatever has been typed. `before` runs first.
 Button closeButton(const QString& caption = "Salir", Action before = {});
@@ -181,6 +184,8 @@ struct DropDownState : ControlState {
 // A list of several columns to pick from. A pick stores the row's value and moves on.
 struct DropDown : Handle<DropDown, DropDownState> {
     using Handle::Handle;
+    const Binding& binding() const { return state_->binding.value(); }
+
     DropDown width(int characters) const { return with(&DropDownState::characters, characters); }
     DropDown visibleRows(int rows) const { return with(&DropDownState::visibleRows, rows); }
 

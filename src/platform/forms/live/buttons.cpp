@@ -61,6 +61,8 @@ public:
     }
 
 private:
+    void show() override { button().setText(literal(state_.text())); }
+
     void click() override
     {
         if (state_.closes)
@@ -167,14 +169,14 @@ private:
 
 } // namespace
 
-Button button(const QString& caption, Action action)
+Button button(LiveText caption, Action action)
 {
-    return Button{ButtonState{{caption}, std::move(action)}};
+    return Button{ButtonState{{}, std::move(caption), std::move(action)}};
 }
 
 Button closeButton(const QString& caption, Action before)
 {
-    ButtonState state{{caption}, std::move(before)};
+    ButtonState state{{}, caption, std::move(before)};
     state.closes = true;
     return Button{std::move(state)};
 }

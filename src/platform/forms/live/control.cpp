@@ -17,16 +17,9 @@ public:
 
     // Qt takes back a keystroke that makes a text invalid. A stored text that the format would not
     // let in is still shown, and can be mended.
-    State validate(QString& text, int& cursor) const override
+    State validate(QString& text, int&) const override
     {
-        const std::optional<QString> conformed = format_().conformed(text);
-        if (!conformed)
-            return Invalid;
-        if (static_cast<QLineEdit*>(parent())->isModified()) {
-            cursor = static_cast<int>(format_().conformed(text.left(cursor)).value_or("").size());
-            text = *conformed;
-        }
-        return Acceptable;
+        return format_().conformed(text) ? Acceptable : Invalid;
     }
 
 private:
@@ -119,7 +112,16 @@ std::optional<Value> Control::parsedOrRefused(const EntryFormat& format, const Q
 QLineEdit* formattedEdit(std::function<EntryFormat()> format, QWidget* parent)
 {
     auto* edit = new QLineEdit{parent};
-    edit->setValidator(new FormatValidator{std::move(format), edit});
+    edit->setValidator(new FormatValidator{format, edit});
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, format](const QString& typed) {
+        const QString text = format().conformed(typed).value_or(typed);
+        if (text == typed)
+            return;
+        const QString before = typed.left(edit->cursorPosition());
+        edit->setText(text);
+        edit->setCursorPosition(static_cast<int>(format().conformed(before).value_or(before).size()));
+        edit->setModified(true);
+    });
     return edit;
 }
 

@@ -16,7 +16,10 @@ constexpr QSize smallestDesktop{1010, 700};
 
 const Action* actionFor(const KeyActions& actions, const QKeyEvent& key)
 {
-    const QKeyCombination pressed{key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())};
+    // Whether a sign needs Shift depends on the keyboard.
+    const bool sign = key.key() < Qt::Key_0;
+    const Qt::KeyboardModifiers ignored = Qt::KeypadModifier | (sign ? Qt::ShiftModifier : Qt::NoModifier);
+    const QKeyCombination pressed{key.modifiers() & ~ignored, Qt::Key(key.key())};
     const auto found = std::ranges::find(actions, pressed, &KeyActions::value_type::first);
     return found == actions.end() ? nullptr : &found->second;
 }
