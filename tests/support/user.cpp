@@ -91,6 +91,11 @@ std::optional<QString> User::chooseFile(const QString& title, const QString&, co
     return next("chooser", title).value_or(Expected{}).path;
 }
 
+std::optional<QString> User::chooseNewFile(const QString& title, const QString&, const QString&)
+{
+    return chooseFile(title, {}, {});
+}
+
 std::optional<QString> User::chooseFolder(const QString& title, const QString&)
 {
     return chooseFile(title, {}, {});

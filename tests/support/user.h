@@ -44,6 +44,7 @@ public:
     bool showProgress(const QString& text, int done, int total) override;
     void endProgress() override {}
     std::optional<QString> chooseFile(const QString& title, const QString&, const QString&) override;
+    std::optional<QString> chooseNewFile(const QString& title, const QString&, const QString&) override;
     std::optional<QString> chooseFolder(const QString& title, const QString&) override;
     bool choosePrinter(QPrinter& printer) override;
     bool open(const QString& fileOrAddress) override;

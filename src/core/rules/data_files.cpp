@@ -89,10 +89,10 @@ int packBackup(DataFolder& folder, const QString& archive)
 {
     const TemporaryFolder staging;
     for (const QString& name : dataFilesIn(folder.path())) {
-        std::optional<TableLock> lock;
         if (const auto table = openIfReadable(folder, name))
-            lock.emplace(*table);
-        files::copy(folder.path(name), staging.path(name));
+            files::write(staging.path(name), table->bytes());
+        else
+            files::copy(folder.path(name), staging.path(name));
     }
     checkDataFiles(staging.path());
     return zipFolder(staging.path(), archive, archiveComment);

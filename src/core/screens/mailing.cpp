@@ -1,7 +1,9 @@
 #include "core/screens/mailing.h"
 
 #include "core/rules/data_files.h"
+#include "core/screens/zip_messages.h"
 #include "platform/base/files.h"
+#include "platform/forms/controls.h"
 
 namespace tavorin {
 namespace {
@@ -92,10 +94,12 @@ bool sendDataToSupport(Run& run, const QString& kind, const QString& body)
     }
 }
 
-void noticeFileCount(Ui& ui, const QString& work, int files)
+Item supportNoteGroup(SupportNote& note)
 {
-    const QString rule(21, u'-');
-    ui.notice(QStringList{rule, work, QString::number(files), rule}.join(u'\n'));
+    return Group{"Datos de quien envía el mensaje", box("Nombre:", {note.nomb_aux, TextField{"nomb_aux", 40}}),
+                 box("Email:", {note.emai_aux, TextField{"emai_aux", 40}}),
+                 box("Teléfono:", {note.telf_aux, TextField{"telf_aux", 20}}),
+                 textArea("Mensaje:", {note.message, TextField{"mensaje", 4000}}, 60, 4)};
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/mails.h"
+#include "platform/forms/layout.h"
 #include "platform/forms/ui.h"
 
 // The steps of sending a mail as the user sees them. Each says itself what went wrong, and answers
@@ -21,7 +22,7 @@ bool sendSupportMail(Run& run, const QString& kind, const QString& body, const Q
 // it has been sent, and is then kept with the backups.
 bool sendDataToSupport(Run& run, const QString& kind, const QString& body);
 
-// The notice that follows a packing or an unpacking.
-void noticeFileCount(Ui& ui, const QString& work, int files);
+// The boxes in which the writer of a support mail says who he is and what he wants.
+Item supportNoteGroup(SupportNote& note);
 
 } // namespace tavorin

@@ -29,6 +29,15 @@ bool backupDue(const Run& run)
     return true;
 }
 
+std::optional<QString> prepareExternalFolder(const QString& driveLetter, const FixedLetters& fixed)
+{
+    const auto drive = findDrive(driveLetter, fixed);
+    if (!drive)
+        return std::nullopt;
+    const QString folder = files::resolve(drive->root, externalBackupFolder);
+    return QDir{}.mkpath(folder) ? std::optional{folder} : std::nullopt;
+}
+
 int makeBackup(DataFolder& folder, const QString& place, const QString& name)
 {
     if (!isBackupName(name))

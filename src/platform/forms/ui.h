@@ -49,6 +49,7 @@ public:
     // Each gives nothing, or false, when it is cancelled. A filter reads "Tablas (*.dbf)".
     virtual std::optional<QString> chooseFile(const QString& title, const QString& folder,
                                               const QString& filter) = 0;
+    virtual std::optional<QString> chooseNewFile(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& folder) = 0;
     virtual bool choosePrinter(QPrinter& printer) = 0; // the prompt before printing, too
 

@@ -1,5 +1,7 @@
 #include "platform/services/drives.h"
 
+#include "platform/base/files.h"
+
 #include <QDir>
 #include <QLocale>
 #include <QStandardPaths>
@@ -76,6 +78,13 @@ std::optional<Drive> findDrive(const QString& letter, const FixedLetters& fixed)
         if (typed == drive.letter || typed == drive.name())
             return drive;
     return std::nullopt;
+}
+
+QString pathOnDrive(const QString& typed, const QString& base, const FixedLetters& fixed)
+{
+    if (const auto drive = typed.indexOf(u':') == 1 ? findDrive(typed.left(2), fixed) : std::nullopt)
+        return files::resolve(drive->root, typed.mid(2));
+    return files::resolve(typed.startsWith(u'/') ? "/" : base, typed);
 }
 
 std::optional<QString> scratchRoot(const QString& letter, const FixedLetters& fixed)

@@ -29,6 +29,9 @@ std::vector<Drive> mountedDrives(const FixedLetters& fixed = {});
 // By a typed "e" or "E:".
 std::optional<Drive> findDrive(const QString& letter, const FixedLetters& fixed = {});
 
+// Where a typed path leads: "E:\copias\a.zip" is on that drive, and a relative one under `base`.
+QString pathOnDrive(const QString& typed, const QString& base, const FixedLetters& fixed = {});
+
 // The folder TMP of the scratch drive: in the user's cache folder for C:, and nothing for a letter
 // that no drive has. It is not created here.
 std::optional<QString> scratchRoot(const QString& letter = "C:", const FixedLetters& fixed = {});

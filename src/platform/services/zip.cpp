@@ -175,6 +175,11 @@ void stamp(const QString& path, const QDateTime& modified)
 
 } // namespace
 
+ZipRefusal missingArchive()
+{
+    return {"No ha definido el archivo zip de origen o no exite", "Zip origen"};
+}
+
 ZipResult Zip::Comprimir() const
 {
     if (ArchivoZip.trimmed().isEmpty())
@@ -214,7 +219,7 @@ ZipResult Zip::Descomprimir() const
 {
     const QString archive = located(*this, ArchivoZip);
     if (!QFileInfo{archive}.isFile())
-        return {.refusal = ZipRefusal{"No ha definido el archivo zip de origen o no exite", "Zip origen"}};
+        return {.refusal = missingArchive()};
 
     const ZipReader reader{archive, Contraseña};
     reader.verify();

@@ -15,6 +15,8 @@ struct ZipRefusal {
     int milliseconds = 0;
 };
 
+ZipRefusal missingArchive();
+
 struct ZipResult {
     int files = 0;
     std::optional<ZipRefusal> refusal;

@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
 #include "platform/services/xls_reader.h"
+#include "support/failures.h"
 #include "support/printers.h"
 #include "support/saved_workbook.h"
 #include "support/tools.h"
@@ -75,7 +76,7 @@ TEST_F(Workbooks, APictureFitsItsRowAndABadOneIsNamed)
     EXPECT_THAT(drawing.toStdString(), testing::HasSubstr("cy=\"1016000\"")); // 80 points
 
     files::write(folder.path("foto.png"), "no es una imagen");
-    EXPECT_THAT([&] { saved(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("foto.png")));
+    EXPECT_THAT([&] { saved(); }, FailsWith(ErrorCode::BadFile, "foto.png"));
 }
 
 TEST_F(Workbooks, AnOldWorkbookIsReadAndADamagedOneIsNamed)
@@ -95,7 +96,7 @@ book.save(sys.argv[1]))",
     const QByteArray whole = files::read(path);
     for (const qsizetype size : {0, 100, 600, 3000}) {
         files::write(path, whole.left(size));
-        EXPECT_THAT([&] { readXls(path); }, testing::ThrowsMessage<Error>(testing::HasSubstr("CONSEJERIA.XLS")));
+        EXPECT_THAT([&] { readXls(path); }, FailsWith(ErrorCode::BadFile, "CONSEJERIA.XLS"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
+#include "support/failures.h"
 #include "support/printers.h"
 #include "support/tools.h"
 
@@ -128,24 +129,13 @@ with zipfile.ZipFile(sys.argv[1], 'w') as archive:
 
 TEST_F(Zipping, AFailureAtAnyStepLeavesAWholeArchiveAndNoDraft)
 {
-    files::write(archive, "anterior");
-    for (int failing = 0, step = 1; step > failing; ++failing) {
-        step = 0;
-        const files::StepWatch watch{[&](const QString&) {
-            if (step++ == failing)
-                throw Error{"fallo"};
-        }};
-        try {
-            zip.Comprimir();
-            EXPECT_LE(step, failing);
-            break;
-        } catch (const Error&) {
-            EXPECT_TRUE(files::read(archive) == "anterior" || zipEntries(archive).size() == 3);
-            EXPECT_EQ(files::namesIn(folder.path()), QStringList{"copia.zip"});
-            ++step;
-        }
-    }
-    EXPECT_EQ(zipEntries(archive).size(), 3);
+    failEachStep({[&] { files::write(archive, "anterior"); }, [&] { zip.Comprimir(); },
+                  [&](bool completed) {
+                      if (completed || files::read(archive) != "anterior") {
+                          EXPECT_EQ(zipEntries(archive).size(), 3);
+                      }
+                      EXPECT_EQ(files::namesIn(folder.path()), QStringList{"copia.zip"});
+                  }});
 }
 
 } // namespace
