@@ -197,6 +197,8 @@ void enrol(const Record& student, const Class& in, int earlierEnrolments, Dice& 
                                               : "");
     student.set(parterelvt, "NO");
     student.set(ap_re, "-");
+    for (const GradeField& average : {aprov, aprov1q, aprov2q, aprov_q})
+        student.set(average, {});
     if (earlierEnrolments % 47 == 23) {
         student.set(reti, "S");
         student.set(fec_ret, QDate{SampleSchool::firstYear + 1, 2, dice.between(15, 26)});
