@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 
 namespace tavorin {
@@ -64,6 +65,17 @@ MainWindow::MainWindow(Run& run) : run_{run}
     setCentralWidget(createHeader());
     resize(1024, 700);
     refresh();
+    run.printLine = [window = QPointer{this}](const QString& line) {
+        if (window)
+            window->printLine(line);
+    };
+}
+
+void MainWindow::printLine(const QString& line)
+{
+    constexpr qsizetype linesInSight = 12;
+    const QStringList lines = printedLines_->text().split(u'\n', Qt::SkipEmptyParts) << line;
+    printedLines_->setText(lines.last(std::min(lines.size(), linesInSight)).join(u'\n'));
 }
 
 QWidget* MainWindow::createHeader()
@@ -90,6 +102,7 @@ QWidget* MainWindow::createHeader()
     line(15, quiet, [=, this] { return afterLogin("Usuario :" + run_.account.nombre); });
     line(15, quiet, [=, this] { return afterLogin(run_.fechita); });
     line(11, quiet, [=, this] { return afterLogin(' ' + run_.scratchFolder); });
+    column->addWidget(printedLines_ = headerLabel(13, quiet));
     column->addStretch();
     column->addWidget(statusLine_ = headerLabel(13, quiet));
     return backdrop;
@@ -149,6 +162,7 @@ void MainWindow::choose(Entry entry)
     if (choosing_)
         return;
     const QScopedValueRollback busy{choosing_, true};
+    printedLines_->clear();
     run_.ui.guard([&] { runEntry(run_, entries_, entry); });
     refresh();
 }

@@ -29,12 +29,14 @@ private:
     QAction* createAction(const MenuItem& item, QWidget* parent);
     void enable(const std::vector<MenuItem>& items, const QList<QAction*>& actions, bool reachable);
     void choose(Entry entry);
+    void printLine(const QString& line);
 
     Run& run_;
     Entries entries_;
     std::vector<MenuItem> pads_;
     bool choosing_ = false;
     std::vector<std::pair<QLabel*, std::function<QString()>>> lines_;
+    QLabel* printedLines_ = nullptr;
     QLabel* statusLine_ = nullptr;
 };
 

@@ -68,6 +68,20 @@ TEST_F(Averages, AMarkTypedOnAnotherDesktopDuringTheBatchIsKept)
     EXPECT_EQ(held(theirs.record(3), {nota1, nota2ex}), "7.92 0");
 }
 
+TEST_F(Averages, AStoppedBatchKeepsWhatItWrote)
+{
+    const Record ana = student();
+    for (const char* code : {"B1 01", "B1 02"})
+        grades(ana, code, {{nota1, 7}, {nota2, 8}});
+    progress = Progress{[](const QString& reached, int, int) { return reached != u"B1 02"; }, 0ms};
+
+    calculateDefinitiveGrades(calculation);
+
+    const Table onDisk = DataFolder{path()}.open(tables::G_MATES);
+    EXPECT_EQ(onDisk.record(1)[pro_def], 7.5_grade);
+    EXPECT_EQ(onDisk.record(2)[pro_def], 0_grade);
+}
+
 TEST_F(Classification, TheYearMeanDecidesTheExam)
 {
     const struct {
