@@ -1,7 +1,7 @@
 # The Debian packages that Tavorin needs, and how to get the missing ones. Read by ./run and ./test.
 
 build_packages=(
-    g++ cmake ninja-build ccache mold pkg-config
+    clang-16 g++ cmake ninja-build ccache mold pkg-config
     qt6-base-dev qt6-pdf-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libcups2-dev fonts-liberation2
     libzip-dev libcurl4-openssl-dev libxlsxwriter-dev libfreexl-dev libsodium-dev
     ca-certificates xdg-utils
