@@ -26,17 +26,18 @@ Action leavingNoMarker(const Run& run)
 void f_error_lista(Run& run)
 {
     const auto known = [](const QString& message, const QString& remedy) {
-        return Items{label(message).wrapped(40), label(remedy).wrapped(55)};
+        return Items{label(message).wrapped(40), " ", label(remedy).wrapped(55)};
     };
     Form form{run.ui, "f_error_lista", "Listado de Errores", withoutEscape};
     form.show(Column{
-        Group{"", Matrix{{label("MENSAJE DE ERROR").heading(), label("ACCIÓN A TOMAR").heading()},
-                         known("El registro está fuera del intervalo", "Menú: UTILITARIOS / REINDEXAR"),
-                         known("Denegado c:\\tmp\\... al acceso al archivo",
-                               "- No tiene acceso para crear archivos en el C:\n"
-                               "- Si instaló un Antivirus de prueba (puede ser la causa)"),
-                         known("La banda Encabezado de página es demasiado grande y no cabe en la página.",
-                               "La configuración del papel con respecto al tamaño de impresión es muy pequeña")}},
+        Group{"",
+              Matrix{{label("MENSAJE DE ERROR").heading(), " ", label("ACCIÓN A TOMAR").heading()},
+                     known("El registro está fuera del intervalo", "Menú: UTILITARIOS / REINDEXAR"),
+                     known("Denegado c:\\tmp\\... al acceso al archivo",
+                           "- No tiene acceso para crear archivos en el C:\n"
+                           "- Si instaló un Antivirus de prueba (puede ser la causa)"),
+                     known("La banda Encabezado de página es demasiado grande y no cabe en la página.",
+                           "La configuración del papel con respecto al tamaño de impresión es muy pequeña")}},
         Row{stretch, closeButton("Salir", leavingNoMarker(run))}});
 }
 

@@ -79,7 +79,7 @@ bool sendDataToSupport(Run& run, const QString& kind, const QString& body)
     try {
         run.ui.notice("iniciando respaldo");
         run.ui.notice("comprimiendo información en zip");
-        noticeFileCount(run.ui, "Comprimiendo archivo ZIP ", packForSupport(run.folder, run.folder.path(name)));
+        printFileCount(run, "Comprimiendo archivo ZIP ", packForSupport(run.folder, run.folder.path(name)));
         run.ui.notice("Listo creado el archivo : " + name);
         if (!sendSupportMail(run, kind, body, run.folder.path(name)))
             return false;
@@ -96,7 +96,8 @@ bool sendDataToSupport(Run& run, const QString& kind, const QString& body)
 
 Item supportNoteGroup(SupportNote& note)
 {
-    return Group{"Datos de quien envía el mensaje", box("Nombre:", {note.nomb_aux, TextField{"nomb_aux", 40}}),
+    return Group{"Datos de quien envía el mensaje",
+                 box("Nombre:", {note.nomb_aux, TextField{"nomb_aux", 40}}),
                  box("Email:", {note.emai_aux, TextField{"emai_aux", 40}}),
                  box("Teléfono:", {note.telf_aux, TextField{"telf_aux", 20}}),
                  textArea("Mensaje:", {note.message, TextField{"mensaje", 4000}}, 60, 4)};

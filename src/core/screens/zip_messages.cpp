@@ -4,16 +4,18 @@ namespace tavorin {
 
 void showRefusal(Ui& ui, const ZipRefusal& refusal)
 {
-    ui.prompt({.text = refusal.text,
-               .icon = refusal.grave ? Icon::Stop : Icon::Warning,
-               .timeout = std::chrono::round<std::chrono::seconds>(std::chrono::milliseconds{refusal.milliseconds}),
-               .title = refusal.title});
+    ui.prompt(
+        {.text = refusal.text,
+         .icon = refusal.grave ? Icon::Stop : Icon::Warning,
+         .timeout = std::chrono::round<std::chrono::seconds>(std::chrono::milliseconds{refusal.milliseconds}),
+         .title = refusal.title});
 }
 
-void noticeFileCount(Ui& ui, const QString& work, int files)
+void printFileCount(Run& run, const QString& work, int files)
 {
     const QString rule(21, u'-');
-    ui.notice(QStringList{rule, work, QString::number(files), rule}.join(u'\n'));
+    for (const QString& line : {rule, work, QString::number(files), rule})
+        run.printLine(line);
 }
 
 } // namespace tavorin

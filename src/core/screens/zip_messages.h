@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/run.h"
 #include "platform/forms/ui.h"
 #include "platform/services/zip.h"
 
@@ -7,7 +8,7 @@ namespace tavorin {
 
 void showRefusal(Ui& ui, const ZipRefusal& refusal);
 
-// The notice that follows a packing or an unpacking.
-void noticeFileCount(Ui& ui, const QString& work, int files);
+// The lines on the main window that follow a packing or an unpacking.
+void printFileCount(Run& run, const QString& work, int files);
 
 } // namespace tavorin

@@ -32,7 +32,7 @@ bool backUp(Run& run, const QString& place, const QString& hoy, const QString& s
 {
     run.ui.notice("Espere ... respaldando información en " + shownPlace);
     try {
-        noticeFileCount(run.ui, "Comprimiendo archivo ZIP ", makeBackup(run.folder, place, hoy));
+        printFileCount(run, "Comprimiendo archivo ZIP ", makeBackup(run.folder, place, hoy));
         return true;
     } catch (const Error& error) {
         run.ui.stop("No se pudo efectuar el respaldo\n" + error.message());
@@ -50,7 +50,7 @@ bool backUpHere(Run& run, const QString& hoy)
 
 bool backUpOnDrive(Run& run, const QString& hoy, const QString& desti)
 {
-    const QString destino = desti + u'/' + externalBackupFolder;
+    const QString destino = desti.left(1) + ":/" + externalBackupFolder;
     const auto place = prepareExternalFolder(desti, run.configuration.drives);
     if (!place) {
         run.ui.stop("No es posible crear " + destino);
@@ -83,7 +83,7 @@ bool restoreFrom(Run& run, const QString& archive)
         run.ui.stop("No se puede recuperar este respaldo\n" + error.message());
         return false;
     }
-    noticeFileCount(run.ui, "Descomprimiendo archivo ZIP", backup->fileCount());
+    printFileCount(run, "Descomprimiendo archivo ZIP", backup->fileCount());
     if (!run.ui.ask("Seguro de recuperar información\nesto reemplaza la existente"))
         return false;
     if (!restoreBackup(run, *backup)) {
@@ -97,20 +97,23 @@ bool restoreFrom(Run& run, const QString& archive)
 void f_respaldo(Run& run, QString desti)
 {
     Form form{run.ui, "f_respaldo", "Restaurar respaldo", {.escape = false}};
-    const auto typedPath = [&] { return pathOnDrive(desti.trimmed(), run.folder.path(), run.configuration.drives); };
+    const auto typedPath = [&] {
+        return pathOnDrive(desti.trimmed(), run.folder.path(), run.configuration.drives);
+    };
     const auto browse = [&] {
         const QString start = QFileInfo::exists(typedPath()) ? typedPath() : run.folder.path(backupFolder);
-        if (const auto chosen = run.ui.chooseFile("Archivo ZIP de respaldo", start, "Respaldos (*.zip *.ZIP)"))
+        if (const auto chosen =
+                run.ui.chooseFile("Archivo ZIP de respaldo", start, "Respaldos (*.zip *.ZIP)"))
             desti = chosen->trimmed();
     };
     const auto restore = [&] {
         if (restoreFrom(run, typedPath()))
             form.close();
     };
-    form.show(Column{label("Recupera respaldo y elimina la información existente").alert(),
-                     Row{box("Archivo ZIP de respaldo", {desti, archivePath}).width(50).wide(),
-                         button("buscar", browse)},
-                     Row{stretch, button("Recuperar", restore).primary(), closeButton()}});
+    form.show(Column{
+        label("Recupera respaldo y elimina la información existente").alert(),
+        Row{box("Archivo ZIP de respaldo", {desti, archivePath}).width(50).wide(), button("buscar", browse)},
+        Row{stretch, button("Recuperar", restore).primary(), closeButton()}});
 }
 
 } // namespace
@@ -144,16 +147,18 @@ void f_respaldos(Run& run)
             form.close();
     };
     const auto restore = [&] {
-        if (run.ui.ask("La recuperacion de un respaldo\nparcha la información existente\ndesea Sobrescribir ?"))
+        if (run.ui.ask(
+                "La recuperacion de un respaldo\nparcha la información existente\ndesea Sobrescribir ?"))
             f_respaldo(run, desti);
     };
-    form.show(Column{
-        Group{"", nameAndPlace(hoy, "Respaldar en  " + run.folder.path() + "/RESPALDO"),
-              Row{stretch, button("Respaldar", here).primary()}},
-        Group{"", Row{box("en unidad de USB", {desti, driveLetter}), stretch, button("Respaldo Externo", onDrive)},
-              label([&] { return driveList(run); }).note()},
-        Row{button("Recuperar un Respaldo", restore).enabled(run.account.isAdministrator()), stretch,
-            closeButton()}});
+    form.show(Column{Group{"", nameAndPlace(hoy, "Respaldar en  " + run.folder.path() + "/RESPALDO"),
+                           Row{stretch, button("Respaldar", here).primary()}},
+                     Group{"",
+                           Row{box("en unidad de USB", {desti, driveLetter}), stretch,
+                               button("Respaldo Externo", onDrive)},
+                           label([&] { return driveList(run); }).note()},
+                     Row{button("Recuperar un Respaldo", restore).enabled(run.account.isAdministrator()),
+                         stretch, closeButton()}});
 }
 
 } // namespace tavorin

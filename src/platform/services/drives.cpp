@@ -16,8 +16,9 @@ constexpr QChar homeLetter = u'C';
 bool isUserVolume(const QStorageInfo& volume)
 {
     const QString root = volume.rootPath() + u'/';
-    return volume.isReady() && QFileInfo{root}.isDir()
-           && (root.startsWith("/media/") || root.startsWith("/run/media/") || root.startsWith("/mnt/"));
+    const bool pluggedIn = root.startsWith("/media/") || root.startsWith("/run/media/");
+    const bool shared = root.startsWith("/mnt/") && !volume.isReadOnly();
+    return (pluggedIn || shared) && volume.isReady() && QFileInfo{root}.isDir();
 }
 
 bool isRemovable(const QStorageInfo& volume)
@@ -41,7 +42,8 @@ std::vector<Drive> userVolumes()
 
 QString Drive::description() const
 {
-    const QString space = QLocale{QLocale::Spanish}.formattedDataSize(freeBytes(), 1, QLocale::DataSizeSIFormat);
+    const QString space =
+        QLocale{QLocale::Spanish}.formattedDataSize(freeBytes(), 1, QLocale::DataSizeSIFormat);
     return QString{"%1 %2 (%3%4 libres)"}.arg(name(), label, removable ? "USB, " : "", space);
 }
 
@@ -61,7 +63,8 @@ std::vector<Drive> mountedDrives(const FixedLetters& fixed)
 
     char16_t letter = homeLetter.unicode();
     for (Drive& volume : userVolumes()) {
-        while (fixed.contains(++letter)) {}
+        while (fixed.contains(++letter)) {
+        }
         if (letter > u'Z')
             break;
         volume.letter = letter;
@@ -102,8 +105,8 @@ QString cacheFolder()
 
 void clearAttributes(const QString& folder)
 {
-    QFile::setPermissions(folder,
-                          QFile::permissions(folder) | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOwner | QFile::WriteOwner
+                                      | QFile::ExeOwner);
 }
 
 } // namespace tavorin

@@ -54,7 +54,7 @@ TEST_F(BackupScreens, TheExternalBackupGoesToTheDriveAlone)
         backups.fill("desti", "e").click("Respaldo Externo");
         EXPECT_FALSE(backups.isOpen());
     });
-    f_respaldos(run);
+    choose("UTILITARIOS", "Respaldar Información");
     EXPECT_EQ(files::namesIn(stick.path("G-RESPALDO")), QStringList{"G20261209.zip"});
     EXPECT_TRUE(backupDue(run));
 }
@@ -85,7 +85,7 @@ TEST_F(BackupScreens, AnAdministratorRestoresAfterTwoQuestions)
         user.expectMessage("Respados efectuados");
         backups.click("Respaldar");
     });
-    f_respaldos(run);
+    choose("UTILITARIOS", "Respaldar Información");
     EXPECT_EQ(run.open(tables::G_ESTNO).count(), 0);
     EXPECT_FALSE(backupDue(run));
 }
