@@ -12,8 +12,10 @@ void loadSchool(Run& run)
 {
     run.campus = Campus::from(run.folder.openOrCreate(tables::G_EXTEN).first());
     run.restoreSettings();
-    run.fechita = run.settings[it::ciudad].trimmed() + ", "
-                  + QLocale{QLocale::Spanish}.toString(run.today(), u" d 'de' MMMM 'de' yyyy");
+
+    const QString city = run.settings[it::ciudad].trimmed();
+    const QString date = QLocale{QLocale::Spanish}.toString(run.today(), u"d 'de' MMMM 'de' yyyy");
+    run.fechita = city.isEmpty() ? date : city + ",  " + date;
 }
 
 bool prepareScratchFolder(Run& run, const QString& drive)

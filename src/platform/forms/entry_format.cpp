@@ -22,6 +22,13 @@ std::optional<QChar> admitted(QChar typed, QChar place)
     return place == u'X' ? typed : typed.toUpper();
 }
 
+// Nobody types the colon of "E:".
+QString withFixedEnd(const QString& text, const QString& mask)
+{
+    const QString rest = mask.mid(text.size());
+    return !text.isEmpty() && std::ranges::all_of(rest, isFixed) ? text + rest : text;
+}
+
 // Day, month and year; the slashes may be typed or left out.
 std::optional<QString> conformedDate(const QString& typed)
 {
@@ -129,7 +136,7 @@ std::optional<Value> EntryFormat::parsed(const QString& typed) const
     switch (field_.type) {
     case FieldType::Number: return Decimal::parse(typed);
     case FieldType::Date: return parsedDate(typed);
-    default: return shown(typed);
+    default: return withFixedEnd(shown(typed), mask_);
     }
 }
 
