@@ -267,7 +267,8 @@ void reportDesigner(Run& run)
     const auto none = [](const Record&) { return Record{}; };
     data.scope.addRelated("est", Table::inMemory(tables::G_ESTNO.fields()), none);
     data.scope.addRelated("esp", Table::inMemory(tables::G_ESPEC.fields()), none);
-    modi_repo(run.ui, *path, "Modifica Reporte - " + QDir{run.folder.path()}.relativeFilePath(*path), data);
+    modi_repo(run.ui, *path, "Modifica Reporte - " + QDir{run.folder.path()}.relativeFilePath(*path), data,
+              Feed::Unknown);
 }
 
 void reportPreviewer(Run& run)

@@ -158,7 +158,7 @@ private:
     {
         const Term* term = scope_.term(name.text);
         if (!term)
-            throw ExpressionError{QString{"No existe el campo o valor «%1»"}.arg(name.text), name.position};
+            throw UnknownName{name.text, name.position};
         return {*term};
     }
 

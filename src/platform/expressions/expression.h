@@ -20,6 +20,14 @@ private:
     int position_;
 };
 
+struct UnknownName : ExpressionError {
+    UnknownName(const QString& name, int position)
+        : ExpressionError{QString{"No existe el campo o valor «%1»"}.arg(name), position}, name{name}
+    {}
+
+    QString name;
+};
+
 // The closed grammar of typed filters, typed orders and layout fields. From loose to tight:
 //
 //   or  .or.

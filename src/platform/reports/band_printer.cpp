@@ -148,21 +148,21 @@ double BandPrinter::grow(Page& marks)
     return added;
 }
 
-// A picture that is missing, damaged or outside the folder leaves its place empty.
 QImage BandPrinter::picture(const QString& path)
 {
-    if (const auto known = pictures_.constFind(path); known != pictures_.cend())
-        return *known;
-    const QDir folder{folder_};
-    const QString within =
-        folder.relativeFilePath(folder.filePath(QString{path}.replace(u'\\', u'/').trimmed()));
-    QImage image;
-    if (!path.isEmpty() && !within.split(u'/').contains(u"..")) {
-        QImageReader reader{files::resolve(folder_, within)};
-        reader.setDecideFormatFromContent(true);
-        image = reader.read();
-    }
-    return *pictures_.insert(path, image);
+    const auto known = pictures_.constFind(path);
+    return known != pictures_.cend() ? *known : *pictures_.insert(path, pictureIn(folder_, path));
+}
+
+QImage pictureIn(const QString& folder, const QString& path)
+{
+    const QDir root{folder};
+    const QString within = root.relativeFilePath(root.filePath(QString{path}.replace(u'\\', u'/').trimmed()));
+    if (path.isEmpty() || within.split(u'/').contains(u".."))
+        return {};
+    QImageReader reader{files::resolve(folder, within)};
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
 }
 
 } // namespace tavorin

@@ -59,4 +59,7 @@ private:
     Typesetter typesetter_;
 };
 
+// Nothing for a picture that is missing, damaged or outside the folder.
+QImage pictureIn(const QString& folder, const QString& path);
+
 } // namespace tavorin

@@ -260,14 +260,4 @@ Scope layoutScope(const ReportData& data)
     return scope;
 }
 
-QString faultOf(const LayoutItem& item, const Scope& scope)
-{
-    try {
-        BandPrinter::ReadyItem{item, scope};
-        return {};
-    } catch (const Error& error) {
-        return error.message();
-    }
-}
-
 } // namespace tavorin

@@ -28,7 +28,4 @@ Document compose(const Layout& layout, const ReportData& data, const QString& na
 // and the report elsewhere. A mean is cut at the sixth place; that of no rows is 0.
 Scope layoutScope(const ReportData& data);
 
-// Why the item cannot be printed, or nothing.
-QString faultOf(const LayoutItem& item, const Scope& scope);
-
 } // namespace tavorin

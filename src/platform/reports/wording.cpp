@@ -68,7 +68,8 @@ void Wording::parse(const LayoutItem& item, const Scope& scope)
             pieces_.back().text += text[i++];
         } else if (rest.startsWith(u'{')) {
             const qsizetype end = closingBrace(text, i);
-            QString expression = text.sliced(i + 1, end - i - 1);
+            // The blanks make a fault's position count from the start of the whole text.
+            QString expression = text.sliced(i + 1, end - i - 1).rightJustified(end);
             Piece& piece = pieces_.back();
             piece.format = item.format;
             takeDecimals(expression, piece.format);

@@ -1,0 +1,64 @@
+#include "platform/reports/designer/samples.h"
+
+#include "platform/reports/band_printer.h"
+
+namespace tavorin {
+
+namespace {
+
+QString keyOf(const LayoutItem& item)
+{
+    const auto& [decimals, comma, blank, longDate] = item.format;
+    const QString form =
+        QString::asprintf("%d %d %d%d%d", static_cast<int>(item.kind), decimals, comma, blank, longDate);
+    return QStringList{form, item.text, item.printWhen, item.alertWhen}.join(QChar::Null);
+}
+
+} // namespace
+
+Samples::Samples(const ReportData& data) : data_{data}, scope_{layoutScope(data)} {}
+
+Samples::Sample Samples::of(const LayoutItem& item)
+{
+    const QString key = keyOf(item);
+    const auto known = known_.constFind(key);
+    return known != known_.cend() ? *known : *known_.insert(key, read(item));
+}
+
+Samples::Sample Samples::read(const LayoutItem& item) const
+try {
+    const BandPrinter::ReadyItem ready{item, scope_};
+    const RichText text = ready.wording(data_.rows.empty() ? Record{} : data_.rows.front());
+    if (item.kind == LayoutItem::Kind::Picture)
+        return {.picture = pictureIn(data_.folder, text.text)};
+    return {text};
+} catch (const Error& error) {
+    return {.fault = error.message()};
+}
+
+void assumeNamesOf(const Layout& layout, ReportData& data)
+{
+    Scope scope = layoutScope(data);
+    const auto assume = [&](const auto& parse) {
+        for (bool lacking = true; std::exchange(lacking, false);) {
+            try {
+                parse();
+            } catch (const UnknownName& unknown) {
+                scope.addValue(unknown.name, {});
+                data.scope.addValue(unknown.name, {}, "Valores de su pantalla");
+                lacking = true;
+            } catch (const Error&) {
+                // Any other fault is shown in its place.
+            }
+        }
+    };
+    for (const LayoutGroup& group : layout.groups)
+        assume([&] { Expression{group.expression, scope}; });
+    for (const auto& named : bandsOf(layout)) {
+        assume([&] { Expression{named.band->printWhen, scope}; });
+        for (const LayoutItem& item : named.band->items)
+            assume([&] { BandPrinter::ReadyItem{item, scope}; });
+    }
+}
+
+} // namespace tavorin
