@@ -186,7 +186,8 @@ QByteArray entryBytes(const QString& name, const Value& value)
     header[codePageAt] = 0x03;
     const QByteArray contents = valueBytes(header, value);
     const QByteArray stored = QByteArray::fromStdString(code_page::encode(name.toUpper()));
-    if (!stored.isEmpty() && stored.size() <= longestShortName)
+    // A short name is the entry's first byte, where a control character would mean something else.
+    if (!name.isEmpty() && name.front() >= u' ' && stored.size() <= longestShortName)
         return header.replace(0, stored.size(), stored) + contents;
     header[typeAt] = QChar::fromLatin1(header[typeAt]).toLower().toLatin1();
     return header + littleEndian(static_cast<quint16>(stored.size())) + stored + contents;

@@ -10,7 +10,8 @@
 
 namespace tavorin {
 
-TableStore::TableStore(const QString& path) : name_{QFileInfo{path}.completeBaseName()}, file_{std::in_place, path}
+TableStore::TableStore(const QString& path)
+    : name_{QFileInfo{path}.completeBaseName()}, file_{std::in_place, path}
 {
     load();
 }
@@ -40,7 +41,13 @@ const FieldMap& TableStore::mapFrom(const TableStore& source)
 
 void TableStore::refuseUnknown(const AnyField& field) const
 {
-    throw Error{QString{"La tabla %1 no tiene el campo %2."}.arg(name_, field.title()), ErrorCode::UnknownField};
+    throw Error{QString{"La tabla %1 no tiene el campo %2."}.arg(name_, field.title()),
+                ErrorCode::UnknownField};
+}
+
+void TableStore::refuseChangedTable() const
+{
+    throw Error{QString{"Otro programa cambió la tabla %1."}.arg(name_), ErrorCode::FileBusy};
 }
 
 void TableStore::adopt(SharedStructure structure, RecordImage records)
@@ -113,7 +120,7 @@ void TableStore::readAgain()
         });
     }
     if (mustLoad_ && batches_ > 0)
-        throw Error{QString{"Otro programa cambió la tabla %1."}.arg(name_), ErrorCode::FileBusy};
+        refuseChangedTable();
     if (mustLoad_)
         load();
 }
@@ -123,7 +130,8 @@ int TableStore::countInFile() const
 {
     const OsFile& file = file_->os();
     const QByteArray header = file.read(0, Structure::fixedLength);
-    return structure().agreesWith(header) ? structure().recordCountIn(header, file.stamp().size, file.path()) : -1;
+    return structure().agreesWith(header) ? structure().recordCountIn(header, file.stamp().size, file.path())
+                                          : -1;
 }
 
 void TableStore::readNewRecords(int countInFile)
@@ -142,8 +150,16 @@ void TableStore::readNewRecords(int countInFile)
 
 void TableStore::reload(int number)
 {
-    if (file_ && number <= savedCount_ && !mustLoad_)
-        file_->readPart([&] { takeIn({number, 1}); });
+    if (file_ && number <= savedCount_)
+        file_->readPart([&] { takeInAlone({number, 1}); });
+}
+
+// Some records can be read without the rest only while the file is still the table that we know.
+void TableStore::takeInAlone(Run run)
+{
+    if (mustLoad_ || countInFile() < savedCount_)
+        refuseChangedTable();
+    takeIn(run);
 }
 
 void TableStore::takeIn(Run run)

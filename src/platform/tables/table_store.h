@@ -92,6 +92,7 @@ private:
     using Run = RecordImage::Run;
 
     [[noreturn]] void refuseUnknown(const AnyField& field) const;
+    [[noreturn]] void refuseChangedTable() const;
     void adopt(SharedStructure structure, RecordImage records);
     void lockHeader();
 
@@ -100,6 +101,7 @@ private:
     int countInFile() const;
     void readNewRecords(int countInFile);
     void takeIn(Run run);
+    void takeInAlone(Run run);
     void merge(int number, const char* theirs);
 
     void editInFile(int number, const std::function<void(char*)>& change);

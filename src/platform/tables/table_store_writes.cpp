@@ -9,12 +9,10 @@ namespace tavorin {
 
 void TableStore::editInFile(int number, const std::function<void(char*)>& change)
 {
-    if (mustLoad_)
-        throw Error{QString{"Otro programa cambió la tabla %1."}.arg(name_), ErrorCode::FileBusy};
     const Run run{number, 1};
     std::exception_ptr refusal;
     file_->write(structure(), run, [&] {
-        takeIn(run);
+        takeInAlone(run);
         QByteArray changed = records_.bytes(run).toByteArray();
         try {
             change(changed.data());
@@ -128,7 +126,7 @@ void TableStore::saveEdits(Run run)
     const QByteArrayView saved{records_.saved(run.first), records_.bytes(run).size()};
     if (file_ && std::memcmp(saved.data(), records_.at(run.first), saved.size()) != 0) {
         file_->write(structure(), run, [&] {
-            takeIn(run);
+            takeInAlone(run);
             writeDifference(run.first, saved, records_.bytes(run));
         });
     }

@@ -40,7 +40,7 @@ QString namesOf(const auto& records)
 
 struct SharedFolder : testing::Test {
     TemporaryFolder folder;
-    QString path = folder.path() + "/ALUMNOS.dbf";
+    QString path = folder.path("ALUMNOS.dbf");
     DataFolder ours{folder.path()};
     DataFolder theirs{folder.path()};
 

@@ -1,0 +1,179 @@
+#include "pupils.h"
+
+#include "support/processes.h"
+
+#include <QFile>
+
+#include <list>
+
+namespace tavorin::pupils {
+namespace {
+
+struct Sharing : SharedFolder {
+    Sharing() { add(ours.openOrCreate(schema), "Ana", "A", 5); }
+
+    void onDesktopsAtOnce(int desktops, const std::function<void(const Table&, int desktop)>& work)
+    {
+        std::list<ChildProcess> children;
+        for (int desktop = 0; desktop < desktops; ++desktop) {
+            children.emplace_back([&] {
+                const Table table = theirs.open(schema);
+                ChildProcess::pause();
+                work(table, desktop);
+            });
+            ASSERT_TRUE(children.back().waitUntilPaused());
+        }
+        std::ranges::for_each(children, &ChildProcess::resume);
+        for (ChildProcess& child : children)
+            EXPECT_TRUE(child.succeeds());
+    }
+};
+
+TEST_F(Sharing, AnOpenTableAndAnExclusiveOneShutEachOtherOutUntilTheProcessDies)
+{
+    ChildProcess reader{[&] {
+        const Table table = theirs.open(schema);
+        ChildProcess::pause();
+    }};
+    ASSERT_TRUE(reader.waitUntilPaused());
+    EXPECT_FALSE(Exclusive{ours.open(schema)});
+    reader.kill();
+
+    ChildProcess packer{[&] {
+        const Exclusive alone{theirs.open(schema)};
+        const TableLock lock{theirs.open(schema)};
+        theirs.open(schema).pack();
+        files::read(path);
+        ChildProcess::pause();
+    }};
+    ASSERT_TRUE(packer.waitUntilPaused());
+    EXPECT_FALSE(ours.tryOpen(schema));
+    EXPECT_THAT([&] { ours.open(schema); }, FailsWith(ErrorCode::FileBusy, "ALUMNOS.dbf"));
+    packer.kill();
+
+    EXPECT_TRUE(Exclusive{ours.open(schema)});
+    EXPECT_EQ(add(ours.open(schema), "Eva").number(), 2);
+}
+
+TEST_F(Sharing, ExclusiveNestsAndLetsNobodyInWhileTheFileIsReplaced)
+{
+    const Table table = ours.open(schema);
+    const Table restored = Table::inMemory({name, group, mark});
+    add(restored, "Luz");
+    {
+        const Exclusive outer{table};
+        EXPECT_TRUE(Exclusive{table});
+        const files::StepWatch watch{[&](const QString&) { EXPECT_FALSE(theirs.tryOpen(schema)); }};
+        table.replaceWith(restored);
+        add(table, "Sol");
+    }
+    const View seen = theirs.select(schema);
+    EXPECT_EQ(namesOf(seen), "Luz Sol");
+    EXPECT_FALSE(Exclusive{seen.table()});
+}
+
+TEST_F(Sharing, EditsOfDifferentFieldsOfOneRecordAreAllKept)
+{
+    onDesktopsAtOnce(3, [](const Table& table, int desktop) {
+        const AnyField field = Fields{name, mark, absences}[desktop];
+        for (int i = 1; i <= 300; ++i) {
+            std::optional<WriteBatch> batch;
+            if (i % 30 == 0)
+                batch.emplace(table);
+            table.record(1).setValue(field, i);
+            if (batch)
+                batch->commit();
+            ASSERT_EQ(table.first().value(field).number(), i);
+        }
+    });
+    EXPECT_EQ(onDisk().count(name == "300" && mark == 300 && absences == 300), 1);
+}
+
+TEST_F(Sharing, ConcurrentAppendsLoseNothingAndNextNumbersAreUnique)
+{
+    onDesktopsAtOnce(4, [](const Table& table, int desktop) {
+        const View numbered{table, {}, {descending(absences)}};
+        for (int i = 0; i < 100; ++i) {
+            add(table, QString::number(i), QString::number(desktop));
+            const TableLock lock{table};
+            table.append([&](const Record& record) { record.set(absences, numbered.at(0)[absences] + 1); });
+        }
+    });
+    const Table table = onDisk();
+    EXPECT_EQ(table.recordCount(), 801);
+    const View byName{table, {}, {group, name}};
+    const View byNumber{table, {}, {absences}};
+    for (int i = 0; i < 400; ++i) {
+        EXPECT_EQ(byName.findAll({i / 100, i % 100}).size(), 1);
+        EXPECT_EQ(byNumber.findAll({i + 1}).size(), 1);
+    }
+}
+
+TEST_F(Sharing, ABatchWritesOnlyItsOwnFieldsAndYieldsToAnotherDesktop)
+{
+    const Table table = ours.open(schema);
+    const Table other = theirs.open(schema);
+    const Record ana = table.record(1);
+    WriteBatch batch{table};
+    ana.set(mark, 6);
+    ana.set(absences, 6);
+    other.record(1).set(name, "Anita");
+    other.record(1).set(mark, 9);
+    add(other, "Eva");
+    add(table, "Luz").set(mark, 8);
+    EXPECT_EQ(onDisk().record(1)[absences], 0);
+    batch.commit();
+
+    EXPECT_EQ(namesOf(View{other}), "Anita Eva Luz");
+    EXPECT_EQ(other.count(mark == 9 && absences == 6), 1);
+    EXPECT_EQ(other.record(3)[mark], 8_dec);
+    EXPECT_EQ(ana[mark], 9_dec);
+}
+
+TEST_F(Sharing, WhatABatchDidNotCommitIsDropped)
+{
+    const Table table = ours.open(schema);
+    const View view{table, {}, {name}};
+    {
+        WriteBatch batch{table};
+        {
+            const TableLock lock{table};
+            add(table, "Eva");
+        }
+        batch.commit();
+        const TableLock lock{table};
+        WriteBatch inner{table};
+        table.record(1).set(name, "Zoe");
+        add(table, "Bea");
+        inner.commit();
+        EXPECT_EQ(namesOf(view), "Bea Eva Zoe");
+    }
+    EXPECT_EQ(namesOf(view), "Ana Eva");
+    EXPECT_EQ(add(theirs.open(schema), "Luz").number(), 3);
+}
+
+TEST_F(Sharing, WritesOfOtherProgramsAreNoticed)
+{
+    const View view = ours.select(schema, {}, {name});
+    const Record ana = view.current();
+    theirs.open(schema).record(1).set(mark, 7);
+    ana.reload();
+    EXPECT_EQ(ana[mark], 7_dec);
+
+    const Table other = Table::inMemory({mark, group, name});
+    add(other, "Eva");
+    QFile file{path};
+    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Unbuffered) && file.write(other.bytes()) > 0);
+    EXPECT_THROW(ana.set(mark, 1), Error);
+    const Record eva = view.find({"Eva"});
+    EXPECT_TRUE(eva);
+
+    add(other, "Luz");
+    files::write(path, other.bytes());
+    EXPECT_THROW(eva.set(mark, 1), Error);
+    view.find({"Luz"}).set(mark, 2);
+    EXPECT_EQ(onDisk().record(2)[mark], 2_dec);
+}
+
+} // namespace
+} // namespace tavorin::pupils

@@ -1,0 +1,170 @@
+#include "pupils.h"
+
+#include "platform/tables/index_file.h"
+#include "support/tools.h"
+
+#include <QJsonArray>
+
+namespace tavorin::pupils {
+namespace {
+
+struct Tables : SharedFolder {
+    Table table = ours.openOrCreate(schema);
+
+    void addOneOfEachKind()
+    {
+        const Record full = add(table, "Ñusta “Sol”", "€", -0.5_dec);
+        full.set(absences, 9999);
+        full.set(born, {2012, 2, 29});
+        full.set(changed, {{2026, 12, 9}, {8, 30, 5}});
+        full.set(active, true);
+        add(table, "Borrada").markDeleted();
+        table.append();
+    }
+};
+
+TEST_F(Tables, DbfreadSeesTheSameValues)
+{
+    addOneOfEachKind();
+    const QJsonValue read = python(R"(
+import dbfread
+table = dbfread.DBF(sys.argv[1])
+result = '\n'.join([hex(table.header.dbversion), table.encoding, next(iter(table.deleted))['NOMBRE']]
+                   + ['|'.join(map(str, record.values())) for record in table]))",
+                                   {path});
+    EXPECT_EQ(read.toString(), "0x30\ncp1252\nBorrada\n"
+                               "Ñusta “Sol”|€|-0.5|9999|2012-02-29|2026-12-09 08:30:05|True\n"
+                               "||None|None|None|None|None");
+}
+
+TEST_F(Tables, PgdbfSeesTheSameValues)
+{
+    addOneOfEachKind();
+    const QString script = outputOf("pgdbf", {"-s", "cp1252", path});
+    EXPECT_THAT(script, Mentions("nombre VARCHAR(12), grupo VARCHAR(2), nota NUMERIC(5, 2)"));
+    EXPECT_THAT(script, Mentions("\nÑusta “Sol”\t€\t-0.50\t9999\t2012-02-29\tJ2461384 08:30:05\tt\n"));
+    EXPECT_THAT(script, testing::Not(Mentions("Borrada")));
+}
+
+TEST_F(Tables, NumbersAreRoundedOrRefused)
+{
+    const Record record = table.append();
+    const auto stored = [&] { return files::read(path).right(27).left(5); };
+    for (const auto& [number, digits] : {std::pair{0_dec, " 0.00"},
+                                         {7.925_dec, " 7.93"},
+                                         {-7.925_dec, "-7.93"},
+                                         {-0.004_dec, " 0.00"},
+                                         {100_dec, "100.0"},
+                                         {1000_dec, " 1000"}}) {
+        record.set(mark, number);
+        EXPECT_EQ(stored(), digits);
+    }
+    for (const Decimal number : {100.01_dec, -10.25_dec, 100000_dec}) {
+        EXPECT_FALSE(record.fits(mark, number));
+        EXPECT_THAT([&] { record.set(mark, number); }, FailsWith(ErrorCode::Overflow, "nota"));
+        EXPECT_EQ(stored(), " 1000");
+    }
+    EXPECT_THAT([&] { add(table, "Eva", "A", 123.45_dec); }, FailsWith(ErrorCode::Overflow, "ALUMNOS"));
+    EXPECT_EQ(table.recordCount(), 1);
+    EXPECT_EQ(onDisk().recordCount(), 1);
+}
+
+TEST_F(Tables, TextIsCutAndKeptWithinTheCodePage)
+{
+    EXPECT_EQ(add(table, "María de los Ángeles")[name], "María de los");
+    EXPECT_EQ(add(table, " Ω😀e\u0301œ")[name], " ??éœ");
+}
+
+TEST_F(Tables, FieldsAreFoundByNameWithTheWidthsOfTheFile)
+{
+    const Table narrow =
+        ours.create("otra", {IntField{"NOTA", 2}, TextField{"Nombre", 3}, TextField{"mas", 1}});
+    add(table, "Anabel", "A", 7.5_dec);
+    add(table, "Borrada").markDeleted();
+    narrow.appendFrom(table);
+
+    ASSERT_EQ(narrow.recordCount(), 1);
+    const Record copy = theirs.open("OTRA.DBF").first();
+    EXPECT_EQ(copy[name], "Ana");
+    EXPECT_EQ(copy[mark], 8_dec);
+    EXPECT_EQ(narrow.field(u"NOMBRE")->width, 3);
+    EXPECT_THAT([&] { copy[group]; }, FailsWith(ErrorCode::UnknownField, "grupo"));
+    EXPECT_THROW(ours.create("OTRA", {name}), Error);
+    EXPECT_THAT([&] { ours.open("falta"); }, FailsWith(ErrorCode::FileMissing, "falta.dbf"));
+}
+
+TEST_F(Tables, ADamagedFileIsAnErrorThatNamesIt)
+{
+    addOneOfEachKind();
+    const QByteArray whole = files::read(path);
+    std::vector damaged{QByteArray{}, whole.left(20), whole.left(300), whole.chopped(2)};
+    for (const int place : {0, 7, 9, 10, 32 + 16, 32 + 7 * 32})
+        damaged.emplace_back(whole)[place] = '\x7F';
+    for (const QByteArray& bytes : damaged) {
+        files::write(folder.path("rota.dbf"), bytes);
+        EXPECT_THAT([&] { ours.open("rota"); }, FailsWith(ErrorCode::BadFile, "rota.dbf"));
+    }
+}
+
+TEST_F(Tables, AChangeOfStructureKeepsValuesAndMarksOrIsRefused)
+{
+    addOneOfEachKind();
+    EXPECT_THROW(table.pack(), Error);
+    const Exclusive alone{table};
+    EXPECT_THAT(
+        [&] {
+            table.restructure({IntField{"faltas", 2}});
+        },
+        FailsWith(ErrorCode::Overflow, "faltas"));
+
+    constexpr TextField added{"nuevo", 4};
+    table.restructure({added, TextField{"nombre", 20}, DecimalField{"nota", 7, 3}});
+    table.record(1).set(added, "sí");
+    const Table read = onDisk();
+    EXPECT_EQ(read.record(1)[name], "Ñusta “Sol”");
+    EXPECT_EQ(read.record(1)[mark], -0.5_dec);
+    EXPECT_EQ(read.record(1)[changed], QDateTime({2026, 12, 9}, {8, 30, 5}));
+    EXPECT_EQ(read.record(1)[added], "sí");
+    EXPECT_TRUE(read.record(2).isDeleted());
+    EXPECT_EQ(read.field(u"nombre")->width, 20);
+}
+
+TEST_F(Tables, AnIndexFileIsASortedLinkedTree)
+{
+    const QString index = folder.path("ALUMNOS.idx");
+    const auto walk = [&] {
+        writeIndexFile(index, table, {{group, name}, "grupo+nombre", "nota>0", mark != 0});
+        return python(R"py(
+import struct
+data = open(sys.argv[1], 'rb').read()
+root, free, size, length, options = struct.unpack_from('<iiiHB', data)
+assert (root, free, size, length, options) == (512, -1, len(data), 14, 8)
+assert (data[16:29], data[236:243]) == (b'grupo+nombre\0', b'nota>0\0')
+levels = {}
+def entries(node, depth):
+    attributes, count, left, right = struct.unpack_from('<HHii', data, node)
+    assert attributes & 1 == (depth == 0)
+    levels.setdefault(depth, []).append((left, node, right))
+    for place in range(count):
+        key, pointer = struct.unpack_from('>14si', data, node + 12 + 18 * place)
+        below = [(key, pointer)] if attributes & 2 else list(entries(pointer, depth + 1))
+        assert below[-1][0] == key
+        yield from below
+found = list(entries(root, 0))
+assert found == sorted(set(found))
+for level in levels.values():
+    chain = [-1] + [node for _, node, _ in level] + [-1]
+    assert level == list(zip(chain, chain[1:], chain[2:]))
+result = f'{len(found)} keys, {len(levels)} levels, {[(k.decode(), n) for k, n in found[:1]]}')py",
+                      {index})
+            .toString();
+    };
+    EXPECT_EQ(walk(), "0 keys, 1 levels, []");
+    for (int i = 0; i < 2000; ++i)
+        add(table, QString::number(i * 7 % 300), i % 3 ? "A" : "B", i % 2);
+    table.record(44).markDeleted();
+    EXPECT_EQ(walk(), "1000 keys, 3 levels, [('A 1           ', 44)]");
+}
+
+} // namespace
+} // namespace tavorin::pupils
