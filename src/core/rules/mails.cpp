@@ -1,5 +1,7 @@
 #include "core/rules/mails.h"
 
+#include <QRegularExpression>
+
 namespace tavorin {
 namespace {
 
@@ -27,11 +29,9 @@ QString supportBody(const Run& run, const QStringList& ownLines)
 // "void tavorin::Table::pack() const" is shown as "Table::pack".
 QString routineOf(const std::source_location& where)
 {
-    return QString{where.function_name()}
-        .section(u'(', 0, 0)
-        .section(u' ', -1)
-        .remove("tavorin::")
-        .remove("{anonymous}::");
+    const QString signature = QString{where.function_name()}.remove(
+        QRegularExpression{R"(tavorin::|[({]anonymous( namespace)?[)}]::)"});
+    return signature.section(u'(', 0, 0).section(u' ', -1);
 }
 
 QString aligned(qint64 number)
