@@ -193,6 +193,10 @@ void DesktopUi::showModal(QDialog& window)
     if (!window.parent())
         window.setParent(front(), window.windowFlags());
     window.exec();
+
+    // When a message and its form close together, some desktops leave the keyboard with no window.
+    if (QWidget* behind = front())
+        behind->activateWindow();
 }
 
 void DesktopUi::showModeless(QDialog& window)
