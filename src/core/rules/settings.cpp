@@ -91,8 +91,11 @@ void Settings::save(const DataFolder& folder) const
 {
     // The fee program keeps entries of its own in the file.
     MemoryFile file = folder.has(fileName) ? MemoryFile::load(folder.path(fileName)) : MemoryFile{};
-    for (const QString& name : names())
-        file.set(name, *find(name));
+    for (const QString& name : names()) {
+        // A fee that nobody has set is not a fee of 0, which enrolment would give to the students.
+        if (const Value value = *find(name); !name.startsWith(u"it_dp_") || !value.isBlank())
+            file.set(name, value);
+    }
     storePassword(file, text(it::e_puer), folder);
     file.save(folder.path(fileName));
 }

@@ -65,4 +65,9 @@ void Form::close()
     window_->dismiss();
 }
 
+void Form::refresh()
+{
+    window_->refresh();
+}
+
 } // namespace tavorin

@@ -46,6 +46,9 @@ public:
     void show(const Item& content);
     void close();
 
+    // Shows what a handler has changed so far, before it asks something. Its end does so anyway.
+    void refresh();
+
 private:
     Form(Ui& ui, FormWindow* window);
     static Form& ownedBy(FormWindow* window, Ui& ui);

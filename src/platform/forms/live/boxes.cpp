@@ -48,6 +48,9 @@ public:
         if (!Control::leave(way))
             return false;
         edit().home(false);
+        // A handler that sends the user back here means him to type the text again.
+        if (window().isSentBackTo(*this))
+            edit().selectAll();
         return true;
     }
 

@@ -42,12 +42,14 @@ public:
     // Everything that the user does runs through here: it is guarded, the focus then goes where the
     // handlers asked, and every control is brought up to date.
     void perform(const Action& action);
+    void refresh();
 
     // False when the user did not get there, or the control is no longer within reach.
     bool moveTo(Control& target, Way way);
     void moveOn(int step);
     void requestFocus(Control& control) { requested_ = &control; }
     bool focusIsRequested() const { return requested_; }
+    bool isSentBackTo(const Control& control) const { return requested_ == &control; }
     void forgetFocusRequest() { requested_ = nullptr; }
     void pageTurned(QWidget& page, const Action& onShow);
 
@@ -66,7 +68,6 @@ private:
     Control* nextStop(const Control* from, int step) const;
     void reveal(const Control& control);
     void settle();
-    void refresh();
     std::vector<FormWindow*> companions() const;
 
     Ui& ui_;

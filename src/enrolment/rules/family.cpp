@@ -1,0 +1,116 @@
+#include "enrolment/rules/family.h"
+
+#include "core/rules/student.h"
+#include "students/rules/parents.h"
+
+namespace tavorin {
+namespace {
+
+using namespace estno;
+
+struct Person {
+    TextField number;
+    std::vector<std::pair<TextField, TextField>> fields; // in the student's record, and in the base
+};
+
+Person personOf(const ParentFields& parent)
+{
+    return {parent.cedula,
+            {{parent.name, personas::apellidos},
+             {parent.nationality, personas::naciona},
+             {parent.profession, personas::profesion},
+             {parent.phone, personas::telefono},
+             {parent.education, personas::nivel_e},
+             {parent.email, personas::email},
+             {parent.occupation, personas::ocupacion},
+             {parent.workAddress, personas::lug_tra},
+             {parent.workPhone, personas::tel_tra}}};
+}
+
+Person representative()
+{
+    return {ced_repre,
+            {{represe, personas::apellidos}, {tel_rep, personas::telefono}, {email, personas::email}}};
+}
+
+// Some fields of the base are narrower: its "ECUA" must not replace the "ECUATORIANA" that it came from.
+void copyUnlessCutOff(const Record& from, const TextField& source, const Record& to, const TextField& target)
+{
+    const QString text = from[source];
+    if (to[target].left(from.table().field(source.title())->width).trimmed() != text)
+        to.set(target, text);
+}
+
+void lookUp(const Table& people, const Record& student, const Person& person)
+{
+    const QString number = student[person.number].trimmed();
+    if (const Record known = number.isEmpty() ? Record{} : people.first(personas::cedula == number))
+        for (const auto& [inStudent, inBase] : person.fields)
+            copyUnlessCutOff(known, inBase, student, inStudent);
+}
+
+void setRepresentative(const Record& student, const QString& name, const QString& number,
+                       const QString& phone, const QString& address)
+{
+    student.set(represe, name);
+    student.set(ced_repre, number);
+    student.set(tel_rep, phone);
+    student.set(telefo3, phone);
+    student.set(email, address);
+}
+
+} // namespace
+
+void lookUpParent(const Table& people, const Record& student, const ParentFields& parent)
+{
+    lookUp(people, student, personOf(parent));
+}
+
+void lookUpRepresentative(const Table& people, const Record& student)
+{
+    lookUp(people, student, representative());
+}
+
+void storeFamily(const Table& people, const Record& student)
+{
+    for (const Person& person : {personOf(father), personOf(mother), representative()}) {
+        if (student.isBlank(person.number))
+            continue;
+        storePerson(people, student[person.number].trimmed(), [&](const Record& stored) {
+            for (const auto& [inStudent, inBase] : person.fields)
+                stored.set(inBase, student[inStudent]);
+        });
+    }
+}
+
+bool takeRepresentative(const Record& student)
+{
+    switch (const Relation relation{student[parentesco]}) {
+    case Relation::Father:
+    case Relation::Mother: {
+        const ParentFields& parent = relation == Relation::Father ? father : mother;
+        setRepresentative(student, student[parent.name], student[parent.cedula], student[parent.phone],
+                          student[parent.email]);
+        fillBilling(student);
+        return true;
+    }
+    case Relation::Student:
+        setRepresentative(student, fullName(student), student[cedula], student[tel_est], student[ema_e]);
+        return true;
+    case Relation::Other: setRepresentative(student, "", "", student[telefo1], ""); return true;
+    default: return false;
+    }
+}
+
+void fillBilling(const Record& student)
+{
+    student.reload();
+    const QString address = student[direcc1] + u' ' + student[dir_num] + u' ' + student[direcc2];
+    for (const auto& [field, text] : {std::pair{ced_rep, student[ced_repre]},
+                                      {nom_rep, student[represe]},
+                                      {dir_rep, address.simplified()}})
+        if (student.isBlank(field))
+            student.set(field, text);
+}
+
+} // namespace tavorin

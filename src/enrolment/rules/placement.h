@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/rules/run.h"
+
+// Where a student is placed when he is enrolled, and what must hold of it.
+namespace tavorin {
+
+// The student's `mat_ord`, or "O" when it holds none of the seven types.
+QString enrolmentTypeOf(const Record& student);
+
+Record specialtyOf(const Table& specialties, const Record& student); // no record when it has none
+
+// The specialty's description; without one "Primaria", "Básica" or "error !!!". Blank without a course.
+QString specialtyName(const Table& specialties, const Record& student);
+
+// The message for the first thing that is wrong with his specialty, course, parallel or sex.
+std::optional<QString> placementRefusal(const Table& specialties, const Record& student);
+
+void annulEnrolment(const Record& student);
+
+// What last year's tables say of a student's fees.
+struct DebtCheck {
+    bool owes = false;
+    QString warning; // why it could not be told; the student then passes
+};
+
+DebtCheck checkLastYearsDebt(const Run& run, const QString& num_mat);
+
+bool isBlockedByDebt(const Record& student); // by the fee program, this year
+
+} // namespace tavorin
