@@ -3,6 +3,7 @@
 #include "core/rules/tables/grade_records.h"
 #include "documents/rules/subject_totals.h"
 #include "grades/calculations/screens/calculation_form.h"
+#include "platform/forms/look.h"
 
 namespace tavorin {
 
@@ -34,7 +35,7 @@ GridColumns quimestreColumns(Quimestre quimestre, const Predicate& editing)
 GridColumns subjectColumns(const Predicate& editing)
 {
     using namespace mates;
-    GridColumns columns{column("Codigo", cod_mat), column("Asignatura", nom_mat).width(14)};
+    GridColumns columns{column("Codigo", cod_mat).width(8), column("Asignatura", nom_mat).width(23)};
     for (const Quimestre quimestre : quimestres)
         for (const GridColumn& each : quimestreColumns(quimestre, editing))
             columns.push_back(each.under(quimestreCaption(quimestre)));
@@ -78,9 +79,10 @@ void certif_ver(Run& run, const Record& student)
 
     const Grid list =
         grid(subjects, subjectColumns([&] { return editing; }))
-            .visibleRows(18)
-            .rowColour([](const Record& subject) { return QColor{isAtRisk(subject) ? Qt::red : Qt::black}; });
+            .compact().visibleRows(18)
+            .rowColour([](const Record& subject) { return QColor{isAtRisk(subject) ? colours::red : Qt::black}; });
     const auto calculateTotals = [&] {
+        subjects.refresh();
         const std::optional averages = recalculateSubjects(subjects);
         totals = averages.value_or(StudentAverages{});
         if (!averages)

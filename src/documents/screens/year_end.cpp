@@ -95,7 +95,7 @@ Item studentList(View& students)
     };
     return grid(students,
                 {column("Ext", cod_ext), column("Num_Mat", num_mat),
-                 fullNameColumn("Apellidos / Nombres").width(30), column("CEP", 4, placement),
+                 fullNameColumn("Apellidos / Nombres").width(33), column("CEP", 4, placement),
                  column("Comp 1Q", comp1), column("Comp 2Q", comp2), column("Comp Gen", compor),
                  column("Aprov 1Q", aprov1q).blankZero(), column("Aprov 2Q", aprov2q).blankZero(),
                  column("Prom. Quim.", aprov_q).blankZero(), column("Rec", recup), column("Sup", suple),

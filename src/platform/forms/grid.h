@@ -107,6 +107,7 @@ struct GridState : ControlState {
     RecordAction onCellChange;
     RecordAction onActivate;
     int visibleRows = 14;
+    bool compact = false;
     std::optional<std::size_t> wantedColumn;
 };
 
@@ -120,6 +121,7 @@ struct Grid : Handle<Grid, GridState> {
     View& view() const { return *state_->view; }
 
     Grid visibleRows(int rows) const { return with(&GridState::visibleRows, rows); }
+    Grid compact() const { return with(&GridState::compact, true); } // in small type, for many columns
     Grid rowColour(RecordColour colour) const { return with(&GridState::rowColour, std::move(colour)); }
     Grid rowShade(RecordColour colour) const { return with(&GridState::rowShade, std::move(colour)); }
 

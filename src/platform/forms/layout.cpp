@@ -126,9 +126,20 @@ Piece buildMatrix(const std::vector<Items>& lines, FormWindow& window)
     return matrix;
 }
 
+// Qt leaves the style sheet's indent out of the room that a title needs.
+class Frame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    QSize minimumSizeHint() const override
+    {
+        return QGroupBox::minimumSizeHint().expandedTo({fontMetrics().horizontalAdvance(title()) + 22, 0});
+    }
+};
+
 Piece buildGroup(const QString& title, const Items& lines, FormWindow& window)
 {
-    auto* frame = new QGroupBox{literal(title)};
+    auto* frame = new Frame{literal(title)};
     frame->setProperty("titled", !title.isEmpty());
     Piece group = fillColumn(frame, lines, window);
     frame->layout()->setContentsMargins(9, 7, 9, 7);

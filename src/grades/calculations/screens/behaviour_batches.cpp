@@ -52,7 +52,7 @@ Item scaleAndExample()
     subjects << "B : Materia 10";
     return Row{Group{"Promedio sin aproximaciones ni redondeos",
                      " A = 10\n B = 9 hasta 9.99\n C = 8 hasta 8.99\n D = 7 hasta 7.99\n E = 6 hasta 6.99"},
-               Group{"Ejemplo:", Row{subjects.first(5).join(u'\n'), subjects.last(5).join(u'\n'), stretch},
+               Group{"Ejemplo:", Row{subjects.first(5).join(u'\n'), "  ", subjects.last(5).join(u'\n'), stretch},
                      "99 / 10 = 9.9 => B"}};
 }
 

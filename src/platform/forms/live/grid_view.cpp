@@ -203,6 +203,10 @@ GridView::GridView(const GridState& grid, Ui& ui) : grid_{grid}, model_{new Mode
                             [](const GridColumnState& column) { return !column.band.isEmpty(); }))
         setHorizontalHeader(new BandedHeader{grid});
     setModel(model_);
+    if (grid.compact) {
+        setStyleSheet("* { font-size: 11px } QHeaderView::section { padding: 3px 0 }");
+        ensurePolished();
+    }
     setSelectionMode(NoSelection);
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
@@ -223,8 +227,10 @@ void GridView::setNaturalWidths(std::vector<int> widths)
     bold.setBold(true);
     const QFontMetrics metrics{bold};
     for (std::size_t column = 0; column < widths.size(); ++column) {
+        if (grid_.compact)
+            widths[column] -= 9;
         const QString heading = folded(grid_.columns[column].heading, widths[column], metrics);
-        widths[column] = std::max(widths[column], metrics.size(0, heading).width() + 10);
+        widths[column] = std::max(widths[column], metrics.size(0, heading).width() + (grid_.compact ? 6 : 10));
         model_->headings << heading;
     }
     naturalWidths_ = std::move(widths);
