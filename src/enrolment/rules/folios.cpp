@@ -17,12 +17,13 @@ QString countersFolder(const Run& run)
 
 } // namespace
 
+// The student table's lock guards the counters too. Reading needs it, since it creates a missing file.
 void readFolioCounters(Run& run)
 {
+    const TableLock lock{run.open(tables::G_ESTNO)};
     run.folios = FolioCounters::load(countersFolder(run));
 }
 
-// The student table's lock guards the counters too.
 void saveFolioCounters(Run& run)
 {
     const TableLock lock{run.open(tables::G_ESTNO)};
