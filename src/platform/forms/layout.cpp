@@ -143,12 +143,6 @@ Piece buildGroup(const QString& title, const Items& lines, FormWindow& window)
     frame->setProperty("titled", !title.isEmpty());
     Piece group = fillColumn(frame, lines, window);
     frame->layout()->setContentsMargins(9, 7, 9, 7);
-
-    // Qt makes room for the title as if it were neither bold nor indented.
-    QFont bold = frame->font();
-    bold.setBold(true);
-    auto* room = new QSpacerItem{QFontMetrics{bold}.horizontalAdvance(title) + gap, 0};
-    static_cast<QGridLayout*>(frame->layout())->addItem(room, 0, 0, 1, 2);
     group.framed = true;
     return group;
 }
