@@ -75,6 +75,23 @@ std::optional<Table> openIfReadable(DataFolder& folder, const QString& name)
     }
 }
 
+std::optional<std::vector<Exclusive>> holdAllTables(DataFolder& folder)
+{
+    std::vector<Exclusive> held;
+    try {
+        for (const QString& name : dataFilesIn(folder.path())) {
+            const auto table = openIfReadable(folder, name);
+            if (table && !held.emplace_back(*table))
+                return std::nullopt;
+        }
+    } catch (const Error& error) {
+        if (error.code() != ErrorCode::FileBusy)
+            throw;
+        return std::nullopt;
+    }
+    return held;
+}
+
 void checkDataFiles(const QString& folder)
 {
     DataFolder data{folder};

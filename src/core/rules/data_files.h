@@ -15,6 +15,9 @@ QStringList dataFilesIn(const QString& folder);
 // Nothing for a file that we cannot read as a table: a damaged one, or another program's.
 std::optional<Table> openIfReadable(DataFolder& folder, const QString& name);
 
+// Every readable table for this desktop alone; nothing while another has one of them open.
+std::optional<std::vector<Exclusive>> holdAllTables(DataFolder& folder);
+
 // Throws for the settings file or a permanent table that cannot be read.
 void checkDataFiles(const QString& folder);
 

@@ -23,30 +23,13 @@ QString decisionMark(const DataFolder& folder)
     return waitingFolder(folder) + "/completa";
 }
 
-// Every readable table of a folder, for us alone. It goes through a DataFolder of its own, so that a
-// table that this very run has open counts as in use: its screen would go on writing to the old file.
-class HeldTables {
-public:
-    explicit HeldTables(const QString& path) : folder_{path}
-    {
-        try {
-            for (const QString& name : dataFilesIn(path))
-                if (const auto table = openIfReadable(folder_, name))
-                    held_ = held_ && locks_.emplace_back(*table);
-        } catch (const Error& error) {
-            if (error.code() != ErrorCode::FileBusy)
-                throw;
-            held_ = false;
-        }
-    }
-
-    explicit operator bool() const { return held_; }
-
-private:
-    DataFolder folder_;
-    std::vector<Exclusive> locks_;
-    bool held_ = true;
-};
+// Through a DataFolder of its own, so that a table that this very run has open counts as in use: its
+// screen would go on writing to the old file.
+std::optional<std::vector<Exclusive>> holdTablesIn(const QString& path)
+{
+    DataFolder folder{path};
+    return holdAllTables(folder);
+}
 
 void discardWaitingFolder(const DataFolder& folder)
 {
@@ -71,7 +54,7 @@ void moveIntoPlace(const DataFolder& folder)
 {
     // A lock follows its file, so no other desktop gets at a new table before all are in place.
     const QString waiting = waitingFolder(folder);
-    const HeldTables arriving{waiting};
+    const auto arriving = holdTablesIn(waiting);
     for (const QString& name : dataFilesIn(waiting))
         files::rename(waiting + u'/' + name, folder.path(name));
 }
@@ -93,7 +76,8 @@ UnpackedBackup::UnpackedBackup(const QString& archive)
     if (std::ranges::none_of(names, isTableFile))
         throw Error{archive + " no es un respaldo: no contiene ninguna tabla", ErrorCode::BadFile};
 
-    fileCount_ = Zip{.ArchivoZip = archive, .DirectorioDestino = path(), .Freshen = false}.Descomprimir().files;
+    fileCount_ =
+        Zip{.ArchivoZip = archive, .DirectorioDestino = path(), .Freshen = false}.Descomprimir().files;
     checkDataFiles(path());
 
     // The accounts of a copy made for support have no passwords, and would shut everybody out.
@@ -105,7 +89,7 @@ bool restoreBackup(Run& run, const UnpackedBackup& backup)
 {
     finishInterruptedRestore(run.folder);
     {
-        const HeldTables held{run.folder.path()};
+        const auto held = holdTablesIn(run.folder.path());
         if (!held)
             return false;
         decideRestore(run.folder, backup);
@@ -123,7 +107,7 @@ void finishInterruptedRestore(DataFolder& folder)
         return;
     {
         // Whoever holds the tables may be the one who is restoring.
-        const HeldTables held{folder.path()};
+        const auto held = holdTablesIn(folder.path());
         if (!files::exists(decisionMark(folder))) {
             if (held)
                 discardWaitingFolder(folder);

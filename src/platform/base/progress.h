@@ -29,6 +29,13 @@ public:
         return !stopped_;
     }
 
+    // A new stage of the work, shown at once.
+    void announce(const QString& text)
+    {
+        due_ = {};
+        step(0, 0, [&] { return text; });
+    }
+
     bool stopped() const { return stopped_; }
 
 private:

@@ -1,7 +1,13 @@
 #include "platform/services/desktop.h"
 
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <csignal>
 
@@ -19,6 +25,17 @@ std::vector<pid_t> processesNamed(const QString& name)
             processes.push_back(entry.toInt());
     }
     return processes;
+}
+
+QString shortcutValue(QString text)
+{
+    return text.replace(u'\\', R"(\\)").replace(u'\n', R"(\n)").replace(u'\r', R"(\r)");
+}
+
+QString shortcutCommand(QString program)
+{
+    program.replace(QRegularExpression{R"((["`$\\]))"}, R"(\\1)").replace(u'%', "%%");
+    return shortcutValue(u'"' + program + u'"');
 }
 
 } // namespace
@@ -50,6 +67,27 @@ bool openWithDesktop(const QString& pathOrAddress)
     QProcess* running = opener.release();
     QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
     return true;
+}
+
+QString desktopFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+void writeShortcut(const QString& path, const QString& title, const QString& workingFolder,
+                   const QString& icon)
+{
+    const QStringList lines{"[Desktop Entry]",
+                            "Type=Application",
+                            "Name=" + shortcutValue(title),
+                            "Exec=" + shortcutCommand(QCoreApplication::applicationFilePath()),
+                            "Path=" + shortcutValue(workingFolder),
+                            "Icon=" + shortcutValue(icon),
+                            "Terminal=false\n"};
+    files::write(path, lines.join(u'\n').toUtf8());
+    // Desktops start only the shortcuts that are marked as programs.
+    if (!QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner))
+        throw Error{"No se pudo marcar como ejecutable " + path, ErrorCode::InputOutput};
 }
 
 bool IsExeRunning(const QString& name, bool terminate)

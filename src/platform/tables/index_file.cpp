@@ -21,7 +21,7 @@ constexpr int expressionAt = 16, forAt = 236, expressionRoom = 220;
 // Places in a node.
 constexpr int countAt = 2, leftAt = 4, rightAt = 8, entriesAt = 12;
 
-constexpr char hasForOption = 0x08;
+constexpr char hasForOption = 0x08, compactOption = 0x20;
 constexpr int rootAttribute = 1, leafAttribute = 2;
 constexpr int pointerSize = 4, none = -1;
 
@@ -68,12 +68,17 @@ std::vector<Entry> writeLevel(QByteArray& file, std::span<const Entry> entries, 
     return above;
 }
 
+void writeExtent(QByteArray& file)
+{
+    qToLittleEndian<qint32>(nodeSize, file.data() + rootAt);
+    qToLittleEndian<qint32>(none, file.data() + freeListAt);
+    qToLittleEndian<qint32>(file.size(), file.data() + sizeAt);
+}
+
 void writeHeader(QByteArray& file, const IndexDefinition& index, int keyLength)
 {
+    writeExtent(file);
     char* header = file.data();
-    qToLittleEndian<qint32>(nodeSize, header + rootAt);
-    qToLittleEndian<qint32>(none, header + freeListAt);
-    qToLittleEndian<qint32>(file.size(), header + sizeAt);
     qToLittleEndian<quint16>(keyLength, header + keyLengthAt);
     header[optionsAt] = index.forText.isEmpty() ? 0 : hasForOption;
     header[generationAt] = 1;
@@ -123,6 +128,16 @@ void writeIndexFile(const QString& path, const Table& table, const IndexDefiniti
         entries = writeLevel(file, entries, keyLength, 0);
     writeHeader(file, index, keyLength);
     files::write(path, file);
+}
+
+std::optional<QByteArray> emptiedIndex(QByteArrayView contents)
+{
+    if (contents.size() < nodeSize || contents[optionsAt] & compactOption)
+        return std::nullopt;
+    QByteArray file = contents.first(nodeSize).toByteArray().append(nodeSize, '\0');
+    writeLevel(file, {}, 1, leafAttribute);
+    writeExtent(file);
+    return file;
 }
 
 } // namespace tavorin

@@ -16,4 +16,7 @@ struct IndexDefinition {
 // Writes the file whole, from what the table holds now. Deleted records are indexed too.
 void writeIndexFile(const QString& path, const Table& table, const IndexDefinition& index);
 
+// Another program's index with its key kept and every entry gone. Nothing unless it is in the standard form.
+std::optional<QByteArray> emptiedIndex(QByteArrayView contents);
+
 } // namespace tavorin
