@@ -2,6 +2,7 @@
 
 #include "documents/entries.h"
 #include "enrolment/entries.h"
+#include "enrolment/screens/student_sheet.h"
 #include "grades/calculations/entries.h"
 #include "grades/entry/entries.h"
 #include "maintenance/entries.h"
@@ -15,7 +16,7 @@ Entries allEntries()
     Entries entries;
     addCoreEntries(entries);
     addSettingsEntries(entries);
-    addStudentEntries(entries);
+    addStudentEntries(entries, f_am_cr2);
     addEnrolmentEntries(entries);
     addGradeEntryEntries(entries);
     addCalculationEntries(entries);

@@ -1,9 +1,9 @@
-#include "enrolment/rules/family.h"
 #include "enrolment/rules/folios.h"
 #include "enrolment/rules/new_students.h"
 #include "enrolment/rules/placement.h"
 #include "enrolment/rules/student_sheet.h"
 #include "platform/base/files.h"
+#include "students/rules/family.h"
 #include "support/processes.h"
 #include "support/school.h"
 

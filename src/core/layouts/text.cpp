@@ -150,4 +150,13 @@ Text meanGrade(const QString& expression, const QString& when)
     return grade(QString{"Truncar(mean(%1, (%1) > 0 and (%2)), 2)"}.arg(expression, when));
 }
 
+QString wordFor(const QString& field, const std::vector<std::pair<QString, QString>>& words,
+                const QString& otherwise)
+{
+    QString choice;
+    for (const auto& [value, word] : words)
+        choice += QString{"iif(%1 = %2, '%3', "}.arg(field, value, word);
+    return QString{"{%1'%2'%3}"}.arg(choice, otherwise, QString(std::ssize(words), u')'));
+}
+
 } // namespace tavorin::paper

@@ -58,4 +58,8 @@ Text grade(const QString& expression); // two decimals, blank when missing, red 
 // The mean of the grades entered in the group, cut to hundredths.
 Text meanGrade(const QString& expression, const QString& when = ".t.");
 
+// The word for each value that the field may hold, and `otherwise` for the rest.
+QString wordFor(const QString& field, const std::vector<std::pair<QString, QString>>& words,
+                const QString& otherwise = {});
+
 } // namespace tavorin::paper

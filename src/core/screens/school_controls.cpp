@@ -58,9 +58,10 @@ bool showClass(Ui& ui, View& list, const QString& cu_aux, const QString& pa_aux,
 }
 
 Item surnameSearch(const QString& caption, QString& ap_aux, const Grid& list,
-                   const std::vector<SearchButton>& buttons)
+                   const std::vector<SearchButton>& buttons, int characters)
 {
-    Items row{box(caption, {ap_aux, TextField{"ap_aux", 20, "!"}}).onEnter([&ap_aux] { ap_aux.clear(); })};
+    Items row{
+        box(caption, {ap_aux, TextField{"ap_aux", characters, "!"}}).onEnter([&ap_aux] { ap_aux.clear(); })};
     for (const SearchButton& search : buttons) {
         row.push_back(button(search.caption, [&ap_aux, list, reorder = search.reorder] {
             reorder();

@@ -28,7 +28,7 @@ struct SearchButton {
 
 // The box, which empties itself when it is entered, and its buttons. The user ends up in the grid.
 Item surnameSearch(const QString& caption, QString& ap_aux, const Grid& list,
-                   const std::vector<SearchButton>& buttons);
+                   const std::vector<SearchButton>& buttons, int characters = 20);
 
 // The campuses by code and name, with the name of the chosen one beside the list.
 DropDown campusList(Run& run, const QString& caption, Binding code);

@@ -4,11 +4,10 @@ namespace tavorin {
 
 void showRefusal(Ui& ui, const ZipRefusal& refusal)
 {
-    ui.prompt(
-        {.text = refusal.text,
-         .icon = refusal.grave ? Icon::Stop : Icon::Warning,
-         .timeout = std::chrono::round<std::chrono::seconds>(std::chrono::milliseconds{refusal.milliseconds}),
-         .title = refusal.title});
+    ui.prompt({.text = refusal.text,
+               .icon = refusal.grave ? Icon::Stop : Icon::Warning,
+               .timeout = std::chrono::milliseconds{refusal.milliseconds},
+               .title = refusal.title});
 }
 
 void printFileCount(Run& run, const QString& work, int files)

@@ -8,16 +8,6 @@ namespace {
 using namespace paper;
 using namespace estno;
 
-// The word for each value that the field may hold, and `otherwise` for the rest.
-QString wordFor(const QString& field, const std::vector<std::pair<QString, QString>>& words,
-                const QString& otherwise = {})
-{
-    QString choice;
-    for (const auto& [value, word] : words)
-        choice += QString{"iif(%1 = %2, '%3', "}.arg(field, value, word);
-    return QString{"{%1'%2'%3}"}.arg(choice, otherwise, QString(std::ssize(words), u')'));
-}
-
 Block placement()
 {
     const QString ordinal =

@@ -58,13 +58,6 @@ QString enrolmentTypeOf(const Record& student)
     return !type.isEmpty() && QStringView{u"OESPMVN"}.contains(type) ? type : "O";
 }
 
-Record specialtyOf(const Table& specialties, const Record& student)
-{
-    if (student.isBlank(estno::curso))
-        return {};
-    return specialties.first(espec::simbolo == student[estno::curso] + student[estno::espec]);
-}
-
 QString specialtyName(const Table& specialties, const Record& student)
 {
     const QString course = student[estno::curso];

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/rules/run.h"
+#include "students/rules/student_edits.h"
 
 // Where a student is placed when he is enrolled, and what must hold of it.
 namespace tavorin {
 
 // The student's `mat_ord`, or "O" when it holds none of the seven types.
 QString enrolmentTypeOf(const Record& student);
-
-Record specialtyOf(const Table& specialties, const Record& student); // no record when it has none
 
 // The specialty's description; without one "Primaria", "Básica" or "error !!!". Blank without a course.
 QString specialtyName(const Table& specialties, const Record& student);

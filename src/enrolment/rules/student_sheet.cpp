@@ -49,13 +49,6 @@ void fillCrossStreet(const Record& student)
     fillIfEmpty(student, {direcc2}, student[direcc1]);
 }
 
-QString ageInYears(QDate birth, QDate today)
-{
-    if (!birth.isValid())
-        return {};
-    return (Decimal{birth.daysTo(today)} / 365.2421_dec).toString(1).rightJustified(4);
-}
-
 void storeFees(const Run& run, const Record& student)
 {
     const Table students = student.table();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/run.h"
+#include "students/rules/age.h"
 
 // What the student sheet works out and fills in by itself.
 namespace tavorin {
@@ -9,8 +10,6 @@ namespace tavorin {
 void fillOriginDefaults(const Settings& settings, const Record& student);
 void fillSheetDefaults(const Settings& settings, const Record& student);
 void fillCrossStreet(const Record& student);
-
-QString ageInYears(QDate birth, QDate today); // "14.8", " 9.5"; blank without a birth date
 
 // The course's fee, and what is left of it after the student's discount. Nothing is written when the
 // settings file lacks that fee, or the table cannot hold the amounts.

@@ -21,18 +21,6 @@ Box onConfirm(const Box& box, const Action& action)
     return box;
 }
 
-Item sexBox(Ui& ui, const Record& student)
-{
-    const Box letter = box("Sexo :", {student, estno::sexo}).onLeave([&ui, student] {
-        if (const QString sex = student[estno::sexo]; !sex.isEmpty() && sex != u"F" && sex != u"M")
-            ui.stop("Error en Sexo: " + sex, 2s);
-    });
-    const Binding shown{estno::sexo, [student] { return student[estno::sexo] == u"F" ? "F" : "M"; },
-                        [student](const Value& sex) { student.setValue(estno::sexo, sex); }};
-    const Choice sex = Choice{shown}.onChoose([letter] { letter.focus(); });
-    return Row{letter, sex.option("F:femenino", "F"), sex.option("M:masculino", "M")};
-}
-
 Item timesBox(const Record& student)
 {
     const Box digit = box("Veces :", {student, estno::veces});

@@ -12,8 +12,7 @@ bool mayEnrol(const Run& run);
 // For the keys that move on from the box, which then do only this.
 Box onConfirm(const Box& box, const Action& action);
 
-// Each is the box of the student's field with its options beside it.
-Item sexBox(Ui& ui, const Record& student);
+// The box of the student's `veces` with its options beside it.
 Item timesBox(const Record& student);
 
 Item enrolmentTypePicker(QString& mat_ord);

@@ -9,6 +9,8 @@
 #include "enrolment/rules/placement.h"
 #include "enrolment/rules/student_sheet.h"
 #include "enrolment/screens/enrolment_controls.h"
+#include "students/rules/student_edits.h"
+#include "students/screens/person_controls.h"
 
 namespace tavorin {
 namespace {
@@ -46,7 +48,7 @@ private:
     {
         return Column{parallel_,
                       Row{box("Apellidos :", field(estno::apellid)), box("Nombres :", field(estno::nombres))},
-                      sexBox(run_.ui, student_), timesBox(student_)};
+                      sexBox(run_.ui, student_, "M"), timesBox(student_)};
     }
 
     Item enrolment()
@@ -79,9 +81,7 @@ private:
     std::vector<ListRow> specialtiesOnOffer() const
     {
         const QString course = student_[estno::curso];
-        const QString campus = student_[estno::cod_ext];
-        const Condition inCampus = campus.isEmpty() ? Condition{} : espec::cod_ext == campus;
-        const View offered{specialties_, startsWith(espec::simbolo, course) && inCampus, {espec::simbolo}};
+        const View offered = specialtiesOffered(specialties_, course, student_[estno::cod_ext]);
         std::vector<ListRow> rows = rowsOf(offered, {espec::simbolo, espec::descrip});
 
         // A student who is moved down from bachillerato has to be rid of his letter.
@@ -118,13 +118,7 @@ private:
 
     void testCourse()
     {
-        const QString code = student_[estno::curso];
-        if (code.isEmpty())
-            return;
-        const bool isLevel = QStringView{u"IPBD"}.contains(code.front());
-        if (!isLevel || code.size() < 2 || code[1] < u'0' || code[1] > u'7')
-            run_.ui.stop("Error en curso: " + code, 2s);
-        if (!isLevel)
+        if (!checkCourse(run_.ui, student_[estno::curso], u'0'))
             course_.focus();
     }
 

@@ -2,8 +2,9 @@
 
 #include "core/rules/student.h"
 #include "core/screens/school_controls.h"
-#include "enrolment/rules/family.h"
 #include "enrolment/rules/student_sheet.h"
+#include "students/rules/family.h"
+#include "students/screens/person_controls.h"
 
 namespace tavorin {
 namespace {
@@ -65,12 +66,6 @@ Item observations(Run& run, const Record& student)
             dropDown("Etnia", {student, etnia}, listOf(run.open(tables::G_ETNIA), {etnia})).dropsOnEntry()},
         Row{dropDown("Capacidades diferentes", {student, capacidad}, listOf(disabilities())).dropsOnEntry(),
             box("Carné", {student, n_carne}), box("%", {student, por_d})}};
-}
-
-// Three to a line.
-Item inTwoLines(const Items& six)
-{
-    return Matrix{Items(six.begin(), six.begin() + 3), Items(six.begin() + 3, six.end())};
 }
 
 Item parentGroup(Run& run, const Record& student, const QString& title, const ParentFields& parent,
@@ -140,9 +135,7 @@ Item representativeGroup(Run& run, const Record& student)
     });
     const Box mail =
         box("Email:", {student, email}).width(16).wide().onEnter([student] { fillCrossStreet(student); });
-    return Group{"3. REPRESENTANTE",
-                 captioned("Parentesco", inTwoLines(relation.numbered({"Padre", "Madre", "Estudiante", "Otro",
-                                                                       "Abuelo(a)", "Hermano(a)"}))),
+    return Group{"3. REPRESENTANTE", relationOptions(relation),
                  identityBox(run.ui, "Cedula", {student, ced_repre}, {student, ced_r}, {}, lookUp), name,
                  Row{box("Teléfono", {student, tel_rep}), mail}};
 }

@@ -3,11 +3,11 @@
 #include "core/photos.h"
 #include "core/rules/procedures.h"
 #include "core/rules/tables/subjects.h"
-#include "enrolment/rules/family.h"
 #include "enrolment/rules/new_students.h"
 #include "enrolment/rules/placement.h"
 #include "enrolment/rules/student_sheet.h"
 #include "enrolment/screens/sheet_pages.h"
+#include "students/rules/family.h"
 
 namespace tavorin {
 namespace {

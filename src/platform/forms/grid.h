@@ -32,6 +32,7 @@ struct GridColumnState {
     bool tinted = false;
     bool blankZero = false;
     bool enterMovesDown = false;
+    bool typedToo = false;
 };
 
 // A column of a grid. It is read-only unless it is told otherwise.
@@ -57,6 +58,8 @@ public:
     // A click or the space bar ticks it, or drops its list. Both make the column editable.
     GridColumn checkBox(Value on = true, Value off = false) const;
     GridColumn dropDown(ListRows rows) const;
+    // F2 and Delete open the cell for a text that its list lacks.
+    GridColumn orTyped() const { return with(&State::typedToo, true); }
 
     // Asked before a typed value is stored. A refusal keeps the old value and stays in the cell.
     GridColumn accepts(std::function<bool(const Record&, const Value&)> test) const

@@ -22,8 +22,8 @@ struct Prompt {
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     Answer preselected = Answer::No;
-    std::chrono::seconds timeout{}; // after which it closes by itself; 0 waits for the user
-    QString title;                  // when it is not the program's usual one
+    std::chrono::milliseconds timeout{}; // after which it closes by itself; 0 waits for the user
+    QString title;                       // when it is not the program's usual one
 };
 
 // The one gateway to the user: every message, question, chooser and window passes through it, so
@@ -49,7 +49,8 @@ public:
     // Each gives nothing, or false, when it is cancelled. A filter reads "Tablas (*.dbf)".
     virtual std::optional<QString> chooseFile(const QString& title, const QString& folder,
                                               const QString& filter) = 0;
-    virtual std::optional<QString> chooseNewFile(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual std::optional<QString> chooseNewFile(const QString& title, const QString& folder,
+                                                 const QString& filter) = 0;
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& folder) = 0;
     virtual bool choosePrinter(QPrinter& printer) = 0; // the prompt before printing, too
 

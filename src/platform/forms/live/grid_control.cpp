@@ -244,8 +244,9 @@ private:
         if (!record_ || !isEditable(column()))
             return character;
 
-        if (column().ticks || column().list) {
-            if (opensList(key) || (character && column().list))
+        const bool operates = opensList(key) || (character && column().list);
+        if (column().ticks || (column().list && (operates || !column().typedToo))) {
+            if (operates)
                 operate(key.text().trimmed());
         } else if (key.key() == Qt::Key_F2) {
             openEditor(true);
@@ -291,7 +292,7 @@ private:
         show();
         const ListPopup::Handlers handlers{
             [this](const ListRow& row) { window().perform([&] { put(row.value); }); }, [](int) {}};
-        auto* list = new ListPopup{*table().viewport(), cellRect(), column().list(), present, 12, handlers};
+        auto* list = new ListPopup{*table().viewport(), cellRect(), column().list(), present, 20, handlers};
         if (!search.isEmpty())
             list->keyboardSearch(search);
     }

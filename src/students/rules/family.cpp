@@ -1,4 +1,4 @@
-#include "enrolment/rules/family.h"
+#include "students/rules/family.h"
 
 #include "core/rules/student.h"
 #include "students/rules/parents.h"
@@ -49,13 +49,25 @@ void lookUp(const Table& people, const Record& student, const Person& person)
             copyUnlessCutOff(known, inBase, student, inStudent);
 }
 
+void gather(const View& known, const Record& student, const Person& person)
+{
+    const QString number = student[person.number].trimmed();
+    if (number.isEmpty())
+        return;
+    Record stored = known.find({number});
+    if (!stored)
+        stored = known.table().append([&](const Record& added) { added.set(personas::cedula, number); });
+    for (const auto& [inStudent, inBase] : person.fields)
+        if (!student.isBlank(inStudent))
+            stored.set(inBase, student[inStudent].trimmed());
+}
+
 void setRepresentative(const Record& student, const QString& name, const QString& number,
                        const QString& phone, const QString& address)
 {
     student.set(represe, name);
     student.set(ced_repre, number);
     student.set(tel_rep, phone);
-    student.set(telefo3, phone);
     student.set(email, address);
 }
 
@@ -83,7 +95,23 @@ void storeFamily(const Table& people, const Record& student)
     }
 }
 
-bool takeRepresentative(const Record& student)
+void gatherFamilies(const Table& people, const Table& students, Progress& progress)
+{
+    const std::array family{personOf(father), personOf(mother), representative()};
+    const View byCode{students, {}, {num_mat}};
+    const TableLock lock{people};
+    const View known{people, {}, {personas::cedula}};
+    WriteBatch batch{people};
+    for (int done = 0; const Record student : byCode) {
+        progress.step(done++, byCode.size(),
+                      [&] { return student[ced_pad] + u'-' + student[ced_mad] + u'-' + student[ced_repre]; });
+        for (const Person& person : family)
+            gather(known, student, person);
+    }
+    batch.commit();
+}
+
+bool copyRepresentative(const Record& student)
 {
     switch (const Relation relation{student[parentesco]}) {
     case Relation::Father:
@@ -91,7 +119,6 @@ bool takeRepresentative(const Record& student)
         const ParentFields& parent = relation == Relation::Father ? father : mother;
         setRepresentative(student, student[parent.name], student[parent.cedula], student[parent.phone],
                           student[parent.email]);
-        fillBilling(student);
         return true;
     }
     case Relation::Student:
@@ -100,6 +127,17 @@ bool takeRepresentative(const Record& student)
     case Relation::Other: setRepresentative(student, "", "", student[telefo1], ""); return true;
     default: return false;
     }
+}
+
+bool takeRepresentative(const Record& student)
+{
+    if (!copyRepresentative(student))
+        return false;
+    student.set(telefo3, student[tel_rep]);
+    if (const Relation relation{student[parentesco]};
+        relation == Relation::Father || relation == Relation::Mother)
+        fillBilling(student);
+    return true;
 }
 
 void fillBilling(const Record& student)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/tables/parents.h"
+#include "platform/base/progress.h"
 #include "platform/tables/table.h"
 
 // The father, mother and representative in a student's record, and their records in G_PADRES.
@@ -34,10 +35,16 @@ void lookUpRepresentative(const Table& people, const Record& student);
 
 void storeFamily(const Table& people, const Record& student); // those of the three who have a number
 
+// Brings every student's family into the parents base, by ascending code. A blank never replaces a value.
+void gatherFamilies(const Table& people, const Table& students, Progress& progress);
+
 enum class Relation { Father = 1, Mother, Student, Other, Grandparent, Sibling }; // as `parentesco` holds it
 
 // Copies into the representative the person that `parentesco` names. False when it names nobody
 // whom the record knows of, and the representative stays as he is.
+bool copyRepresentative(const Record& studentOrApplicant);
+
+// The same, and then fills in a student's other telephone and, from a parent, his billing.
 bool takeRepresentative(const Record& student);
 
 void fillBilling(const Record& student); // the fee program's fields that are blank, from the representative

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavorin {
+
+struct Run;
+
+void padres(Run& run);
+
+} // namespace tavorin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/rules/run.h"
+#include "platform/forms/form.h"
+
+namespace tavorin {
+
+// The student table as a list screen shows it. It has two independent states: an order, which may hold
+// only some students, such as a class; and a filter. Setting either goes to the first row.
+class StudentList {
+public:
+    // Presets the class boxes from its first student, and the campus list from the first campus.
+    StudentList(Run& run, Order order, Condition filter = {});
+    StudentList(const StudentList&) = delete;
+
+    View& view() { return view_; }
+    Record current() const { return view_.current(); }
+    QString& pa_aux() { return pa_aux_; } // beside the run's `cu_aux`
+
+    void orderBy(Order order, Condition among = {});
+    void filterBy(Condition filter);
+    void orderByCode();
+    void reset(); // everybody, by code
+    void goTo(const Record& student);
+
+    // The class of the boxes. When that leaves nobody, it says so and resets the list.
+    void showClass(Order order, Condition among = {});
+
+    Grid grid(const GridColumns& columns);
+    Item campusFilter(); // with its "Reset"
+
+private:
+    Run& run_;
+    View view_;
+    QString pa_aux_;
+    QString ex_aux_;
+
+    // An edit does not take the current student out of the filter: whatever was typed next would go
+    // into another student.
+    Record kept_;
+};
+
+GridColumns placementColumns(); // from "Ext" to "matri"
+
+} // namespace tavorin
