@@ -71,9 +71,12 @@ List applicantList(const Columns& details, bool landscape)
 Layout nom_ins()
 {
     using namespace inscrip;
-    return applicantList(
-        {{"Cédula", cedula}, {"Sexo", sexo}, {"Nacimiento", fec_nac}, {"Pago", pago, 9}, {"Nota", nota}},
-        false);
+    return applicantList({{"Cédula", cedula},
+                          {"Sexo", sexo},
+                          {"Nacimiento", fec_nac},
+                          {"Pago", pago, 9},
+                          {"Nota", Text{nota}.blankWhenZero()}},
+                         false);
 }
 
 Layout nom_ins1()
@@ -83,7 +86,7 @@ Layout nom_ins1()
                           {"Representante", represe},
                           {"Teléfono", tel_rep},
                           {"Evaluación", fec_eva, 17},
-                          {"Nota", nota}},
+                          {"Nota", Text{nota}.blankWhenZero()}},
                          true);
 }
 
@@ -151,7 +154,7 @@ Block admission()
 {
     using namespace inscrip;
     return boxes({{"Fecha y hora de la evaluación", Text{fec_eva}.bold().left()},
-                  {"Nota", Text{nota}.left()},
+                  {"Nota", Text{nota}.blankWhenZero().left()},
                   {"Hermano en el plantel", num_hno}});
 }
 

@@ -15,14 +15,14 @@ GridColumns disabilityColumns(Run& run)
 {
     return {column("Cod. Ext.", cod_ext),
             column("Num_mat", num_mat),
-            fullNameColumn("Apellidos - Nombres"),
+            fullNameColumn("Apellidos - Nombres").width(36),
             column("Curso", curso),
             column("Espec", estno::espec),
             column("Paral", paral),
             column("Nro. Carné", n_carne).editable(),
             column("Tipo de Discapacidad", capacidad).width(22).dropDown(listOf(disabilities())).orTyped(),
             column("% Discap", por_d).editable().blankZero(),
-            column("Etnia", etnia).width(18).dropDown(listOf(run.open(tables::G_ETNIA), {etnia})).orTyped()};
+            column("Etnia", etnia).width(15).dropDown(listOf(run.open(tables::G_ETNIA), {etnia})).orTyped()};
 }
 
 Item orders(View& students)

@@ -28,9 +28,9 @@ public:
 
     void show()
     {
-        const Item side =
-            Column{photoBox(run_, [this] { return students_.current()[num_mat]; }), columnEdits(), stretch};
-        form_.show(Column{Row{search(), stretch, orders()}, Row{list_.focus(), side}, actions(), filters()});
+        const Item photo = photoBox(run_, [this] { return students_.current()[num_mat]; });
+        form_.show(Column{Row{search(), stretch, orders()}, list_.focus(),
+                          Row{Column{actions(), columnEdits(), filters()}, photo}});
     }
 
 private:
@@ -70,7 +70,7 @@ private:
         const Item bySex = filterOptions(sexChosen_, {"Todos", "Femenino", "Masculino", "Otros"},
                                          {{}, sexo == "F", sexo == "M", sexo != "F" && sexo != "M"});
         const auto showClass = [this] { students_.showClass(classOrder(run_.settings)); };
-        return Group{"Filtros",
+        return Group{"",
                      Row{classFilter(run_.cu_aux, students_.pa_aux(), showClass), stretch,
                          captioned("Matrícula:", byEnrolment)},
                      Row{students_.campusFilter(), stretch, captioned("Sexo:", bySex)}};
@@ -81,8 +81,8 @@ private:
         const auto opening = [this](const char* caption, const AnyField& field) {
             return button(caption, [this, field] { list_.unlock(field).focus(field); });
         };
-        return Group{"Modificar Columna", opening("Sexo", sexo), opening("Cédula", cedula),
-                     opening("Folio", folio), opening("Fecha Matric.", fec_mat)};
+        return Row{"Modificar Columna", opening("Sexo", sexo), opening("Cédula", cedula),
+                   opening("Folio", folio), opening("Fecha Matric.", fec_mat)};
     }
 
     Item actions()
