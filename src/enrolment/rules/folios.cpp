@@ -61,4 +61,16 @@ bool assignFolio(Run& run, const Record& student, FolioChoice choice)
     return true;
 }
 
+bool renumberFolios(const View& students, int first, int perFolio)
+{
+    const auto folioAt = [=](int place) { return first + place / perFolio; };
+    if (folioAt(students.size() - 1) > highestFolio)
+        return false;
+    WriteBatch batch{students.table()};
+    for (int place = 0; const Record& student : students)
+        student.set(estno::folio, folioAt(place++));
+    batch.commit();
+    return true;
+}
+
 } // namespace tavorin

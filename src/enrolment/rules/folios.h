@@ -25,4 +25,8 @@ FolioChoice offerFolio(const Run& run, const Record& student);
 // nothing stored, when the book has run out of numbers.
 bool assignFolio(Run& run, const Record& student, FolioChoice choice);
 
+// Numbers the students in the order that they have now, so many to a folio, and leaves the counters
+// alone. False, with nothing written, when the numbers would run out.
+bool renumberFolios(const View& students, int first, int perFolio);
+
 } // namespace tavorin

@@ -1,6 +1,8 @@
 #include "enrolment/rules/placement.h"
 
+#include "core/rules/class_lists.h"
 #include "core/rules/course.h"
+#include "core/rules/student.h"
 #include "core/rules/tables/students.h"
 #include "core/rules/tables/subjects.h"
 #include "platform/base/error.h"
@@ -88,12 +90,48 @@ std::optional<QString> placementRefusal(const Table& specialties, const Record& 
     return std::nullopt;
 }
 
+void enrolDirectly(const Run& run, const Record& student, const QString& mat_ord, QDate fec_mat)
+{
+    student.set(estno::mat_ord, mat_ord);
+    stampChange(run, student);
+    student.set(estno::fec_mat, fec_mat);
+    student.set(estno::matri, "S");
+}
+
+Condition markedForAutomaticEnrolment()
+{
+    return estno::mat_auto == "SI";
+}
+
+void enrolMarkedStudents(Run& run, QDate fec_mat, Progress& progress)
+{
+    const View waiting =
+        run.select(tables::G_ESTNO, markedForAutomaticEnrolment() && !enrolled(), {estno::curso});
+    const int total = waiting.size();
+    WriteBatch batch{waiting.table()};
+    for (int done = 0; const Record& student : waiting) {
+        progress.step(done++, total, [&] { return "Procesando: " + student[estno::num_mat]; });
+        enrolDirectly(run, student, "O", fec_mat);
+    }
+    batch.commit();
+}
+
 void annulEnrolment(const Record& student)
 {
     student.set(estno::matri, "X");
     student.set(estno::folio, 0);
     student.set(estno::paral, "");
     student.set(estno::fec_mat, {});
+}
+
+bool transferToCampus(const Record& student, const QString& cod_ext)
+{
+    student.reload();
+    if (student[estno::cod_ext] == cod_ext)
+        return false;
+    student.set(estno::cod_ext_p, student[estno::cod_ext]);
+    student.set(estno::cod_ext, cod_ext);
+    return true;
 }
 
 DebtCheck checkLastYearsDebt(const Run& run, const QString& num_mat)

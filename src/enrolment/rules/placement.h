@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/run.h"
+#include "platform/base/progress.h"
 #include "students/rules/student_edits.h"
 
 // Where a student is placed when he is enrolled, and what must hold of it.
@@ -15,7 +16,18 @@ QString specialtyName(const Table& specialties, const Record& student);
 // The message for the first thing that is wrong with his specialty, course, parallel or sex.
 std::optional<QString> placementRefusal(const Table& specialties, const Record& student);
 
+// The automatic enrolment, which gives no folio and sets no fee.
+void enrolDirectly(const Run& run, const Record& student, const QString& mat_ord, QDate fec_mat);
+
+Condition markedForAutomaticEnrolment(); // by the closing, which marks those whom it promotes
+
+// Enrols every marked student who is not enrolled yet, whatever his placement or his debts.
+void enrolMarkedStudents(Run& run, QDate fec_mat, Progress& progress);
+
 void annulEnrolment(const Record& student);
+
+// Remembers the campus that he leaves. False, with nothing written, when he is there already.
+bool transferToCampus(const Record& student, const QString& cod_ext);
 
 // What last year's tables say of a student's fees.
 struct DebtCheck {

@@ -115,11 +115,13 @@ struct CheckBoxState : ControlState {
     Value on = true;
     Value off = false;
     Action onChange;
+    bool asButton = false;
 };
 
 struct CheckBox : Handle<CheckBox, CheckBoxState> {
     using Handle::Handle;
     CheckBox storing(Value on, Value off) const;
+    CheckBox asButton() const { return with(&CheckBoxState::asButton, true); } // which stays pressed
     CheckBox onChange(Action action) const { return with(&CheckBoxState::onChange, std::move(action)); }
 };
 

@@ -24,7 +24,8 @@ constexpr auto styleSheet = R"(
 
     QPushButton { background: white; border: 1px solid #b7c2c3; border-radius: 4px; padding: 4px 12px; outline: 0; }
     QPushButton:hover { background: #eaf3f3; }
-    QPushButton:pressed, QPushButton:checked { background: #cfe4e4; }
+    QPushButton:pressed { background: #cfe4e4; }
+    QPushButton:checked { background: #b3261e; border-color: #7f1a14; color: white; }
     QPushButton[primary=true] { background: #14555a; border-color: #14555a; color: white; font-weight: bold; }
     QPushButton[primary=true]:hover { background: #1c6b71; }
     QPushButton:focus { border: 2px solid #e0a030; padding: 3px 11px; }

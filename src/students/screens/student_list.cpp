@@ -63,11 +63,12 @@ Grid StudentList::grid(const GridColumns& columns)
     return tavorin::grid(view_, columns).onRowChange([this](const Record& student) { kept_ = student; });
 }
 
-Item StudentList::campusFilter()
+Item StudentList::campusFilter(Action afterPick)
 {
     const DropDown campuses =
-        campusList(run_, "Extensión:", {ex_aux_, cod_ext}).onPick([this](const ListRow&) {
+        campusList(run_, "Extensión:", {ex_aux_, cod_ext}).onPick([this, afterPick](const ListRow&) {
             filterBy(cod_ext == ex_aux_);
+            afterPick();
         });
     return Row{withCampusName(run_, campuses), button("Reset", [this] { reset(); })};
 }

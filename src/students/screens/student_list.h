@@ -27,7 +27,7 @@ public:
     void showClass(Order order, Condition among = {});
 
     Grid grid(const GridColumns& columns);
-    Item campusFilter(); // with its "Reset"
+    Item campusFilter(Action afterPick = [] {}); // with its "Reset"
 
 private:
     Run& run_;

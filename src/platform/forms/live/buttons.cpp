@@ -80,10 +80,18 @@ private:
     ButtonState& state_;
 };
 
+QAbstractButton* newToggle()
+{
+    auto* toggle = new QPushButton;
+    toggle->setAutoDefault(false);
+    toggle->setCheckable(true);
+    return toggle;
+}
+
 class CheckBoxControl : public ClickedControl {
 public:
     CheckBoxControl(const std::shared_ptr<CheckBoxState>& state, FormWindow& window)
-        : ClickedControl{state, window, new QCheckBox}, state_{*state}
+        : ClickedControl{state, window, state->asButton ? newToggle() : new QCheckBox}, state_{*state}
     {
         nameAfter(state_.binding.field());
     }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavorin {
+
+struct Run;
+
+void alu_folio(Run& run);
+
+} // namespace tavorin
