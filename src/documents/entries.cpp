@@ -1,11 +1,14 @@
 #include "documents/entries.h"
 
+#include "documents/screens/report_cards.h"
 #include "documents/screens/year_end.h"
 
 namespace tavorin {
 
 void addDocumentEntries(Entries& entries)
 {
+    entries[Entry::f_libreta] = f_libreta;
+    entries[Entry::f_libreta_i] = f_libreta_i;
     entries[Entry::certificado] = certificado;
 }
 

@@ -110,7 +110,7 @@ TEST_F(Printing, ShippedLayoutsNeverReplaceEditedOnes)
     EXPECT_EQ(textOf(Print{run, "alumnos", students.at(0)}), "ANDRADE");
 }
 
-TEST_F(Printing, ResetClearsTheSavedPrinterAndACancelledChooserKeepsThatOfTheRun)
+TEST_F(Printing, ResetClearsTheSavedPrinterUnlessTheChooserIsCancelled)
 {
     run.printer = "Secretaría";
     saveLayout(path("imp/libreta.json"), {.page = {.printer = "Rectorado"}});
@@ -121,8 +121,13 @@ TEST_F(Printing, ResetClearsTheSavedPrinterAndACancelledChooserKeepsThatOfTheRun
     user.expectQuestion("Resetear a Impresora Predeterminada", Answer::Yes);
     user.expectPrinter(std::nullopt);
     resetPrinter(run, {"nada", "libreta"});
-    EXPECT_EQ(loadLayout(path("imp/libreta.json")).page.printer, "");
+    EXPECT_EQ(loadLayout(path("imp/libreta.json")).page.printer, "Rectorado");
     EXPECT_EQ(printerName(run), "Secretaría");
+
+    user.expectQuestion("Resetear a Impresora Predeterminada", Answer::Yes);
+    user.expectPrinter(path("print.pdf"));
+    resetPrinter(run, {"nada", "libreta"});
+    EXPECT_EQ(loadLayout(path("imp/libreta.json")).page.printer, "");
 }
 
 TEST_F(Printing, TheMenuOpensAnyLayoutInTheDesignerAndThePreviewersOwnPage)

@@ -84,6 +84,17 @@ LayoutGroup* studentGroup(Layout& layout)
     return group == layout.groups.end() ? nullptr : &*group;
 }
 
+bool pickPrinter(Run& run)
+{
+    QPrinter printer;
+    if (!run.printer.isEmpty())
+        printer.setPrinterName(run.printer);
+    if (!run.ui.choosePrinter(printer))
+        return false;
+    run.printer = printer.printerName();
+    return true;
+}
+
 // Built on first use, so that a "mod" button or a missing layout does not pay for it.
 auto finder(const Table& table, const AnyField& key)
 {
@@ -221,19 +232,13 @@ QString printerName(const Run& run)
 
 void choosePrinter(Run& run)
 {
-    QPrinter printer;
-    if (!run.printer.isEmpty())
-        printer.setPrinterName(run.printer);
-    if (run.ui.choosePrinter(printer))
-        run.printer = printer.printerName();
+    pickPrinter(run);
 }
 
 void resetPrinter(Run& run, const QStringList& layouts)
 {
-    if (!run.ui.ask("Resetear a Impresora Predeterminada"))
-        return;
-    choosePrinter(run);
-    rewrite(run, layouts, [](Layout& layout) { layout.page.printer.clear(); });
+    if (run.ui.ask("Resetear a Impresora Predeterminada") && pickPrinter(run))
+        rewrite(run, layouts, [](Layout& layout) { layout.page.printer.clear(); });
 }
 
 bool cardsStartNewPage(const Run& run, const QString& layout)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/layouts/shipped.h"
+
+namespace tavorin {
+
+void addReportCardLayouts(Layouts& layouts);
+void addInitialCardLayouts(Layouts& layouts);
+
+} // namespace tavorin
