@@ -9,7 +9,7 @@ namespace {
 void prepareClass(School& school)
 {
     Progress progress{[](const QString&, int, int) { return true; }};
-    calculateClassYear({school.run.folder, progress}, {"B1", "A"}, school.run.settings);
+    calculateClassYear({school.run.folder, progress}, {"B1", "A", "001"}, school.run.settings);
     school.addArtwork();
     addLayouts(school.run, {"libreta1c"});
 }
