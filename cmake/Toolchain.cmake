@@ -11,13 +11,10 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-m
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_compile_definitions(QT_NO_KEYWORDS)
 
-option(TAVORIN_FUZZ "Build the fuzz targets, with clang and its sanitizers, in place of the tests")
+option(TAVORIN_FUZZ "Build the fuzz targets, with the sanitizers, in place of the tests")
 if(TAVORIN_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -Wno-error)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
-    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
-        include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/tests/fuzz/clang14)
-    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -15,7 +15,7 @@ test_packages=(
 )
 
 # Only for tests/fuzz/run.
-fuzz_packages=(clang libclang-rt-dev python3)
+fuzz_packages=(libclang-rt-16-dev python3)
 
 install_missing() {
     local missing=() as_root=() package

@@ -134,7 +134,7 @@ TEST_F(Closing, BuildsTheNextYearAfterAFirstTryThatKeptTheSchoolYear)
     }
     FolioCounters{.fol1 = 13, .fol3 = 2}.save(path());
     files::write(path("fotos/2026-0001.JPG"), "foto");
-    secretKeyOf(run.folder);
+    secretKeyOf(run.folder).seal("secreto");
     writeIndexes(run.folder);
     const auto before = closedFiles();
 

@@ -33,7 +33,7 @@ void createShortcut(Run& run)
         const bool hadFolder = files::exists(shortcutFolder());
         writeYearShortcut(run);
         if (!hadFolder)
-            run.ui.inform("creado el directorio", 1s);
+            run.ui.inform("creado el directorio", 500ms);
         run.ui.inform("Creado", 1s);
     } catch (const Error& error) {
         run.ui.stop("No se pudo crear el acceso directo.\n\n" + error.message());

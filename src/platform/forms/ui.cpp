@@ -2,17 +2,17 @@
 
 namespace tavorin {
 
-void Ui::inform(const QString& text, std::chrono::seconds timeout)
+void Ui::inform(const QString& text, std::chrono::milliseconds timeout)
 {
     prompt({.text = text, .icon = Icon::Information, .timeout = timeout});
 }
 
-void Ui::warn(const QString& text, std::chrono::seconds timeout)
+void Ui::warn(const QString& text, std::chrono::milliseconds timeout)
 {
     prompt({.text = text, .icon = Icon::Warning, .timeout = timeout});
 }
 
-void Ui::stop(const QString& text, std::chrono::seconds timeout)
+void Ui::stop(const QString& text, std::chrono::milliseconds timeout)
 {
     prompt({.text = text, .icon = Icon::Stop, .timeout = timeout});
 }

@@ -32,9 +32,9 @@ class Ui {
 public:
     virtual ~Ui() = default;
 
-    void inform(const QString& text, std::chrono::seconds timeout = {});
-    void warn(const QString& text, std::chrono::seconds timeout = {});
-    void stop(const QString& text, std::chrono::seconds timeout = {});
+    void inform(const QString& text, std::chrono::milliseconds timeout = {});
+    void warn(const QString& text, std::chrono::milliseconds timeout = {});
+    void stop(const QString& text, std::chrono::milliseconds timeout = {});
     bool ask(const QString& question, Answer preselected = Answer::No); // Yes or No
     bool confirm(const QString& question);                              // OK or Cancel
     virtual bool prompt(const Prompt& prompt) = 0;                      // true for Yes and OK
