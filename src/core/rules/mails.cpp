@@ -55,6 +55,11 @@ MailAccount userMailAccount(const Run& run)
             configuration.trustedCertificate};
 }
 
+bool isOfProvider(const Configuration& configuration, const QString& address)
+{
+    return address.section(u'@', 1).startsWith(configuration.providerDomain);
+}
+
 std::optional<QString> senderRefusal(const Run& run)
 {
     const QString& address = run.account.email;
@@ -62,7 +67,7 @@ std::optional<QString> senderRefusal(const Run& run)
     const QString remedy = "\nmenu UTILITARIOS/Claves para cambiar su cuenta";
     if (address.trimmed().isEmpty())
         return "dirección de email del remitente no existe !!!" + remedy;
-    if (!address.contains(u'@') || !address.mid(address.indexOf(u'@')).startsWith(domain))
+    if (!isOfProvider(run.configuration, address))
         return "dirección de email del remitente no válida !!!\ndebe ser una cuenta de " + domain + remedy;
     return std::nullopt;
 }

@@ -11,6 +11,8 @@ namespace tavorin {
 MailAccount institutionMailAccount(const Run& run);
 MailAccount userMailAccount(const Run& run);
 
+bool isOfProvider(const Configuration& configuration, const QString& address);
+
 // Why the user's own account cannot send, as the message that he is shown.
 std::optional<QString> senderRefusal(const Run& run);
 

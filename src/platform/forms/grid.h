@@ -20,6 +20,7 @@ struct GridColumnState {
     ListRows list;
     std::optional<std::pair<Value, Value>> ticks;
     Predicate editable;
+    Predicate bold;
     std::function<bool(const Record&, const Value&)> accepts;
     RecordAction onEnter;
     RecordAction onChange;
@@ -31,6 +32,7 @@ struct GridColumnState {
     bool locked = false;
     bool tinted = false;
     bool blankZero = false;
+    bool password = false;
     bool enterMovesDown = false;
     bool typedToo = false;
 };
@@ -50,6 +52,8 @@ public:
     GridColumn width(int characters) const { return with(&State::characters, characters); }
     GridColumn mask(QString mask) const { return with(&State::mask, std::move(mask)); }
     GridColumn colour(RecordColour colour) const { return with(&State::colour, std::move(colour)); }
+    GridColumn boldIf(Predicate condition) const { return with(&State::bold, std::move(condition)); }
+    GridColumn password() const { return with(&State::password, true); } // typed unseen, and always anew
     GridColumn enterMovesDown() const { return with(&State::enterMovesDown, true); }
 
     // Neighbouring columns under the same band share it, over their own headings.

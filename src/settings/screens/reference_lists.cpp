@@ -60,8 +60,8 @@ void exten(Run& run)
         form.close();
     };
     editList(run.ui, form, campuses,
-             {.columns = {column(cod_ext), column(nom_ext), column(extensiones::provincia), column(canton),
-                          column(parroquia), column(caserio), column("Amie", amie)},
+             {.columns = {column(cod_ext).mask("X"), column(nom_ext), column(extensiones::provincia),
+                          column(canton), column(parroquia), column(caserio), column("Amie", amie)},
               .naming = {cod_ext, nom_ext},
               .furtherButtons = {button("Seleccionar", select).primary()}});
 }

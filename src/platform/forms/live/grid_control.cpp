@@ -266,7 +266,8 @@ private:
         editing_ = true;
         amending_ = amending;
         const EntryFormat format = cellFormat(grid_, column());
-        editor_->setText(amending ? format.shown(cellValue(column(), record_)) : "");
+        editor_->setEchoMode(column().password ? QLineEdit::Password : QLineEdit::Normal);
+        editor_->setText(amending && !column().password ? format.shown(cellValue(column(), record_)) : "");
         editor_->setModified(!amending);
         editor_->setAlignment(format.isNumber() ? Qt::AlignRight : Qt::AlignLeft);
         show();

@@ -149,11 +149,20 @@ private:
         case Qt::TextAlignmentRole: return static_cast<int>(alignment(column) | Qt::AlignVCenter);
         case Qt::ForegroundRole: return unlessInvalid(ink(column, record));
         case Qt::BackgroundRole: return unlessInvalid(paper(column, record, row));
+        case Qt::FontRole: return column.bold && column.bold() ? boldFont() : QVariant{};
         case Qt::CheckStateRole:
             if (column.ticks)
                 return cellValue(column, record) == column.ticks->first ? Qt::Checked : Qt::Unchecked;
         }
         return {};
+    }
+
+    // The view takes everything else from its own font.
+    static QFont boldFont()
+    {
+        QFont font;
+        font.setBold(true);
+        return font;
     }
 
     static QVariant unlessInvalid(const QColor& colour) { return colour.isValid() ? colour : QVariant{}; }
@@ -230,7 +239,8 @@ void GridView::setNaturalWidths(std::vector<int> widths)
         if (grid_.compact)
             widths[column] -= 9;
         const QString heading = folded(grid_.columns[column].heading, widths[column], metrics);
-        widths[column] = std::max(widths[column], metrics.size(0, heading).width() + (grid_.compact ? 6 : 10));
+        widths[column] =
+            std::max(widths[column], metrics.size(0, heading).width() + (grid_.compact ? 6 : 10));
         model_->headings << heading;
     }
     naturalWidths_ = std::move(widths);
