@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include "platform/base/temporary_folder.h"
+#include "platform/forms/look.h"
 
 #include <QApplication>
 
@@ -52,7 +53,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    const QApplication application{argc, argv};
+    QApplication application{argc, argv};
+    tavorin::applyLook(application);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     tavorin::samples.clear();
