@@ -1,6 +1,7 @@
 #include "core/entries.h"
 
 #include "core/screens/help.h"
+#include "core/screens/layout_editor.h"
 #include "core/screens/printing.h"
 #include "core/screens/table_work.h"
 #include "platform/forms/ui.h"

@@ -1,6 +1,7 @@
 #include "core/screens/printing.h"
 
 #include "core/layouts/shipped.h"
+#include "core/screens/layout_editor.h"
 #include "platform/base/files.h"
 #include "support/printed.h"
 #include "support/school.h"

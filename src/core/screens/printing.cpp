@@ -2,7 +2,6 @@
 
 #include "core/layout_procedures.h"
 #include "core/layouts.h"
-#include "core/rules/tables/all.h"
 #include "core/rules/tables/students.h"
 #include "core/rules/tables/subjects.h"
 #include "core/rules/tables/users.h"
@@ -258,22 +257,6 @@ void setCardsStartNewPage(Run& run, const QStringList& layouts, bool newPage)
         if (LayoutGroup* group = studentGroup(layout))
             group->newPage = newPage;
     });
-}
-
-// Nothing says which screen feeds the layout, so it may name a field of any table.
-void reportDesigner(Run& run)
-{
-    const auto path = run.ui.chooseFile("Editor de Reportes", run.folder.path(), "Reportes (*.json)");
-    if (!path)
-        return;
-    ReportData data = dataOfRun(run);
-    for (const Schema& schema : tables::all())
-        data.scope.addFields(Table::inMemory(schema.fields()));
-    const auto none = [](const Record&) { return Record{}; };
-    data.scope.addRelated("est", Table::inMemory(tables::G_ESTNO.fields()), none);
-    data.scope.addRelated("esp", Table::inMemory(tables::G_ESPEC.fields()), none);
-    modi_repo(run.ui, *path, "Modifica Reporte - " + QDir{run.folder.path()}.relativeFilePath(*path), data,
-              Feed::Unknown);
 }
 
 void reportPreviewer(Run& run)

@@ -42,6 +42,8 @@ public:
 
     void design() const; // the "mod" button; a missing layout starts empty
 
+    const ReportData& data() const { return data_; }
+
 private:
     bool show(bool promptAlways) const;
     bool produce(const std::function<void(const Document&)>& deliver) const;
@@ -64,7 +66,6 @@ void resetPrinter(Run& run, const QStringList& layouts);
 bool cardsStartNewPage(const Run& run, const QString& layout);
 void setCardsStartNewPage(Run& run, const QStringList& layouts, bool newPage);
 
-void reportDesigner(Run& run); // on any layout that the user picks
 void reportPreviewer(Run& run);
 
 } // namespace tavorin

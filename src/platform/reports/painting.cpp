@@ -22,15 +22,14 @@ QPen penOf(const LayoutItem& item)
     return {item.stroke, item.strokeWidth * unit, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin};
 }
 
-QRectF fitted(QSizeF picture, const QRectF& frame, LayoutItem::Align align)
+QRectF fitted(QSizeF picture, const QRectF& frame, const LayoutItem& item)
 {
-    QRectF rect{{}, picture.scaled(frame.size(), Qt::KeepAspectRatio)};
-    rect.moveCenter(frame.center());
-    if (align == LayoutItem::Align::Left)
-        rect.moveLeft(frame.left());
-    else if (align == LayoutItem::Align::Right)
-        rect.moveRight(frame.right());
-    return rect;
+    const QSizeF size = picture.scaled(frame.size(), Qt::KeepAspectRatio);
+    const QSizeF spare = frame.size() - size;
+    const auto across = item.align == LayoutItem::Align::Justify ? LayoutItem::Align::Center : item.align;
+    return {frame.left() + spare.width() * static_cast<int>(across) / 2,
+            frame.top() + spare.height() * static_cast<int>(item.verticalAlign) / 2, size.width(),
+            size.height()};
 }
 
 // On a screen QPainter would shrink a large picture with jagged edges.
@@ -53,7 +52,7 @@ void paintMark(QPainter& painter, const Mark& mark, Typesetter& typesetter)
     if (item.fill.isValid())
         painter.fillRect(rect, item.fill);
     if (!mark.picture.isNull())
-        paintPicture(painter, fitted(mark.picture.size(), rect, item.align), mark.picture);
+        paintPicture(painter, fitted(mark.picture.size(), rect, item), mark.picture);
     if (item.stroke.isValid()) {
         painter.setPen(penOf(item));
         painter.drawRect(rect);

@@ -28,6 +28,7 @@ QPushButton* addButton(QBoxLayout& bar, const QString& caption, const QString& t
     auto* button = new QPushButton{caption};
     button->setToolTip(tip);
     button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus); // After a click the arrows still scroll the page.
     if (caption.size() == 1)
         button->setFixedWidth(34);
     QObject::connect(button, &QPushButton::clicked, std::move(action));
@@ -101,10 +102,11 @@ QLayout* PreviewWindow::toolBar()
     zoom_->addItem("Ancho de página", pageWidth);
     for (const int percent : {50, 75, 100, 125, 150, 200, 300})
         zoom_->addItem(QString{"%1 %"}.arg(percent), percent);
-    const double naturalWidth = document_.layout->page.size().width() * pixelsPerMillimetre();
+    const double naturalWidth = document_.layout->page.size().width() * scaleOf(100);
     zoom_->setCurrentIndex(
         zoom_->findData(naturalWidth < screen()->availableSize().width() * 0.9 ? 100 : pageWidth));
     connect(zoom_, &QComboBox::currentIndexChanged, [this] { showPage(); });
+    connect(zoom_, &QComboBox::activated, desk_, qOverload<>(&QWidget::setFocus));
 
     auto* bar = new QHBoxLayout;
     addButton(*bar, "«", "Primera página (Inicio)", [this] { page_->setValue(1); });
@@ -131,27 +133,36 @@ void PreviewWindow::addKeys()
     turn(Qt::Key_PageUp, -1);
     turn(Qt::Key_End, page_->maximum());
     turn(Qt::Key_Home, -page_->maximum());
+    new QShortcut{Qt::Key_Plus, this, [this] { stepZoom(1); }};
+    new QShortcut{Qt::Key_Minus, this, [this] { stepZoom(-1); }};
+}
 
-    const auto zoom = [this](Qt::Key key, int steps) {
-        new QShortcut{key, this, [this, steps] {
-                          zoom_->setCurrentIndex(
-                              std::clamp(zoom_->currentIndex() + steps, 0, zoom_->count() - 1));
-                      }};
-    };
-    zoom(Qt::Key_Plus, 1);
-    zoom(Qt::Key_Minus, -1);
+double PreviewWindow::scaleOf(int zoom) const
+{
+    if (zoom > 0)
+        return logicalDpiX() / 25.4 * zoom / 100;
+    const QSizeF paper = document_.layout->page.size();
+    const int around = 2 * deskMargin + desk_->verticalScrollBar()->sizeHint().width();
+    const QSizeF room = desk_->maximumViewportSize() - QSize{around, 2 * deskMargin + 2};
+    const double across = room.width() / paper.width();
+    return zoom == wholePage ? std::min(across, room.height() / paper.height()) : across;
+}
+
+// To the next larger or smaller size. The two that follow the window may lie anywhere among the others.
+void PreviewWindow::stepZoom(int direction)
+{
+    std::map<double, int> bySize;
+    for (int index = 0; index < zoom_->count(); ++index)
+        bySize.emplace(direction * scaleOf(zoom_->itemData(index).toInt()), index);
+    const auto next = bySize.upper_bound(direction * scaleOf(zoom_->currentData().toInt()));
+    if (next != bySize.end())
+        zoom_->setCurrentIndex(next->second);
 }
 
 void PreviewWindow::showPage()
 {
-    const QSizeF paper = document_.layout->page.size();
-    const int around = 2 * deskMargin + desk_->verticalScrollBar()->sizeHint().width();
-    const QSizeF room = desk_->maximumViewportSize() - QSize{around, 2 * deskMargin + 2};
-    const int zoom = zoom_->currentData().toInt();
-    double scale = zoom > 0 ? pixelsPerMillimetre() * zoom / 100 : room.width() / paper.width();
-    if (zoom == wholePage)
-        scale = std::min(scale, room.height() / paper.height());
-    sheet_->present(document_.pages[page_->value() - 1], paper, scale);
+    sheet_->present(document_.pages[page_->value() - 1], document_.layout->page.size(),
+                    scaleOf(zoom_->currentData().toInt()));
 }
 
 // The page follows the window's size, and the wheel runs on from the foot of one page to the next.
@@ -161,11 +172,16 @@ bool PreviewWindow::eventFilter(QObject*, QEvent* event)
         showPage();
     if (event->type() != QEvent::Wheel)
         return false;
-    const QScrollBar& bar = *desk_->verticalScrollBar();
+    QScrollBar& bar = *desk_->verticalScrollBar();
     const int turned = static_cast<QWheelEvent*>(event)->angleDelta().y();
     if (turned == 0 || bar.value() != (turned < 0 ? bar.maximum() : bar.minimum()))
         return false;
-    page_->setValue(page_->value() + (turned < 0 ? 1 : -1));
+    if (turned < 0) {
+        page_->setValue(page_->value() + 1);
+    } else if (page_->value() > 1) {
+        page_->setValue(page_->value() - 1);
+        bar.setValue(bar.maximum());
+    }
     return true;
 }
 

@@ -23,7 +23,8 @@ private:
 
     QLayout* toolBar();
     void addKeys();
-    double pixelsPerMillimetre() const { return logicalDpiX() / 25.4; }
+    double scaleOf(int zoom) const; // pixels to the millimetre
+    void stepZoom(int direction);
     void showPage();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -84,7 +84,7 @@ void addReportNames(Scope& scope, const std::shared_ptr<ReportPosition>& positio
     });
     addTotal(scope, position, Total::Count, "count", "Cuenta las filas");
     addTotal(scope, position, Total::Sum, "sum", "Suma los valores");
-    addTotal(scope, position, Total::Mean, "mean", "Promedia los valores");
+    addTotal(scope, position, Total::Mean, "mean", "Promedia, sin truncar, los valores");
 }
 
 } // namespace tavorin

@@ -1,3 +1,4 @@
+#include "core/screens/layout_editor.h"
 #include "core/screens/printing.h"
 #include "platform/base/files.h"
 #include "platform/reports/designer/canvas.h"
@@ -5,6 +6,7 @@
 #include "support/school.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
@@ -180,6 +182,31 @@ TEST_F(Designer, AMissingLayoutIsBuiltFromTheListOfNames)
     EXPECT_EQ(layout.detail.items.at(0).rect.left(), 30);
 }
 
+TEST_F(Designer, ANarrowerPageLeavesNoItemOutsideIt)
+{
+    startFromTwoFields();
+    const Layout layout = design([](Screen& designer) {
+        designer.turnTo("Página").fill("Margen izquierdo", "95").fill("Margen derecho", "65");
+    });
+    EXPECT_EQ(layout.detail.items.at(0).rect, QRectF(5, 0, 15, 5));
+    EXPECT_EQ(layout.detail.items.at(1).rect, QRectF(30, 2, 15, 5));
+}
+
+TEST_F(Designer, CancellingTheColourDialogLeavesEachItemItsOwnColour)
+{
+    LayoutItem red = newItem(Kind::Label, "Rojo");
+    red.style.color = Qt::red;
+    const Layout before{.detail = {.height = 9, .items = {red, newItem(Kind::Label, "Negro")}}};
+    saveLayout(file(), before);
+    const Layout after = design([&](Screen& designer) {
+        designer.press(Qt::Key_A, ctrl);
+        user.expectForm("color", [](Screen& dialog) { dialog.press(Qt::Key_Escape); });
+        auto* colours = designer.window().findChild<QComboBox*>("Color de letra");
+        Q_EMIT colours->activated(colours->findText("Otro…"));
+    });
+    EXPECT_TRUE(after == before);
+}
+
 TEST_F(Designer, NeitherWorkNorTheFileIsLostUnasked)
 {
     files::write(file(), "{ roto");
@@ -212,15 +239,22 @@ TEST_F(Designer, NeitherWorkNorTheFileIsLostUnasked)
     EXPECT_EQ(layout.summary.height, 33);
 }
 
-TEST_F(Designer, ALayoutOpenedWithoutItsScreenKeepsThatScreensValues)
+TEST_F(Designer, ALayoutOpenedWithoutItsScreenKeepsThatScreensValuesAndFindsItsTable)
 {
-    saveLayout(file(), {.title = {.height = 9, .items = {newItem(Kind::Label, "{pro_guia} {otro.dato}")}}});
+    saveLayout(file(), {.title = {.height = 9, .items = {newItem(Kind::Label, "{pro_guia} {otro.dato}")}},
+                        .detail = {.height = 9,
+                                   .items = {newItem(Kind::Label, "{est.apellid}: {nom_mat} {suple + 1}")}}});
+    add(tables::G_MATES, {{mates::num_mat, "2026-0002"}, {mates::nom_mat, "FÍSICA"}, {mates::suple, 7}});
     user.expectChooser(file());
-    user.expectForm("modi_repo", [](Screen& designer) {
+    user.expectForm("modi_repo", [&](Screen& designer) {
         designer.press(Qt::Key_Tab).press(Qt::Key_Return).press(Qt::Key_End).type(" {pro_gia}");
         EXPECT_TRUE(designer.shows("No existe el campo o valor «pro_gia» (posición 25)"));
         designer.press(Qt::Key_Z, ctrl);
         EXPECT_FALSE(designer.shows("No existe"));
+
+        const Printed sample = expectPreview(user, "alumnos");
+        designer.click("Vista previa");
+        EXPECT_TRUE(sample.shows({"ZAMBRANO: FÍSICA 8"}));
     });
     reportDesigner(run);
 }

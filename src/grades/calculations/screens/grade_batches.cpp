@@ -141,7 +141,6 @@ void cal_supl(Run& run)
 
 void cal_ap_2a7(Run& run)
 {
-    run.cu_aux = "P2";
     CalculationForm form{run, "cal_ap_2a7", approvalCaption};
     const auto approve = [&] { form.calculate(resultsStep(approvalQuestion, approvePrimary, std::nullopt)); };
     form.show("Calcular Aprobado / Reprobado y Aprovechamiento", {},

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int bandsAboveGroups = 2;
 constexpr double groupBandHeight = 6;
+constexpr double touching = 0.1;
 
 // Unlike QRectF::united, this counts a line, which has no area.
 QRectF around(const QRectF& a, const QRectF& b)
@@ -31,6 +32,15 @@ QPointF shiftToAlign(const QRectF& rect, const QRectF& frame, Alignment alignmen
     case Alignment::Bottom: return {0, frame.bottom() - rect.bottom()};
     }
     return {};
+}
+
+// The least room that any item leaves at its right; negative when one sticks out.
+double roomAtRight(const Design& design)
+{
+    double room = design.widthOf(0);
+    for (const ItemPlace place : design.places())
+        room = std::min(room, design.widthOf(place.band) - design.item(place).rect.normalized().right());
+    return room;
 }
 
 std::vector<LayoutItem> takeChosen(Design& design, int band)
@@ -194,6 +204,19 @@ void Design::fitChosen()
         rect.moveLeft(std::max(0.0, std::min(rect.left(), widthOf(place.band) - rect.width())));
         rect.moveTop(std::max(0.0, rect.top()));
         band(place.band).height = std::max(band(place.band).height, rect.bottom());
+    }
+}
+
+void Design::setPage(const PageSetup& page)
+{
+    const Design before = *this;
+    layout.page = page;
+    if (roomAtRight(before) > touching && roomAtRight(*this) >= 0)
+        return;
+    for (const ItemPlace place : places()) {
+        const double scale = widthOf(place.band) / before.widthOf(place.band);
+        QRectF& rect = item(place).rect;
+        rect = {rect.x() * scale, rect.y(), rect.width() * scale, rect.height()};
     }
 }
 

@@ -46,6 +46,8 @@ struct Design {
     void restackChosen(bool toFront);
     void fitChosen();
 
+    // Items that filled the page, or would no longer fit it, are all stretched or squeezed with it.
+    void setPage(const PageSetup& page);
     void setHeight(int band, double height); // never above the foot of an item
 
     int groupOf(int band) const; // -1 unless it is a group's header or footer

@@ -89,6 +89,9 @@ Designer::Designer(Ui& ui, EditedFile& file, Layout layout, const ReportData& da
     setObjectName("modi_repo");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(QSize{1010, 720}.expandedTo(screen()->availableSize() * 0.9));
+    // On a narrower screen, filling it would cut off the tool bar.
+    if (screen()->availableSize().width() >= width())
+        setWindowState(Qt::WindowMaximized);
     tools_->setIconSize({16, 16});
 
     auto* menus = new QMenuBar;
@@ -253,6 +256,7 @@ void Designer::addZoom()
     for (const int percent : {75, 100, 150, 200, 300})
         zoom_->addItem(QString{"%1 %"}.arg(percent), percent);
     connect(zoom_, &QComboBox::currentIndexChanged, [this] { applyZoom(); });
+    connect(zoom_, &QComboBox::activated, canvas_, qOverload<>(&QWidget::setFocus));
     tools_->addSeparator();
     tools_->addWidget(zoom_);
 }
@@ -405,12 +409,10 @@ void Designer::leaveUnsaved()
 
 } // namespace
 
-void modi_repo(Ui& ui, const QString& path, const QString& caption, ReportData data, Feed feed)
+void modi_repo(Ui& ui, const QString& path, const QString& caption, const ReportData& data)
 {
     EditedFile file{ui, path};
     if (std::optional<Layout> layout = file.open()) {
-        if (feed == Feed::Unknown)
-            assumeNamesOf(*layout, data);
         Designer window{ui, file, std::move(*layout), data};
         window.setWindowTitle(caption);
         ui.showModal(window);

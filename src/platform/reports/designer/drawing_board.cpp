@@ -5,6 +5,7 @@
 #include "platform/reports/painting.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace tavorin {
 
@@ -35,6 +36,14 @@ QFont smallFont(const QPainter& painter, int pixels, bool bold = false)
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+// A growing text shows only the lines that its own height holds. This says that more may follow.
+void paintGrowthSign(QPainter& painter, QPointF corner)
+{
+    QPainterPath arrow;
+    arrow.addPolygon(QPolygonF{{{-9, -5}, {-1, -5}, {-5, 0}}}.translated(corner));
+    painter.fillPath(arrow, colours::faint);
 }
 
 } // namespace
@@ -213,7 +222,6 @@ void DrawingBoard::paintItem(QPainter& painter, ItemPlace place, Samples& sample
         item.style.color = sample.fault.isEmpty() ? colours::faint : colours::red;
         item.style.italic = true;
     }
-    item.grows = false;
     painter.save();
     painter.translate(areas_[place.band].topLeft());
     paintPage(painter, {Mark{&item, item.rect, sample.text, false, sample.picture}}, scale_);
@@ -226,6 +234,8 @@ void DrawingBoard::paintItem(QPainter& painter, ItemPlace place, Samples& sample
         painter.setPen(QPen{sample.fault.isEmpty() ? outlineColour : colours::red, 1, Qt::DotLine});
         painter.drawRect(rect);
     }
+    if (item.grows)
+        paintGrowthSign(painter, rect.bottomRight());
 }
 
 void DrawingBoard::paintChoice(QPainter& painter) const

@@ -48,10 +48,6 @@ constexpr auto theGroup = [](auto& design) -> auto&
 {
     return design.layout.groups[design.groupOf(design.currentBand)];
 };
-constexpr auto thePage = [](auto& design) -> auto&
-{
-    return design.layout.page;
-};
 
 // It shows the first chosen item's, and sets that of them all.
 template <class... Members>
@@ -77,10 +73,25 @@ Property<double> measure(qreal (QRectF::*get)() const, void (QRectF::*set)(qreal
             }};
 }
 
+template <class T>
+Property<Shown<T>> ofPage(T PageSetup::*member)
+{
+    return {[member](const Design& design) { return static_cast<Shown<T>>(design.layout.page.*member); },
+            [member](Design& design, const Shown<T>& value) {
+                PageSetup page = design.layout.page;
+                page.*member = static_cast<T>(value);
+                design.setPage(page);
+            }};
+}
+
 Property<double> margin(qreal (QMarginsF::*get)() const, void (QMarginsF::*set)(qreal))
 {
-    return {[get](const Design& design) { return (thePage(design).margins.*get)(); },
-            [set](Design& design, double value) { (thePage(design).margins.*set)(value); }};
+    return {[get](const Design& design) { return (design.layout.page.margins.*get)(); },
+            [set](Design& design, double value) {
+                PageSetup page = design.layout.page;
+                (page.margins.*set)(value);
+                design.setPage(page);
+            }};
 }
 
 // A whole number as a place in a list that begins with `first`.
@@ -240,11 +251,10 @@ void addBand(PropertySheet& sheet, Draft& draft, const Scope& scope)
 
 void addPage(PropertySheet& sheet)
 {
-    const auto page = [](auto member) { return memberOf(thePage, member); };
     sheet.row(fixedLabel(sheet, "heading", "Papel"));
-    sheet.row("Tamaño", {sheet.choice("Papel", page(&PageSetup::paper), {"A4", "Carta", "Oficio", "Legal"}),
-                         sheet.tick("Horizontal", page(&PageSetup::landscape))});
-    sheet.row("Impresora", {sheet.choice("Impresora", page(&PageSetup::printer),
+    sheet.row("Tamaño", {sheet.choice("Papel", ofPage(&PageSetup::paper), {"A4", "Carta", "Oficio", "Legal"}),
+                         sheet.tick("Horizontal", ofPage(&PageSetup::landscape))});
+    sheet.row("Impresora", {sheet.choice("Impresora", ofPage(&PageSetup::printer),
                                          QPrinterInfo::availablePrinterNames(), "La del programa")});
     sheet.row(fixedLabel(sheet, "heading", "Márgenes"));
     sheet.row("Superior",
@@ -256,9 +266,9 @@ void addPage(PropertySheet& sheet)
     sheet.row("Derecho",
               {sheet.number("Margen derecho", margin(&QMarginsF::right, &QMarginsF::setRight), margins)});
     sheet.row(fixedLabel(sheet, "heading", "Columnas del detalle"));
-    sheet.row("Cuántas", {sheet.choice("Columnas", countedFrom(1, page(&PageSetup::columns)),
+    sheet.row("Cuántas", {sheet.choice("Columnas", countedFrom(1, ofPage(&PageSetup::columns)),
                                        {"1", "2", "3", "4", "5", "6"})});
-    sheet.row("Separación", {sheet.number("Separación de columnas", page(&PageSetup::columnGap), {0, 30})});
+    sheet.row("Separación", {sheet.number("Separación de columnas", ofPage(&PageSetup::columnGap), {0, 30})});
 }
 
 } // namespace

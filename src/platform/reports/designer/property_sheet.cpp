@@ -23,9 +23,11 @@ struct Swatch {
     QRgb colour;
 };
 
-constexpr Swatch swatches[] = {{"Negro", 0x000000},      {"Gris", 0x666666},  {"Gris claro", 0xe8e8e8},
-                               {"Blanco", 0xffffff},     {"Rojo", 0xc01c28},  {"Azul", 0x1a4f9c},
-                               {"Azul claro", 0xdde8f6}, {"Verde", 0x1e7b45}, {"Amarillo", 0xfdf0b0}};
+// The colours of the shipped layouts come first, so that a new item can be made to match.
+constexpr Swatch swatches[] = {{"Tinta", 0x161c1d},   {"Turquesa", 0x14555a}, {"Rayado", 0x9fbcbe},
+                               {"Celeste", 0xe2eeee}, {"Gris", 0x556264},     {"Rojo", 0xc01c28},
+                               {"Negro", 0x000000},   {"Blanco", 0xffffff},   {"Gris claro", 0xe8e8e8},
+                               {"Azul", 0x1a4f9c},    {"Verde", 0x1e7b45},    {"Amarillo", 0xfdf0b0}};
 
 QIcon iconOf(const QColor& colour)
 {
@@ -242,20 +244,24 @@ QWidget* PropertySheet::colour(const QString& name, Property<QColor> property, b
         list->addItem(iconOf(swatch.colour), swatch.name, QColor{swatch.colour});
     const int other = list->count();
     list->addItem("Otro…");
-    follow([=](const Design& design) {
+    list->setMaxVisibleItems(list->count());
+    const auto show = [=](const Design& design) {
         const QColor colour = property.get(design);
         const int known = list->findData(colour);
         list->setItemIcon(other, known < 0 ? iconOf(colour) : QIcon{});
         list->setCurrentIndex(known < 0 ? other : known);
-    });
+    };
+    follow(show);
     connect(list, &QComboBox::activated, [=, this](int index) {
         if (index != other)
             return change(name, property, list->currentData().value<QColor>());
         QColorDialog dialog{property.get(*draft_)};
         dialog.setObjectName("color");
         ui_.guard([&] { ui_.showModal(dialog); });
-        change(name, property,
-               dialog.result() == QDialog::Accepted ? dialog.currentColor() : property.get(*draft_));
+        if (dialog.result() == QDialog::Accepted)
+            change(name, property, dialog.currentColor());
+        else
+            show(*draft_);
     });
     return list;
 }

@@ -36,29 +36,4 @@ try {
     return {.fault = error.message()};
 }
 
-void assumeNamesOf(const Layout& layout, ReportData& data)
-{
-    Scope scope = layoutScope(data);
-    const auto assume = [&](const auto& parse) {
-        for (bool lacking = true; std::exchange(lacking, false);) {
-            try {
-                parse();
-            } catch (const UnknownName& unknown) {
-                scope.addValue(unknown.name, {});
-                data.scope.addValue(unknown.name, {}, "Valores de su pantalla");
-                lacking = true;
-            } catch (const Error&) {
-                // Any other fault is shown in its place.
-            }
-        }
-    };
-    for (const LayoutGroup& group : layout.groups)
-        assume([&] { Expression{group.expression, scope}; });
-    for (const auto& named : bandsOf(layout)) {
-        assume([&] { Expression{named.band->printWhen, scope}; });
-        for (const LayoutItem& item : named.band->items)
-            assume([&] { BandPrinter::ReadyItem{item, scope}; });
-    }
-}
-
 } // namespace tavorin

@@ -28,7 +28,4 @@ private:
     QHash<QString, Sample> known_; // a total reads every row, which is too slow to repeat during a drag
 };
 
-// Adds, as blank values, the names that the layout uses and the data lacks.
-void assumeNamesOf(const Layout& layout, ReportData& data);
-
 } // namespace tavorin
