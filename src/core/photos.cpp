@@ -10,6 +10,7 @@ namespace tavorin {
 namespace {
 
 constexpr QSize photoSize{130, 154};
+constexpr auto placeholder = "iconos/none.JPG";
 
 bool isPhoto(const QString& path)
 {
@@ -24,7 +25,12 @@ QString foto_(const DataFolder& folder, const QString& num_mat)
 {
     const QString name = num_mat.trimmed() + ".JPG";
     const QString photo = "fotos/" + name;
-    return files::isPlainName(name) && isPhoto(folder.path(photo)) ? photo : "iconos/none.JPG";
+    return files::isPlainName(name) && isPhoto(folder.path(photo)) ? photo : placeholder;
+}
+
+bool hasPhoto(const DataFolder& folder, const QString& num_mat)
+{
+    return foto_(folder, num_mat) != placeholder;
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #include "documents/entries.h"
 
 #include "documents/screens/report_cards.h"
+#include "documents/screens/certificates.h"
 #include "documents/screens/year_end.h"
 
 namespace tavorin {
@@ -10,6 +11,7 @@ void addDocumentEntries(Entries& entries)
     entries[Entry::f_libreta] = f_libreta;
     entries[Entry::f_libreta_i] = f_libreta_i;
     entries[Entry::certificado] = certificado;
+    entries[Entry::cer_mat] = cer_mat;
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #include "documents/layouts.h"
 
 #include "documents/layouts/report_cards.h"
+#include "documents/layouts/certificates.h"
 
 namespace tavorin {
 
@@ -8,6 +9,9 @@ void addDocumentLayouts(Layouts& layouts)
 {
     addReportCardLayouts(layouts);
     addInitialCardLayouts(layouts);
+    addYearEndLayouts(layouts);
+    addEnrolmentCertificateLayouts(layouts);
+    addInitialCertificateLayouts(layouts);
 }
 
 } // namespace tavorin

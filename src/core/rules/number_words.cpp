@@ -68,20 +68,20 @@ struct Speller {
 
 } // namespace
 
-QString NtoL(Decimal number, const Wording& wording)
+QString NtoL(Decimal number, const NumberStyle& style)
 {
     if (number < 0)
-        return "menos " + NtoL(-number, wording);
-    const QString plural = wording.currency.section(u'/', 0, 0);
-    const QString singular = wording.currency.section(u'/', -1);
-    const Speller speller{plural.endsWith(u"as") || singular.endsWith(u'a'), wording.joined};
+        return "menos " + NtoL(-number, style);
+    const QString plural = style.currency.section(u'/', 0, 0);
+    const QString singular = style.currency.section(u'/', -1);
+    const Speller speller{plural.endsWith(u"as") || singular.endsWith(u'a'), style.joined};
 
     const std::int64_t whole = number.whole();
-    QString text = whole == 0 ? "cero " : speller.words(whole, !wording.currency.isEmpty()) + u' ';
-    if (!wording.currency.isEmpty())
+    QString text = whole == 0 ? "cero " : speller.words(whole, !style.currency.isEmpty()) + u' ';
+    if (!style.currency.isEmpty())
         text += (whole == 1 ? singular : plural) + u' ';
 
-    const std::int64_t decimals = ((number - whole) * (wording.decimals == 2 ? 100 : 1000)).whole();
+    const std::int64_t decimals = ((number - whole) * (style.decimals == 2 ? 100 : 1000)).whole();
     if (decimals > 0)
         text += (decimals < 10 ? "coma cero " : "coma ") + speller.words(decimals, true);
     return text;

@@ -57,6 +57,8 @@ struct Run {
     QString scratchRoot;   // holds the support files for teachers' packages
     QString scratchFolder; // under it, of this section and school year
 
+    bool decimalComma = false; // in every print, from the first promotion certificate or annual register on
+
     QString cu_aux; // the course of the user's last work, for the screens that preset none
 
     // Adds a line to those that the main window shows until the next menu entry.

@@ -1,10 +1,9 @@
 #include "core/rules/start_up.h"
 
 #include "core/rules/tables/reference_lists.h"
+#include "platform/base/dates.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
-
-#include <QLocale>
 
 namespace tavorin {
 
@@ -14,7 +13,7 @@ void loadSchool(Run& run)
     run.restoreSettings();
 
     const QString city = run.settings[it::ciudad].trimmed();
-    const QString date = QLocale{QLocale::Spanish}.toString(run.today(), u"d 'de' MMMM 'de' yyyy");
+    const QString date = longDate(run.today());
     run.fechita = city.isEmpty() ? date : city + ",  " + date;
 }
 

@@ -172,6 +172,18 @@ Print& Print::next(int count, const Record& first)
     return *this;
 }
 
+Print& Print::longDates(bool yes)
+{
+    longDates_ = yes;
+    return *this;
+}
+
+Print& Print::missingAs(const QString& noun)
+{
+    noun_ = noun;
+    return *this;
+}
+
 Print& Print::messageTimeout(std::chrono::seconds timeout)
 {
     timeout_ = timeout;
@@ -182,7 +194,7 @@ bool Print::layoutExists() const
 {
     if (run_.folder.has(layoutFile(layout_)))
         return true;
-    run_.ui.stop("No existe archivo de impresión: " + layoutFile(layout_)
+    run_.ui.stop("No existe " + noun_ + " de impresión: " + layoutFile(layout_)
                      + "\n\nComunicar a Ardemo Velquinta",
                  timeout_);
     return false;
@@ -209,6 +221,18 @@ void Print::design() const
               data_);
 }
 
+Layout Print::load() const
+{
+    Layout layout = loadLayout(run_.folder.path(layoutFile(layout_)));
+    for (const auto& named : bandsOf(layout)) {
+        for (LayoutItem& item : named.band->items) {
+            item.format.decimalComma |= run_.decimalComma;
+            item.format.longDate |= longDates_;
+        }
+    }
+    return layout;
+}
+
 bool Print::show(bool promptAlways) const
 {
     return produce([&](const Document& document) {
@@ -219,9 +243,8 @@ bool Print::show(bool promptAlways) const
 
 bool Print::produce(const std::function<void(const Document&)>& deliver) const
 {
-    return layoutExists() && tellingFailure(run_.ui, layout_, [&] {
-               deliver(compose(loadLayout(run_.folder.path(layoutFile(layout_))), data_, layout_));
-           });
+    return layoutExists()
+           && tellingFailure(run_.ui, layout_, [&] { deliver(compose(load(), data_, layout_)); });
 }
 
 QString printerName(const Run& run)

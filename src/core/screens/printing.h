@@ -31,7 +31,10 @@ public:
     Print& where(const Condition& condition);
     Print& next(int count, const Record& first); // that row and those after it
 
+    Print& longDates(bool yes = true); // also where the layout does not ask for them
+
     Print& messageTimeout(std::chrono::seconds timeout); // of the missing-layout message; 8 unless given
+    Print& missingAs(const QString& noun);               // what that message calls it; "archivo" unless given
 
     // Each is false when it had to tell the user that the layout is missing or faulty, or that the
     // printer or the file failed. Cancelling the printer prompt is no failure.
@@ -45,6 +48,7 @@ public:
     const ReportData& data() const { return data_; }
 
 private:
+    Layout load() const;
     bool show(bool promptAlways) const;
     bool produce(const std::function<void(const Document&)>& deliver) const;
 
@@ -52,6 +56,8 @@ private:
     QString layout_;
     ReportData data_;
     std::chrono::seconds timeout_{8};
+    QString noun_ = "archivo";
+    bool longDates_ = false;
 };
 
 QString printerName(const Run& run); // of the run's printer, for a screen to show

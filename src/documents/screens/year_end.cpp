@@ -5,6 +5,7 @@
 #include "core/rules/tables/students.h"
 #include "core/screens/school_controls.h"
 #include "documents/screens/subject_check.h"
+#include "documents/screens/year_end_documents.h"
 #include "grades/calculations/rules/behaviour.h"
 #include "grades/calculations/screens/calculation_form.h"
 
@@ -29,8 +30,9 @@ bool classExists(const YearEnd& screen, const Condition& students)
 
 void filterClass(YearEnd& screen)
 {
-    screen.students.setFilter({});
+    selectStudents(screen, Selection::All);
     screen.classFound = classExists(screen, studentsOf(screen.chosen));
+    screen.offersContinuousPromotion = screen.classFound;
     if (screen.classFound)
         list(screen, studentsOf(screen.chosen), {estno::paral, estno::apellid, estno::nombres});
     else
@@ -87,22 +89,19 @@ Item classChooser(YearEnd& screen)
 Item studentList(View& students)
 {
     using namespace estno;
-    const auto placement = [](const Record& student) -> QString {
-        return student[curso] + student[espec].leftJustified(1) + student[paral];
-    };
     const auto shade = [](const Record& student) {
         return student[ap_re] == u"A" ? QColor{Qt::white} : QColor{210, 210, 210};
     };
     return grid(students,
                 {column("Ext", cod_ext), column("Num_Mat", num_mat),
-                 fullNameColumn("Apellidos / Nombres").width(33), column("CEP", 4, placement),
+                 fullNameColumn("Apellidos / Nombres").width(33), column("CEP", 4, classCode),
                  column("Comp 1Q", comp1), column("Comp 2Q", comp2), column("Comp Gen", compor),
                  column("Aprov 1Q", aprov1q).blankZero(), column("Aprov 2Q", aprov2q).blankZero(),
                  column("Prom. Quim.", aprov_q).blankZero(), column("Rec", recup), column("Sup", suple),
                  column("Rem", remed), column("Gra", graci), column("Aprov", aprov).blankZero(),
                  column("Ap", ap_re), column("Ap2", ap_su), column("Fal tas", faltas)})
         .rowShade(shade)
-        .visibleRows(9);
+        .visibleRows(10);
 }
 
 Item calculations(YearEnd& screen)
@@ -128,13 +127,16 @@ void certificado(Run& run)
                    .chosen = {.cu_aux = "B1", .pa_aux = "A", .ex_aux = run.campus.cod_ext},
                    .no_aux = run.campus.nom_ext,
                    .students = run.select(tables::G_ESTNO, enrolled() && inCampus(run), byName())};
+    YearEndDocuments documents{screen};
     const auto checkSubjects = [&] { certif_ver(run, screen.students.current()); };
 
     Form form{run.ui, "certificado", "Certificado Promoción / Hoja de Calificaciones"};
-    form.show(Column{
-        classChooser(screen), studentList(screen.students),
-        label("A=aprobado N=falta-nota I=retirado R=reprobado S=Supletorio").note(), calculations(screen),
-        Row{button("Ver todas las notas", checkSubjects).needsRow(screen.students), stretch, closeButton()}});
+    form.show(Column{classChooser(screen), studentList(screen.students),
+                     label("A=aprobado N=falta-nota I=retirado R=reprobado S=Supletorio").note(),
+                     calculations(screen), documents.controls(),
+                     Row{documents.exportButton(),
+                         button("Ver todas las notas", checkSubjects).needsRow(screen.students), stretch,
+                         closeButton()}});
     run.cu_aux = screen.chosen.cu_aux;
 }
 

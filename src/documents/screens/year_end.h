@@ -2,6 +2,7 @@
 
 #include "core/rules/run.h"
 #include "documents/rules/class_year.h"
+#include "documents/rules/year_end_documents.h"
 
 namespace tavorin {
 
@@ -15,7 +16,9 @@ struct YearEnd {
 
     // The list. A selection of students is its filter, which only "Filtrar Paral" lifts.
     View students;
+    Selection selection = Selection::All;
     bool classFound = false; // by the last "Filtrar Paral"
+    bool offersContinuousPromotion = false;
     PromotionModel promotionModel = PromotionModel::Basica1;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/reports/wording.h"
 
-#include <QLocale>
+#include "platform/base/dates.h"
 
 namespace tavorin {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 QString formatted(const Value& value, const ValueFormat& format)
 {
     if (value.kind() == Value::Kind::Date && format.longDate)
-        return QLocale{QLocale::Spanish}.toString(value.date(), u"d 'de' MMMM 'de' yyyy");
+        return longDate(value.date());
     if (value.kind() != Value::Kind::Number)
         return value.text();
     if (format.blankWhenZero && value.isBlank())

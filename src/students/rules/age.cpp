@@ -1,14 +1,12 @@
 #include "students/rules/age.h"
 
-#include "platform/base/decimal.h"
-
 namespace tavorin {
 
-QString ageInYears(QDate birth, QDate today)
+QString ageInYears(QDate birth, QDate today, Decimal daysInYear)
 {
     if (!birth.isValid())
         return {};
-    return (Decimal{birth.daysTo(today)} / 365.2421_dec).toString(1).rightJustified(4);
+    return (Decimal{birth.daysTo(today)} / daysInYear).toString(1).rightJustified(4);
 }
 
 } // namespace tavorin

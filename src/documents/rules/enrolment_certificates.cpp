@@ -1,0 +1,29 @@
+#include "documents/rules/enrolment_certificates.h"
+
+#include "core/rules/class_lists.h"
+#include "core/rules/procedures.h"
+#include "core/rules/tables/students.h"
+
+namespace tavorin {
+
+QString enrolmentOrdinal(int veces)
+{
+    const QStringList ordinals{"PRIMERA", "SEGUNDA", "TERCERA", "CUARTA", "QUINTA"};
+    return ordinals.value(veces, ordinals.first()) + " MATRÍCULA";
+}
+
+QString classTitle(const Settings& settings, const Record& student)
+{
+    return nivel_(settings, student).trimmed() + "  Paralelo " + student[estno::paral];
+}
+
+QString seekSurname(View& list, const QString& text)
+{
+    const QString surname = text.trimmed();
+    if (surname.size() < 2 || list.seekPrefix(surname))
+        return text;
+    const QString beginning = seekLongestBeginning(list, surname.chopped(2));
+    return list.current() ? beginning : text;
+}
+
+} // namespace tavorin

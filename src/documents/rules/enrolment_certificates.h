@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/rules/run.h"
+
+namespace tavorin {
+
+QString enrolmentOrdinal(int veces); // "SEGUNDA MATRÍCULA" for 1
+
+// "Octavo Grado de Educación General Básica  Paralelo A"
+QString classTitle(const Settings& settings, const Record& student);
+
+// Like seekLongestBeginning, but it never tries the text less its last letter, and takes a single
+// letter for no text.
+QString seekSurname(View& list, const QString& text);
+
+} // namespace tavorin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/screens/printing.h"
+#include "documents/screens/year_end.h"
+#include "platform/forms/controls.h"
+
+namespace tavorin {
+
+void selectStudents(YearEnd& screen, Selection selection);
+
+// The groups of the year-end screen that print its list, with what the user has chosen in them.
+class YearEndDocuments {
+public:
+    explicit YearEndDocuments(YearEnd& screen) : screen_{screen}, run_{screen.run}, students_{screen.students}
+    {}
+
+    Item controls();
+    Button exportButton();
+
+private:
+    enum class AbsenceList { Students, Subjects };
+
+    Item promotionGroup();
+    Item gradeSheetGroup();
+    Item registerGroup();
+    Item behaviourGroup();
+    Item absenceGroup();
+    Item selectionGroup();
+
+    Print promotionCertificate(Printing printing) const;
+    Print gradeSheet(Printing printing) const;
+    Print annualRegister() const;
+    Print behaviourCertificate() const;
+    Print absenceList() const;
+    Print ofStudent(const QString& layout, const SubjectResults& results) const;
+
+    bool isApproved() const;
+    void printWithComma(const Print& print);
+    void toEndOfList(const Action& print);
+
+    YearEnd& screen_;
+    Run& run_;
+    View& students_;
+    int gradeSheet_ = 0;
+    int register_ = 1;
+    bool approvedOnly_ = false;
+    int behaviour_ = 1;
+    AbsenceList absences_ = AbsenceList::Students;
+};
+
+} // namespace tavorin
