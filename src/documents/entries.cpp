@@ -1,7 +1,7 @@
 #include "documents/entries.h"
 
-#include "documents/screens/report_cards.h"
 #include "documents/screens/certificates.h"
+#include "documents/screens/report_cards.h"
 #include "documents/screens/year_end.h"
 
 namespace tavorin {
@@ -12,6 +12,7 @@ void addDocumentEntries(Entries& entries)
     entries[Entry::f_libreta_i] = f_libreta_i;
     entries[Entry::certificado] = certificado;
     entries[Entry::cer_mat] = cer_mat;
+    entries[Entry::cert_ini] = cert_ini;
 }
 
 } // namespace tavorin

@@ -42,7 +42,8 @@ Layout finalReport()
                         {"Paralelo", "{paral}", 0.6}}),
                  space(2)},
         .columns = {rowNumber(),
-                    {"Ámbito de desarrollo y aprendizaje", inicial::nom_mat, 40},
+                    {"Ámbito de desarrollo y aprendizaje", "{iif(empty(mat.nom_mat), nom_mat, mat.nom_mat)}",
+                     46},
                     spanning("Logro de las destrezas",
                              {reached("Iniciada", inicial::iniciada), reached("En proceso", inicial::proceso),
                               reached("Adquirida", inicial::adquirida)})},
@@ -57,13 +58,13 @@ Layout yearlyRecord()
                 .subtitle = "{titulo}",
                 .look = {.size = 8},
                 .columns = {rowNumber(),
-                            studentName(44),
+                            studentName(58),
                             {"Cédula", cedula, 11},
                             {"Paralelo", paral, 6},
                             {"Nacimiento", fec_nac},
                             spanning("Comportamiento",
                                      {{"1.º Q", comp1, 4}, {"2.º Q", comp2, 4}, {"Año", compor, 4}}),
-                            {"Observaciones", {}, 16}},
+                            {"Observaciones", {}, 13}},
                 .below = signatures({tutor(), rector(), secretary()})};
 }
 

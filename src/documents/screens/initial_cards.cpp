@@ -1,12 +1,7 @@
-#include "core/layouts/shipped.h"
 #include "core/rules/class_lists.h"
-#include "core/rules/procedures.h"
 #include "core/rules/tables/grade_records.h"
-#include "core/rules/tables/staff.h"
-#include "core/screens/printing.h"
-#include "core/screens/school_controls.h"
-#include "documents/rules/report_cards.h"
 #include "documents/screens/card_controls.h"
+#include "documents/screens/initial_class.h"
 #include "documents/screens/report_cards.h"
 
 namespace tavorin {
@@ -18,37 +13,13 @@ public:
 
     void show()
     {
-        const auto title = [this] { return titulo_; };
         Form form{run_.ui, "f_libreta_i", "Libretas Inicial 1 - Inicial 2 - 1er Grado"};
-        form.show(Column{
-            classChooser(), Row{readOut("", title, 48).named("titulo"), stretch, tutorBox(pro_guia_)},
-            Row{list_, Column{photoBox(run_, [this] { return students_[estno::num_mat]; }), stretch}},
-            Row{quimestreGroup(first_), quimestreGroup(second_), finalGroup()},
-            Row{printerRow(run_, list_), stretch, closeButton()}});
+        form.show(Column{class_.controls(list_),
+                         Row{quimestreGroup(first_), quimestreGroup(second_), finalGroup()},
+                         Row{printerRow(run_, list_), stretch, closeButton()}});
     }
 
 private:
-    Grid studentList()
-    {
-        using namespace estno;
-        return cardStudentList(students_, {column("Num_mat", num_mat), column("Apellid", apellid).width(34),
-                                           column("Nombres", nombres).width(34), column("Curso", curso),
-                                           column("Paral", paral), column("Reti", reti)});
-    }
-
-    Item classChooser()
-    {
-        const Box course = box("", {cu_aux_, estno::curso});
-        const Choice level = Choice{cu_aux_}.onChoose([course] { course.focus(); });
-        return Row{"Grado:",
-                   level.option("Inicial 1 (I1)", "I1"),
-                   level.option("Inicial 2 (I2)", "I2"),
-                   level.option("1er. Grado (P1)", "P1"),
-                   course,
-                   box("Paralelo:", {pa_aux_, estno::paral}).mask("!"),
-                   cardButton(list_, "Filtrar", [this] { filter(); }).primary()};
-    }
-
     Item quimestreGroup(CardChoice& card)
     {
         Items row = buttons(card);
@@ -65,24 +36,9 @@ private:
     Items buttons(const CardChoice& card)
     {
         return {cardButton(list_, "1x1", [&] { print(card, inicial::num_mat == students_[estno::num_mat]); }),
-                cardButton(list_, "todos", [&] { print(card, {}); }),
-                cardButton(list_, "mod", [&] { cardPrint(card, classRecords()).design(); })};
-    }
-
-    QString titleOfList() const
-    {
-        return nivel_(run_.settings, students_.at(0)).trimmed() + "  Paralelo " + students_.at(0)[estno::paral];
-    }
-
-    void filter()
-    {
-        students_.setCondition(onClassList(run_, cu_aux_, pa_aux_));
-        if (students_.empty()) {
-            run_.ui.stop(noSuchClass(cu_aux_, pa_aux_), 2s);
-            students_.setCondition(startsWith(estno::curso, "I") && inCampus(run_) && enrolled());
-        }
-        pro_guia_ = run_.open(tables::G_PROFESOR).first(inClass(cu_aux_, pa_aux_))[profesor::nombres];
-        titulo_ = titleOfList();
+                cardButton(list_, "todos", [&] { print(card, {}); }), cardButton(list_, "mod", [&] {
+                    class_.printRecords(card.initialLayout(), class_.records()).design();
+                })};
     }
 
     void resetFormA(CardGroup group)
@@ -93,42 +49,19 @@ private:
         resetPrinter(run_, layouts);
     }
 
-    std::vector<Record> classRecords() const
-    {
-        return cardRecords(grades_, inClass(cu_aux_, pa_aux_) && inCampus(run_));
-    }
-
-    Print cardPrint(const CardChoice& card, std::vector<Record> records) const
-    {
-        return Print{run_, card.initialLayout(), grades_, std::move(records)}
-            .withStudent()
-            .related("mat", run_.open(tables::G_MATER), mater::cod_mat)
-            .with("cu_aux", cu_aux_)
-            .with("pa_aux", pa_aux_)
-            .with("num_mat_aux", students_[estno::num_mat])
-            .with("titulo", titulo_)
-            .with("pro_guia", pro_guia_)
-            .with("refo", layoutFile(card.initialLayout()));
-    }
-
     void print(const CardChoice& card, const Condition& whose) const
     {
-        std::vector<Record> records = classRecords();
+        std::vector<Record> records = class_.records();
         if (records.empty())
-            run_.ui.stop(noSuchClass(cu_aux_, pa_aux_));
+            class_.sayThatItHasNoRecords();
         else if (keepForPrinting(run_.ui, records, listed(run_.settings) && whose))
-            cardPrint(card, std::move(records)).print();
+            class_.printRecords(card.initialLayout(), std::move(records)).print();
     }
 
     Run& run_;
-    QString cu_aux_ = "P1";
-    QString pa_aux_ = "A";
-    Table grades_ = run_.open(tables::G_INICIAL);
-    View students_ = run_.select(tables::G_ESTNO,
-                                 estno::curso == cu_aux_ && inCampus(run_) && enrolled() && attending(), byName());
-    Grid list_ = studentList();
-    QString titulo_ = titleOfList();
-    QString pro_guia_;
+    InitialClass class_{run_};
+    View& students_ = class_.students();
+    Grid list_ = cardStudentList(students_, InitialClass::columns("Curso"));
 
     CardChoice first_{CardGroup::FirstQuimestre};
     CardChoice second_{CardGroup::SecondQuimestre};

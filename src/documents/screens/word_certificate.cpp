@@ -22,6 +22,7 @@ void addParagraphs(QTextDocument& document, Qt::Alignment alignment, int points,
     block.setAlignment(alignment);
     QTextCharFormat type;
     type.setFontFamilies({"Calibri"});
+    type.setProperty(QTextFormat::FontFamily, "Calibri"); // Without this too, Qt 6.4 writes "Sans".
     type.setFontPointSize(points);
     type.setFontWeight(weight);
 

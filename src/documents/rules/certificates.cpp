@@ -1,8 +1,8 @@
-#include "documents/rules/enrolment_certificates.h"
+#include "documents/rules/certificates.h"
 
 #include "core/rules/class_lists.h"
 #include "core/rules/procedures.h"
-#include "core/rules/tables/students.h"
+#include "core/rules/tables/grade_records.h"
 
 namespace tavorin {
 
@@ -24,6 +24,18 @@ QString seekSurname(View& list, const QString& text)
         return text;
     const QString beginning = seekLongestBeginning(list, surname.chopped(2));
     return list.current() ? beginning : text;
+}
+
+Condition inFinalReport()
+{
+    return inicial::subg != "S" && inicial::promocion != "NO";
+}
+
+QString initialLevelName(const QString& course)
+{
+    if (course == u"I1")
+        return "SUBNIVEL INICIAL 1";
+    return course == u"I2" || course == u"P0" ? "SUBNIVEL INICIAL 2" : "PRIMERO DE BASICA";
 }
 
 } // namespace tavorin

@@ -13,4 +13,7 @@ QString classTitle(const Settings& settings, const Record& student);
 // letter for no text.
 QString seekSurname(View& list, const QString& text);
 
+Condition inFinalReport();                       // the initial-level records that it shows
+QString initialLevelName(const QString& course); // as it is headed: "SUBNIVEL INICIAL 1"
+
 } // namespace tavorin
