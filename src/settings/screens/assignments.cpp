@@ -53,9 +53,11 @@ private:
 
     Item assignmentGrid()
     {
-        return grid(assignments_, {column("Ext", cod_ext).mask("X").editable(), column("Código", cod_mat),
-                                   column("Curso", curso), column("Paral", paral).editable(),
-                                   column("Asignatura", nom_mat), column("Especialidad", descrip).width(24)})
+        return grid(assignments_,
+                    {column("Ext", cod_ext).width(4).mask("X").editable(), column("Código", cod_mat).width(9),
+                     column("Curso", curso).width(5), column("Paral", paral).editable(),
+                     column("Asignatura", nom_mat), column("Especialidad", descrip).width(22)})
+            .compact()
             .visibleRows(10)
             .onCellChange([this](const Record& assignment) { cm_aux_ = assignment[cod_mat]; });
     }

@@ -31,7 +31,7 @@ void exportPeople(Run& run, const View& people, const Personnel& kind)
     showWorkbook(run, book, kind.workbook);
 }
 
-Item personnelButtons(Run& run, Form& form, const Grid& list, const Personnel& kind)
+Items personnelButtons(Run& run, Form& form, const Grid& list, const Personnel& kind)
 {
     View& people = list.view();
     const auto overList = [&](const char* caption, Action action) {
@@ -51,13 +51,13 @@ Item personnelButtons(Run& run, Form& form, const Grid& list, const Personnel& k
     const auto report = [&run, &people, kind] { return Print{run, kind.layout, people}; };
 
     form.onKey(Qt::Key_F1, [&run] { showManual(run); });
-    return Row{overList("Agregar", kind.add),
-               overList("Editar", [&people, kind] { kind.edit(people.current()); }).needsRow(list),
-               overList("Borrar", remove).needsRow(list),
-               stretch,
-               button("Imprimir", [report] { report().print(); }),
-               overList("mod", [report] { report().design(); }),
-               button("Enviar", send)};
+    return {overList("Agregar", kind.add),
+            overList("Editar", [&people, kind] { kind.edit(people.current()); }).needsRow(list),
+            overList("Borrar", remove).needsRow(list),
+            stretch,
+            button("Imprimir", [report] { report().print(); }),
+            overList("mod", [report] { report().design(); }),
+            button("Enviar", send)};
 }
 
 // Somebody who was added and left without number and name does not stay.
@@ -133,9 +133,11 @@ void f_profe(Run& run)
     };
 
     Form form{run.ui, "f_profe", "Docentes"};
+    Items buttons = personnelButtons(run, form, list, {cod_pro, "nom_pro", "docentes", add, edit});
+    buttons.push_back(closeButton());
     form.show(Column{
         list, captioned("Ordenar", Row{ordering.numbered({"cod_pro", "nombres", "cod_ext+Curso+Paral"}, 0)}),
-        Row{personnelButtons(run, form, list, {cod_pro, "nom_pro", "docentes", add, edit}), closeButton()}});
+        Row{buttons}});
 }
 
 void f_admin(Run& run)
@@ -143,16 +145,16 @@ void f_admin(Run& run)
     using namespace admin;
     View staff = run.select(tables::G_ADMIN);
     const Grid list =
-        grid(staff, {column(cedula), column(nombres).width(28), column(telefono), column(celular),
-                     column(titulo).width(8), column(direcc).width(18), column(dir_num).width(7),
-                     column(direcc1).width(18), column(email).width(24)})
+        grid(staff, {column(cedula).width(12), column(nombres).width(28), column(telefono).width(12),
+                     column(celular).width(12), column(titulo).width(8), column(direcc).width(18),
+                     column(dir_num).width(7), column(direcc1).width(18), column(email).width(24)})
             .compact();
     const auto edit = [&](const Record& member) { f_admin_add(run.ui, member); };
     const auto add = [&] { edit(list.append()); };
 
     Form form{run.ui, "f_admin", "Personal Administrativo"};
-    form.show(
-        Column{list, personnelButtons(run, form, list, {cedula, "per_adm", "administrativo", add, edit})});
+    form.show(Column{
+        list, Row{personnelButtons(run, form, list, {cedula, "per_adm", "administrativo", add, edit})}});
 }
 
 } // namespace tavorin

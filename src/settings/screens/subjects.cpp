@@ -37,7 +37,7 @@ Item codeLegend(const QString& title, const std::vector<std::pair<QString, QStri
         code += piece;
         lines.push_back({label(piece).heading(), label(meaning).note()});
     }
-    return Group{title, Row{label(code).title(), Matrix{lines}}};
+    return Group{title, Row{Column{label(code).title()}, " ", Matrix{lines}}};
 }
 
 class SubjectsForm {
@@ -84,14 +84,14 @@ private:
         const auto visit = [this](const Record& subject) { describeSubject(subject, specialties_); };
         return grid(subjects_,
                     {column("Grado Curso", curso),
-                     ordering(typed("Cod_mat", cod_mat).width(8).onLeave(checkedBy(applyCodeRules)), false),
-                     typed("Área", area).width(20), ordering(typed("Nº", orden), true),
-                     typed("Asignatura (Nom_mat)", nom_mat).width(30), typed("Horas seman", horas),
+                     ordering(typed("Cod_mat", cod_mat).width(9).onLeave(checkedBy(applyCodeRules)), false),
+                     typed("Área", area).width(26), ordering(typed("Nº", orden).width(3), true),
+                     typed("Asignatura (Nom_mat)", nom_mat).width(36), typed("Horas seman", horas),
                      column("10% Calculo", h_falta), typed("S/N", cuan),
                      typed("Nume ros\n  SI   NO", nume).under("Presentar"),
                      typed("Promo ción\n  SI   NO", promocion).under("Presentar"), typed("S/N P1", subg),
                      typed("Prom S/N", pr_su), typed("3/5", n_subp).onLeave(checkedBy(applyMarkCountRule)),
-                     column("Especialidad", descrip).width(20)})
+                     column("Especialidad", descrip).width(23)})
             .compact()
             .rowColour([](const Record& subject) { return subject[n_subp] == 3 ? colours::red : QColor{}; })
             .onRowChange(visit)

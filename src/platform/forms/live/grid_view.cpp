@@ -240,7 +240,8 @@ void GridView::setNaturalWidths(std::vector<int> widths)
             widths[column] -= 9;
         const QString heading = folded(grid_.columns[column].heading, widths[column], metrics);
         widths[column] =
-            std::max(widths[column], metrics.size(0, heading).width() + (grid_.compact ? 6 : 10));
+            std::max({widths[column], metrics.size(0, heading).width() + (grid_.compact ? 6 : 10),
+                      horizontalHeader()->minimumSectionSize()});
         model_->headings << heading;
     }
     naturalWidths_ = std::move(widths);
@@ -257,7 +258,9 @@ void GridView::fitColumns()
         total += width;
         flexible += give(width);
     }
-    const int spare = viewport()->width() - total;
+    int spare = viewport()->width() - total;
+    if (spare < 0) // Each share is rounded toward zero, and a pixel too many brings a scroll bar.
+        spare -= static_cast<int>(std::ranges::count_if(naturalWidths_, give));
     int left = spare;
     for (int column = 0; const int width : naturalWidths_) {
         const int share = flexible ? spare * give(width) / flexible : std::max(spare, 0) * width / total;
