@@ -164,7 +164,7 @@ void addContents(PropertySheet& sheet, const Scope& scope, std::function<void()>
     sheet.row(sheet.label("heading", titleOfChoice));
     sheet.showWhen(oneChosen({Kind::Label, Kind::Field, Kind::Picture}));
     sheet.row(sheet.formula(
-        "Contenido", ofItems(&LayoutItem::text), 5,
+        "Contenido", ofItems(&LayoutItem::text), 8,
         [&scope](const Design& design) {
             Wording{firstItem(design), scope};
         },

@@ -24,7 +24,7 @@ struct Swatch {
 };
 
 // The colours of the shipped layouts come first, so that a new item can be made to match.
-constexpr Swatch swatches[] = {{"Tinta", 0x161c1d},   {"Turquesa", 0x14555a}, {"Rayado", 0x9fbcbe},
+constexpr Swatch swatches[] = {{"Tinta", 0x161c1d},   {"Turquesa", 0x14555a}, {"Gris azulado", 0x9fbcbe},
                                {"Celeste", 0xe2eeee}, {"Gris", 0x556264},     {"Rojo", 0xc01c28},
                                {"Negro", 0x000000},   {"Blanco", 0xffffff},   {"Gris claro", 0xe8e8e8},
                                {"Azul", 0x1a4f9c},    {"Verde", 0x1e7b45},    {"Amarillo", 0xfdf0b0}};
@@ -255,7 +255,8 @@ QWidget* PropertySheet::colour(const QString& name, Property<QColor> property, b
     connect(list, &QComboBox::activated, [=, this](int index) {
         if (index != other)
             return change(name, property, list->currentData().value<QColor>());
-        QColorDialog dialog{property.get(*draft_)};
+        const QColor current = property.get(*draft_);
+        QColorDialog dialog{current.isValid() ? current : Qt::white};
         dialog.setObjectName("color");
         ui_.guard([&] { ui_.showModal(dialog); });
         if (dialog.result() == QDialog::Accepted)
