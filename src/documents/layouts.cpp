@@ -1,7 +1,7 @@
 #include "documents/layouts.h"
 
-#include "documents/layouts/report_cards.h"
 #include "documents/layouts/certificates.h"
+#include "documents/layouts/report_cards.h"
 
 namespace tavorin {
 

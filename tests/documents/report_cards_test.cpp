@@ -21,7 +21,8 @@ protected:
         addArtwork();
         run.settings.set(it::rector, "Mgs. Elena Ficticia");
         run.settings.save(run.folder);
-        addTeacher("Lic. Tomás Ejemplo", {{estno::curso, "B1"}, {estno::paral, "A"}, {estno::cod_ext, "001"}});
+        addTeacher("Lic. Tomás Ejemplo",
+                   {{estno::curso, "B1"}, {estno::paral, "A"}, {estno::cod_ext, "001"}});
     }
 
     void open(const User::Script& script)
@@ -81,7 +82,8 @@ protected:
         addSubject("B1 02", "INGLÉS", {{mater::subg, "S"}});
         addSubject("B1 02A1", "GRAMÁTICA");
         addSubject("B1 03", "PROYECTOS", {{mater::cuan, "S"}});
-        const FieldValues absences{{mates::justified(allPartials[0]), 2}, {mates::unjustified(allPartials[2]), 1}};
+        const FieldValues absences{{mates::justified(allPartials[0]), 2},
+                                   {mates::unjustified(allPartials[2]), 1}};
 
         grades(luis, "B1 01", partialsAndExam(First, {5_grade, 6_grade, 6_grade, 4_grade}));
         grades(ana, "B1 03", quimestre({8.5_grade, 10_grade, 10_grade, 10_grade}, 9.6_grade));
@@ -91,7 +93,8 @@ protected:
                               + FieldValues{{mates::justified(allPartials[1]), 3}});
         for (const char* code : {"B1 02", "B1 02A1"})
             grades(ana, code, quimestre({8.2_grade, 8.2_grade, 8.2_grade, 10_grade}, 8.55_grade) + absences);
-        incomplete = grades(eva, "B1 01", partialsAndExam(First, {9_grade, 0_grade, 9_grade, 9_grade}) + absences);
+        incomplete =
+            grades(eva, "B1 01", partialsAndExam(First, {9_grade, 0_grade, 9_grade, 9_grade}) + absences);
     }
 
     static FieldValues quimestre(const std::array<Grade, 4>& marks, Grade result)
@@ -105,8 +108,8 @@ protected:
     }
 
     const Record luis = addStudent("BRAVO", "LUIS");
-    const Record ana = addStudent("ANDRADE", "ANA", "B1A",
-                                  {{estno::comp1, "B"}, {estno::email, "madre@familia.example"}});
+    const Record ana =
+        addStudent("ANDRADE", "ANA", "B1A", {{estno::comp1, "B"}, {estno::email, "madre@familia.example"}});
     const Record eva = addStudent("CANO", "EVA", "B1A", {{estno::reti, "S"}});
     Record language;
     Record incomplete;
@@ -128,15 +131,17 @@ TEST_F(ReportCards, EachStudentGetsHisOwnGradesAndOnlyTheSummaryWritesAny)
 
         const Printed summary = print(screen.click("A#4"), "todos", "libreta1a");
         EXPECT_EQ(summary.pages(), 3);
-        EXPECT_TRUE(summary.page(1).shows(
-            {"ANDRADE ANA", "LENGUA 7.00 8.00 8.00 7.66 9.00 7.92 AAR 3",
-             "INGLÉS 8.20 8.20 8.20 8.20 10.00 8.55 AAR 2 1", "GRAMÁTICA", "PROYECTOS MB EX EX EX EX EX EXCELENTE",
-             "Promedio general 7.60 8.10 8.10 7.93 9.50 8.23 AAR 5 1", "Comportamiento: B (satisfactorio)"}));
+        EXPECT_TRUE(summary.page(1).shows({"ANDRADE ANA", "LENGUA 7.00 8.00 8.00 7.66 9.00 7.92 AAR 3",
+                                           "INGLÉS 8.20 8.20 8.20 8.20 10.00 8.55 AAR 2 1", "GRAMÁTICA",
+                                           "PROYECTOS MB EX EX EX EX EX EXCELENTE",
+                                           "Promedio general 7.60 8.10 8.10 7.93 9.50 8.23 AAR 5 1",
+                                           "Comportamiento: B (satisfactorio)"}));
         EXPECT_TRUE(summary.page(2).shows({"BRAVO LUIS", "LENGUA 5.00 6.00 6.00 5.66 4.00"}));
     });
     EXPECT_EQ(language[mates::partialsMean(First)], 7.66_grade);
-    EXPECT_EQ(held(incomplete, {mates::partialsMean(First), mates::justified(First), mates::unjustified(First)}),
-              "0 2 1");
+    EXPECT_EQ(
+        held(incomplete, {mates::partialsMean(First), mates::justified(First), mates::unjustified(First)}),
+        "0 2 1");
 }
 
 TEST_F(ReportCards, TicksGovernOnlyTheClassPrintOfAQuimestre)
@@ -187,7 +192,8 @@ TEST_F(ReportCards, AnotherCampusIsPrintedUnderItsOwnNameAndAnEmptyClassListsIts
         refuse(screen.clickCell(1, "Num_mat"), " 1x1", "No existe curso / paralelo: B1 A");
 
         screen.fill("Grado/ Curso:", "D1").fill("Paralelo:", "B").click("Filtrar").fill("Tutor:", "Dra. Paz");
-        EXPECT_TRUE(print(screen, "todos", "libreta11a").shows({"NORTE", "MORA IVO", "CIENCIAS", "Dra. Paz"}));
+        EXPECT_TRUE(
+            print(screen, "todos", "libreta11a").shows({"NORTE", "MORA IVO", "CIENCIAS", "Dra. Paz"}));
     });
     EXPECT_EQ(run.campus.nom_ext, campusOfRun);
 }
@@ -239,7 +245,9 @@ TEST_F(ReportCards, AMailedCardReachesTheRepresentativeWithItsPdf)
     const MailServer server;
     server.serve(run.configuration);
     run.account.nombre = "Ana <b> & Cía.";
-    const auto agree = [&] { user.expectQuestion("Seguro de enviar Libreta de Notas por eMail?", Answer::Yes); };
+    const auto agree = [&] {
+        user.expectQuestion("Seguro de enviar Libreta de Notas por eMail?", Answer::Yes);
+    };
     openClass([&](Screen& screen) {
         run.account.email.clear();
         refuse(screen.click("A#4"), "eMail", "dirección de email del remitente no existe !!!");
@@ -269,8 +277,9 @@ TEST_F(ReportCards, AMailedCardReachesTheRepresentativeWithItsPdf)
     EXPECT_EQ(mail.recipients, QStringList{"madre@familia.example"});
     EXPECT_EQ(mail.subject, "TAVORIN Libreta de Notas 09/12/2026 10:30:00");
     EXPECT_TRUE(mail.html);
-    EXPECT_THAT(mail.body, Mentions("Enviado por: Ana &lt;b&gt; &amp; Cía. <br /> <br />TAVORIN Informativo de "
-                                    "Notas 1er. Quimestre <br /> <br /><a href="));
+    EXPECT_THAT(mail.body,
+                Mentions("Enviado por: Ana &lt;b&gt; &amp; Cía. <br /> <br />TAVORIN Informativo de "
+                         "Notas 1er. Quimestre <br /> <br /><a href="));
     EXPECT_TRUE(Printed::fromFile(mail.attachments["2026-0002.pdf"])
                     .shows({"ANDRADE ANA", "LENGUA 7.00 8.00 8.00 7.66 9.00 7.92"}));
     EXPECT_TRUE(cardMail(run, ana, Second).body.endsWith("Informativo de Notas 2do. Quimestre"));
@@ -320,7 +329,8 @@ protected:
         run.settings.set(it::nombre, "UNIDAD EDUCATIVA FISCOMISIONAL DE MUESTRA");
         run.settings.set(it::nombre1, "NUESTRA SEÑORA DE LOS ARRAYANES");
         run.settings.save(run.folder);
-        add(tables::G_ESPEC, {{espec::simbolo, "D1A"}, {espec::descrip, "TÉCNICO EN CONTABILIDAD Y ADMINISTRACIÓN"}});
+        add(tables::G_ESPEC,
+            {{espec::simbolo, "D1A"}, {espec::descrip, "TÉCNICO EN CONTABILIDAD Y ADMINISTRACIÓN"}});
     }
 
     void addClass(const QString& placement, int subjects)
@@ -328,20 +338,28 @@ protected:
         const QString course = placement.left(2);
         addTeacher("Mgs. María del Carmen Valdivieso Ejemplo",
                    {{estno::curso, course}, {estno::paral, "A"}, {estno::cod_ext, "001"}});
-        FieldValues results{{estno::aprov_q, 8}, {estno::ap_re, "A"}, {estno::comp1, "B"}, {estno::comp2, "D"},
+        FieldValues results{{estno::aprov_q, 8},  {estno::ap_re, "A"},
+                            {estno::comp1, "B"},  {estno::comp2, "D"},
                             {estno::compor, "C"}, {estno::represe, "MONTESDEOCA BUSTAMANTE ROSA DEL CISNE"}};
         for (const Period period : allPartials)
-            results = results + FieldValues{{estno::behaviour(period), "C"}, {estno::lateArrivals(period), 2}};
-        const std::array students{
-            addStudent("VILLAVICENCIO MONTESDEOCA LEÓN", "MARÍA DE LOS ÁNGELES GUADALUPE", placement, results),
-            addStudent("ZÚÑIGA PAZ", "IVÁN", placement, results)};
-        const QStringList names{"LENGUA Y LITERATURA", "MATEMÁTICA", "EDUCACIÓN CULTURAL Y ARTÍSTICA", "MÚSICA",
-                                "DESARROLLO HUMANO INTEGRAL Y CONVIVENCIA", "EMPRENDIMIENTO Y GESTIÓN"};
+            results =
+                results + FieldValues{{estno::behaviour(period), "C"}, {estno::lateArrivals(period), 2}};
+        const std::array students{addStudent("VILLAVICENCIO MONTESDEOCA LEÓN",
+                                             "MARÍA DE LOS ÁNGELES GUADALUPE", placement, results),
+                                  addStudent("ZÚÑIGA PAZ", "IVÁN", placement, results)};
+        const QStringList names{"LENGUA Y LITERATURA",
+                                "MATEMÁTICA",
+                                "EDUCACIÓN CULTURAL Y ARTÍSTICA",
+                                "MÚSICA",
+                                "DESARROLLO HUMANO INTEGRAL Y CONVIVENCIA",
+                                "EMPRENDIMIENTO Y GESTIÓN"};
         for (int number = 0; number < subjects; ++number) {
-            const Record subject =
-                addSubject(placement.chopped(1).leftJustified(3) + QString::number(10 + number), names[number % 6],
-                           {{mater::subg, number == 2 ? "S" : number == 3 ? "P1" : "N"},
-                            {mater::cuan, number == 4 ? "S" : "N"}});
+            const Record subject = addSubject(
+                placement.chopped(1).leftJustified(3) + QString::number(10 + number), names[number % 6],
+                {{mater::subg, number == 2   ? "S"
+                               : number == 3 ? "P1"
+                                             : "N"},
+                 {mater::cuan, number == 4 ? "S" : "N"}});
             for (const Record& student : students)
                 course == u"P1" ? addCodes(student, subject) : addMarks(student, subject, number == 1);
         }
@@ -350,7 +368,9 @@ protected:
     void addMarks(const Record& student, const Record& subject, bool failed)
     {
         const Record record = addGrades(student, subject, partialLetters("ABABAB"));
-        const auto mark = [&] { return Grade::fromHundredths((failed ? 450 : 750) + 25 * (draws_++ * 7 % 11)); };
+        const auto mark = [&] {
+            return Grade::fromHundredths((failed ? 450 : 750) + 25 * (draws_++ * 7 % 11));
+        };
         for (const Period period : allPartials) {
             fill(record, components(period, {mark(), mark(), mark(), mark(), mark()}));
             fill(record, {{mates::partial(period), partialAverage(record, period)},
@@ -371,10 +391,10 @@ protected:
     void addCodes(const Record& student, const Record& subject)
     {
         const auto code = [&] { return QStringList{"AD", "EP", "AD", "AD", "IN", "EP", "AD"}[draws_++ % 7]; };
-        const Record record = addInitialGrades(
-            student, subject,
-            {{inicial::result(First), code()}, {inicial::result(Second), code()},
-             {draws_ % 3 ? inicial::adquirida : inicial::proceso, "X"}});
+        const Record record = addInitialGrades(student, subject,
+                                               {{inicial::result(First), code()},
+                                                {inicial::result(Second), code()},
+                                                {draws_ % 3 ? inicial::adquirida : inicial::proceso, "X"}});
         for (const Period period : partialsAndExams)
             record.set(inicial::code(period), code());
         for (const Period period : allPartials)
@@ -386,8 +406,8 @@ protected:
     {
         const QStringList periods{"11", "12", "13", "1", "21", "22", "23", "2"};
         for (int line = 0; line < periods.size(); ++line)
-            expectPages(screen.click(variant + u'#' + QString::number(line + 1)), line < 4 ? "todos" : "todos#2",
-                        "libreta" + periods[line] + suffix, pages);
+            expectPages(screen.click(variant + u'#' + QString::number(line + 1)),
+                        line < 4 ? "todos" : "todos#2", "libreta" + periods[line] + suffix, pages);
     }
 
     void expectPages(Screen& screen, const QString& button, const QString& layout, int pages)
@@ -436,8 +456,9 @@ TEST_F(FullCards, EveryInitialCardTakesOneSheet)
     addClass("P1A", 18);
     openInitial([&](Screen& screen) {
         screen.click("Filtrar");
-        for (const auto& [form, ofQuimestre, ofYear] :
-             {std::tuple{QString{"A"}, "I", "libreta_I"}, {"B", "Ib", "libreta_I1"}, {"C", "Ic", "libreta_I2"}}) {
+        for (const auto& [form, ofQuimestre, ofYear] : {std::tuple{QString{"A"}, "I", "libreta_I"},
+                                                        {"B", "Ib", "libreta_I1"},
+                                                        {"C", "Ic", "libreta_I2"}}) {
             printQuimestres(screen, form, ofQuimestre, 2);
             expectPages(screen.click("Forma " + form), "todos#3", ofYear, 2);
         }

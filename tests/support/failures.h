@@ -28,7 +28,7 @@ struct Trial {
 };
 
 // Each fails the first step, then the second, and so on, until the operation completes.
-void failEachStep(const Trial& trial); // the step throws, and the operation must throw too
+void failEachStep(const Trial& trial);   // the step throws, and the operation must throw too
 void killAtEachStep(const Trial& trial); // the operation runs in a process that dies at the step
 
 } // namespace tavorin

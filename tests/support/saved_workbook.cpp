@@ -43,10 +43,10 @@ SavedWorkbook::SavedWorkbook(const QString& path) : sheet_{python(reader, {path}
 SavedWorkbook::Cell SavedWorkbook::cell(const QString& address) const
 {
     const QJsonValue cell = sheet_["cells"][address];
-    return {cell["text"].toString(),  cell["kind"].toString(),  cell["format"].toString(),
-            cell["font"].toString(),  cell["size"].toInt(),     cell["bold"].toBool(),
-            cell["colour"].toString(), cell["fill"].toString(), cell["centred"].toBool(),
-            cell["wrapped"].toBool(), cell["borders"].toString()};
+    return {cell["text"].toString(),   cell["kind"].toString(),   cell["format"].toString(),
+            cell["font"].toString(),   cell["size"].toInt(),      cell["bold"].toBool(),
+            cell["colour"].toString(), cell["fill"].toString(),   cell["centred"].toBool(),
+            cell["wrapped"].toBool(),  cell["borders"].toString()};
 }
 
 QStringList SavedWorkbook::row(int number) const

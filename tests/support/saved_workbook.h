@@ -26,7 +26,7 @@ public:
 
     Cell cell(const QString& address) const;
     QString operator[](const QString& address) const { return cell(address).text; }
-    QStringList row(int number) const; // from column A to its last value
+    QStringList row(int number) const;                               // from column A to its last value
     QStringList column(const QString& name, int firstRow = 1) const; // down to the last row
     int lastRow() const;                                             // the last with a value
 

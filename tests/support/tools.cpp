@@ -13,7 +13,8 @@ QByteArray outputOf(const QString& program, const QStringList& arguments)
     QProcess process;
     process.start(program, arguments);
     process.closeWriteChannel();
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
         throw Error{program + " failed: " + process.readAllStandardError() + process.readAllStandardOutput()};
     return process.readAllStandardOutput();
 }

@@ -38,7 +38,8 @@ Configuration Configuration::load(const QString& dataFolder)
         configuration.*text = file.value(key, configuration.*text).toString().trimmed();
     configuration.providerPort = file.value(portKey, configuration.providerPort).toInt();
     if (!configuration.trustedCertificate.isEmpty())
-        configuration.trustedCertificate = QDir{dataFolder}.absoluteFilePath(configuration.trustedCertificate);
+        configuration.trustedCertificate =
+            QDir{dataFolder}.absoluteFilePath(configuration.trustedCertificate);
 
     file.beginGroup(drivesGroup);
     for (const QString& letter : file.childKeys())

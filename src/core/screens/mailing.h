@@ -12,7 +12,8 @@ namespace tavorin {
 bool checkSender(Run& run);
 bool checkConnection(Run& run, const QString& refusal = "Lo siento pero no encuentro conección a internet");
 
-// `sending` follows "enviando email : " in the last notice. `explanation` is shown ahead of a failure's details.
+// `sending` follows "enviando email : " in the last notice. `explanation` is shown ahead of a failure's
+// details.
 bool sendUserMail(Run& run, const Mail& mail, const QString& sending, const Prompt& explanation);
 
 // With its connection check. `kind` goes into the subject: "Error", "Datos", "IMP", "Mensaje".

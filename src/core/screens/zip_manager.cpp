@@ -65,8 +65,9 @@ private:
             return;
         QString pattern = *folder + "/*.*";
         Form form{run_.ui, "filtro_archivos", "Filtro de archivos"};
-        form.show(Column{pathBox("Agregar archivos que contengan", pattern, "filtro"),
-                         Row{stretch, closeButton("Aceptar", [&] { add(pattern); }), closeButton("Cancelar")}});
+        form.show(
+            Column{pathBox("Agregar archivos que contengan", pattern, "filtro"),
+                   Row{stretch, closeButton("Aceptar", [&] { add(pattern); }), closeButton("Cancelar")}});
     }
 
     void remove(bool onlySelected)
@@ -87,7 +88,9 @@ public:
     {
         Zip1.baseFolder = run.folder.path();
         Zip1.Sobrescribir = 10;
-        Zip1.askToOverwrite = [&run](const QString& path) { return run.ui.ask("Sobrescribir " + path + " ?"); };
+        Zip1.askToOverwrite = [&run](const QString& path) {
+            return run.ui.ask("Sobrescribir " + path + " ?");
+        };
     }
 
     void show()
@@ -104,11 +107,14 @@ private:
     Item packingPage()
     {
         const auto browse = [this] {
-            target_ = run_.ui.chooseNewFile("Archivo zip de destino", run_.folder.path(), zipFilter).value_or(target_);
+            target_ = run_.ui.chooseNewFile("Archivo zip de destino", run_.folder.path(), zipFilter)
+                          .value_or(target_);
         };
         return Column{
-            Row{pathBox("Archivo zip de destino", target_, "destino"), button("buscar", browse).named("buscar_destino")},
-            Row{included_.group("Archivos a incluir", "incluir"), excluded_.group("Archivos a excluir", "excluir")},
+            Row{pathBox("Archivo zip de destino", target_, "destino"),
+                button("buscar", browse).named("buscar_destino")},
+            Row{included_.group("Archivos a incluir", "incluir"),
+                excluded_.group("Archivos a excluir", "excluir")},
             Row{textArea("Comentario", {Zip1.Comentario, TextField{"comentario", 4000}}, 45, 2),
                 button("Cargar", [this] { loadComment(); })},
             Row{passwordBox("clave_comprimir").password().shownIf([this] { return !passwordInClear_; }),
@@ -119,7 +125,8 @@ private:
     Item unpackingPage()
     {
         const auto browseSource = [this] {
-            source_ = run_.ui.chooseFile("Archivo zip de origen", run_.folder.path(), zipFilter).value_or(source_);
+            source_ =
+                run_.ui.chooseFile("Archivo zip de origen", run_.folder.path(), zipFilter).value_or(source_);
         };
         const auto browseFolder = [this] {
             if (const auto folder = run_.ui.chooseFolder("Carpeta de destino", run_.folder.path()))
@@ -138,7 +145,9 @@ private:
             dropDown("Método", {Zip1.Compresion},
                      numberedList({{3, {"La mejor"}}, {2, {"Normal"}}, {1, {"Minima"}}, {0, {"Ninguna"}}})),
             dropDown("Sobrescribir", {Zip1.Sobrescribir},
-                     numberedList({{10, {"Preguntar antes"}}, {11, {"Siempre sobrescribir"}}, {12, {"Nunca sobrescribir"}}})),
+                     numberedList({{10, {"Preguntar antes"}},
+                                   {11, {"Siempre sobrescribir"}},
+                                   {12, {"Nunca sobrescribir"}}})),
             checkBox("Incluir subdirectorio", {Zip1.Subdirectorios}),
             checkBox("Restaurar estructura", {Zip1.RestaurarEstructura}),
             checkBox("Incluir archivos ocultos", {Zip1.IncluirArchivosOcultos}),
@@ -149,7 +158,10 @@ private:
             stretch};
     }
 
-    Box passwordBox(std::string_view name) { return box("Contraseña", {Zip1.Contraseña, TextField{name, 24}}); }
+    Box passwordBox(std::string_view name)
+    {
+        return box("Contraseña", {Zip1.Contraseña, TextField{name, 24}});
+    }
 
     void loadComment()
     {

@@ -9,8 +9,8 @@ namespace tavorin::paper {
 QString valueOf(const AnyField& field);   // "{nota1}"
 QString ofStudent(const AnyField& field); // "est.comp1"
 
-QString nameOf(Quimestre quimestre);   // "Primer quimestre"
-QString ordinalOf(Period period); // "1er."
+QString nameOf(Quimestre quimestre); // "Primer quimestre"
+QString ordinalOf(Period period);    // "1er."
 QString periodName(const CardChoice& card);
 
 // Components stand indented under their subject.

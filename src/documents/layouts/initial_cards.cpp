@@ -35,7 +35,8 @@ Columns outcomeColumns(const QString& heading, const TextField& code, CardVarian
 
     Columns levels;
     for (const it::InitialLevel& level : describedLevels()) {
-        const Text cross = QString{"{iif(!empty(%1) and %1 == %2, 'X', '')}"}.arg(code.title(), level.code.title());
+        const Text cross =
+            QString{"{iif(!empty(%1) and %1 == %2, 'X', '')}"}.arg(code.title(), level.code.title());
         levels.emplace_back(valueOf(level.name), cross.bold().centered(), 12);
     }
     return outcome + Columns{spanning("Nivel alcanzado", levels)};
@@ -70,7 +71,8 @@ Columns columnsOf(const CardChoice& card)
 
 Block initialScale()
 {
-    std::vector<Block> lines{Text{"Escala de valoración"}.scaled(0.8).bold().colored(teal), rule(), space(0.8)};
+    std::vector<Block> lines{Text{"Escala de valoración"}.scaled(0.8).bold().colored(teal), rule(),
+                             space(0.8)};
     for (const auto& [code, name, description] : it::initialLevels) {
         const Block meaning = description ? note(valueOf(*description)) : Block{};
         lines.push_back(beside({note("**" + valueOf(code) + "**").millimetres(8),
@@ -87,19 +89,20 @@ Layout initialCard(const CardChoice& card)
     // G_INICIAL holds only the beginning of a long name.
     const QString subject = "iif(empty(mat.nom_mat), nom_mat, mat.nom_mat)";
     const Columns columns = Columns{subjectColumn("Ámbito de aprendizaje", subject, 40)} + columnsOf(card);
-    const Block child{space(1), Text{"{apellid} {nombres}"}.scaled(1.25).bold().colored(teal),
-                      beside({facts({{"Curso", "{titulo}"}}).share(2), Block{Text{"Código:  **{num_mat}**"}.right()}}),
-                      beside({facts({{"Tutor(a)", "{pro_guia}"}}).share(2), printDate()})};
-    Layout layout = RecordSheet{
-        .title = "Informe de desarrollo y aprendizaje",
-        .subtitle = periodName(card),
-        .look = look,
-        .groupBy = "num_mat",
-        .halfPage = true, // for its narrow margins
-        .body = {beside({child, photo(16)}), space(1)},
-        .columns = columns,
-        .below = {behaviourLine(card).sized(8), writingLines("Observaciones y recomendaciones", 2), space(4),
-                  initialScale(), behaviourScale(), cardSignatures()}};
+    const Block child{
+        space(1), Text{"{apellid} {nombres}"}.scaled(1.25).bold().colored(teal),
+        beside({facts({{"Curso", "{titulo}"}}).share(2), Block{Text{"Código:  **{num_mat}**"}.right()}}),
+        beside({facts({{"Tutor(a)", "{pro_guia}"}}).share(2), printDate()})};
+    Layout layout = RecordSheet{.title = "Informe de desarrollo y aprendizaje",
+                                .subtitle = periodName(card),
+                                .look = look,
+                                .groupBy = "num_mat",
+                                .halfPage = true, // for its narrow margins
+                                .body = {beside({child, photo(16)}), space(1)},
+                                .columns = columns,
+                                .below = {behaviourLine(card).sized(8),
+                                          writingLines("Observaciones y recomendaciones", 2), space(4),
+                                          initialScale(), behaviourScale(), cardSignatures()}};
     layout.detail = valueRow(columns, 6).draw(layout.page.body().width(), look);
     return layout;
 }

@@ -38,8 +38,8 @@ TableColumn averageColumn(const Text& heading, const GradeField& field, double c
 // The column that the card is about, and beside it what its grade means.
 Columns outcomeColumns(const Text& heading, const GradeField& field, const Text& average)
 {
-    const QString meaning = QString{"{iif(%1 = 0, '', iif(%2, %3, cuali(%1)))}"}.arg(field.title(), inLetters,
-                                                                                     projectBand("club_1", field));
+    const QString meaning = QString{"{iif(%1 = 0, '', iif(%2, %3, cuali(%1)))}"}.arg(
+        field.title(), inLetters, projectBand("club_1", field));
     const QString averageMeaning = "{cuali(" + average.wording().sliced(1).chopped(1) + ")}";
     return {markColumn(heading, field, 8).strong().total(average),
             TableColumn{"Escala cualitativa", Text{meaning}.centered(), 14}.total(averageMeaning)};
@@ -95,10 +95,10 @@ Columns yearColumns(int exams)
     Columns sittings{markColumn("Recup.", mates::recupera), markColumn("Suplet.", mates::suple),
                      markColumn("Remed.", mates::remedial), markColumn("Gracia", mates::gracia)};
     sittings.erase(sittings.begin() + 1 + exams, sittings.end());
-    const Text average = grade(
-        QString{"iif(count(%1 and pro_def = 0) > 0, 0, Truncar(mean(pro_def, %1), 2))"}.arg(counted));
-    return Columns{spanning("Quimestres", {averageColumn("1er.", mates::nota1, 5),
-                                           averageColumn("2do.", mates::nota2, 5)}),
+    const Text average =
+        grade(QString{"iif(count(%1 and pro_def = 0) > 0, 0, Truncar(mean(pro_def, %1), 2))"}.arg(counted));
+    return Columns{spanning("Quimestres",
+                            {averageColumn("1er.", mates::nota1, 5), averageColumn("2do.", mates::nota2, 5)}),
                    averageColumn("Promedio\nanual", mates::pro_not, 8), spanning("Exámenes", sittings)}
            + outcomeColumns("Nota\nfinal", mates::pro_def, average);
 }
@@ -106,7 +106,8 @@ Columns yearColumns(int exams)
 TableColumn standingColumn()
 {
     const Text standing{
-        "{iif(subg == 'P1' or cuan == 'S', '', iif(pro_def >= 7, 'Aprobada', iif(suple_n == '*', 'Faltan notas', "
+        "{iif(subg == 'P1' or cuan == 'S', '', iif(pro_def >= 7, 'Aprobada', iif(suple_n == '*', 'Faltan "
+        "notas', "
         "iif(remedial > 0 or gracia > 0, 'No aprobada', iif(suple_n == 'R' or suple > 0, 'Remedial', "
         "iif(suple_n == 'S', 'Supletorio', ''))))))}"};
     return {"Situación", standing.centered().redWhen("pro_def < 7"), 11};
@@ -154,9 +155,9 @@ Block gradeScale()
 {
     std::vector<std::pair<Text, Text>> levels;
     for (const auto& [abbreviation, description, from, to] : std::span{it::gradeLevels}.first<4>())
-        levels.emplace_back(valueOf(abbreviation), QString{"%1 ({%2:2} a {%3:2})"}.arg(
-                                                       valueOf(description), from.title(),
-                                                       to ? to->title() : it::pt.title()));
+        levels.emplace_back(valueOf(abbreviation),
+                            QString{"%1 ({%2:2} a {%3:2})"}.arg(valueOf(description), from.title(),
+                                                                to ? to->title() : it::pt.title()));
     return legend("Escala de calificaciones", levels);
 }
 
@@ -206,9 +207,10 @@ Block halfSheetClosing()
 
 Block wholeSheetClosing()
 {
-    return Block{space(2), writingLines("Observaciones y recomendaciones", 3), space(6),
-                 beside({gradeScale().share(1.6), projectScale()}, 8), space(3), behaviourScale(), space(4),
-                 cardSignatures()}
+    return Block{space(2), writingLines("Observaciones y recomendaciones", 3),
+                 space(6), beside({gradeScale().share(1.6), projectScale()}, 8),
+                 space(3), behaviourScale(),
+                 space(4), cardSignatures()}
         .sized(9);
 }
 
@@ -242,11 +244,12 @@ Layout reportCard(const CardChoice& card)
 
 Block promotionRules()
 {
-    return legend("Para aprobar el año",
-                  {{"1.", "La nota del quimestre suma el 80 % del promedio de sus parciales y el 20 % del examen."},
-                   {"2.", "El promedio anual es el de los dos quimestres; una asignatura se aprueba con 7.00."},
-                   {"3.", "Desde octavo grado, de 5.00 a 6.99 se rinde supletorio; con menos, remedial."},
-                   {"4.", "Un examen supletorio, remedial o de gracia aprobado da la nota final de 7.00."}});
+    return legend(
+        "Para aprobar el año",
+        {{"1.", "La nota del quimestre suma el 80 % del promedio de sus parciales y el 20 % del examen."},
+         {"2.", "El promedio anual es el de los dos quimestres; una asignatura se aprueba con 7.00."},
+         {"3.", "Desde octavo grado, de 5.00 a 6.99 se rinde supletorio; con menos, remedial."},
+         {"4.", "Un examen supletorio, remedial o de gracia aprobado da la nota final de 7.00."}});
 }
 
 Block receipts()
@@ -263,7 +266,9 @@ Block receipts()
 Layout cardBack()
 {
     const Look look{.size = 9};
-    const Block student{space(2), Text{"{apellid} {nombres}"}.scaled(1.3).bold().colored(teal), space(1),
+    const Block student{space(2),
+                        Text{"{apellid} {nombres}"}.scaled(1.3).bold().colored(teal),
+                        space(1),
                         facts({{"Curso", "{niv_()} “{paral}”"}}),
                         facts({{"Código", "{num_mat}"}, {"Representante", "{represe}", 3}}),
                         facts({{"Tutor(a)", "{pro_guia}"}})};

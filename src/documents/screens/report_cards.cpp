@@ -38,14 +38,14 @@ public:
     void show()
     {
         Form form{run_.ui, "f_libreta", [this] { return captionLead_ + campusName_; }};
-        form.show(Column{
-            classChooser(),
-            Row{list_, Column{photoBox(run_, [this] { return students_[estno::num_mat]; }), stretch}},
-            Row{quimestreGroup(first_), quimestreGroup(second_),
-                yearGroup("Exámenes", supplementary_, {"Supletorio", "Remedial", "Gracia"}),
-                yearGroup("Final", final_, {"Resumen A", "Resumen B", "Resumen C"})},
-            Row{variantNotes(), stretch, cardsPerPage()}, Row{printerRow(run_, list_), stretch},
-            lastButtons()});
+        form.show(
+            Column{classChooser(),
+                   Row{list_, Column{photoBox(run_, [this] { return students_[estno::num_mat]; }), stretch}},
+                   Row{quimestreGroup(first_), quimestreGroup(second_),
+                       yearGroup("Exámenes", supplementary_, {"Supletorio", "Remedial", "Gracia"}),
+                       yearGroup("Final", final_, {"Resumen A", "Resumen B", "Resumen C"})},
+                   Row{variantNotes(), stretch, cardsPerPage()}, Row{printerRow(run_, list_), stretch},
+                   lastButtons()});
     }
 
 private:
@@ -93,8 +93,8 @@ private:
 
     static Item variantNotes()
     {
-        return Row{label("A : hasta 10 materias").note(), "  ", label("B : de 11 hasta 14 materias").note(), "  ",
-                   label("C : más de 15 materias").note()};
+        return Row{label("A : hasta 10 materias").note(), "  ", label("B : de 11 hasta 14 materias").note(),
+                   "  ", label("C : más de 15 materias").note()};
     }
 
     Item cardsPerPage()

@@ -77,10 +77,12 @@ void certif_ver(Run& run, const Record& student)
     std::optional<StudentAverages> totals;
     bool editing = false;
 
-    const Grid list =
-        grid(subjects, subjectColumns([&] { return editing; }))
-            .compact().visibleRows(18)
-            .rowColour([](const Record& subject) { return QColor{isAtRisk(subject) ? colours::red : Qt::black}; });
+    const Grid list = grid(subjects, subjectColumns([&] { return editing; }))
+                          .compact()
+                          .visibleRows(18)
+                          .rowColour([](const Record& subject) {
+                              return QColor{isAtRisk(subject) ? colours::red : Qt::black};
+                          });
     const auto calculateTotals = [&] {
         subjects.refresh();
         const std::optional averages = recalculateSubjects(subjects);

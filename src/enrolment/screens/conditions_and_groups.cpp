@@ -16,23 +16,24 @@ void condicional(Run& run)
     QString ap_aux = students.current()[apellid];
     Form form{run.ui, "condicional", "Condiciones de Matriculas"};
 
-    const Grid list = students.grid(
-        {column("Ext", cod_ext), column("Num_Mat", num_mat).onEnter([&](const Record&) { list.focus(mat_condic); }),
-         fullNameColumn("Apellidos - Nombres"), column(curso), column(estno::espec), column(paral),
-         column(matri), column("Condición SI", mat_condic).editable(),
-         column("Observación", observa1).editable()});
+    const Grid list =
+        students.grid({column("Ext", cod_ext),
+                       column("Num_Mat", num_mat).onEnter([&](const Record&) { list.focus(mat_condic); }),
+                       fullNameColumn("Apellidos - Nombres"), column(curso), column(estno::espec),
+                       column(paral), column(matri), column("Condición SI", mat_condic).editable(),
+                       column("Observación", observa1).editable()});
     const auto by = [&](const Order& order) { return [&students, order] { students.orderBy(order); }; };
     const auto filter = [&] {
         showClass(run.ui, students.view(), run.cu_aux, students.pa_aux(), {paral, apellid, nombres});
     };
 
-    form.show(Column{list,
-                     Row{"Ordenar:", button("Curso", by({curso, paral, apellid, nombres})),
-                         button("Num_mat", by({num_mat})), button("Apellido", by(byName())),
-                         button("Quitar filtro", by({num_mat})), stretch,
-                         classFilter(run.cu_aux, students.pa_aux(), filter, "Curso :", "Paralelo :")},
-                     Row{surnameSearch("Apellido:", ap_aux, list, {{"→", by(byName())}}), stretch,
-                         closeButton()}});
+    form.show(
+        Column{list,
+               Row{"Ordenar:", button("Curso", by({curso, paral, apellid, nombres})),
+                   button("Num_mat", by({num_mat})), button("Apellido", by(byName())),
+                   button("Quitar filtro", by({num_mat})), stretch,
+                   classFilter(run.cu_aux, students.pa_aux(), filter, "Curso :", "Paralelo :")},
+               Row{surnameSearch("Apellido:", ap_aux, list, {{"→", by(byName())}}), stretch, closeButton()}});
 }
 
 void grupos(Run& run)
@@ -41,9 +42,9 @@ void grupos(Run& run)
     QString ap_aux = students.current()[apellid];
     Form form{run.ui, "grupos", "Distrubución de Grupos"};
 
-    const Grid list = students.grid({column("Ext", cod_ext), column("Num_Mat", num_mat),
-                                      fullNameColumn("Apellidos - Nombres"), column(curso), column(estno::espec),
-                                      column(paral), column("Reti", reti), column("GRUPO", grupo)});
+    const Grid list = students.grid(
+        {column("Ext", cod_ext), column("Num_Mat", num_mat), fullNameColumn("Apellidos - Nombres"),
+         column(curso), column(estno::espec), column(paral), column("Reti", reti), column("GRUPO", grupo)});
     const auto filter = [&] {
         if (!showClass(run.ui, students.view(), run.cu_aux, students.pa_aux(), classOrder(run.settings)))
             students.filterBy({}); // The class may be at another campus.
@@ -53,7 +54,8 @@ void grupos(Run& run)
 
     form.show(Column{
         list,
-        Row{classFilter(run.cu_aux, students.pa_aux(), filter), button("Reset", [&] { students.orderByCode(); }), stretch,
+        Row{classFilter(run.cu_aux, students.pa_aux(), filter),
+            button("Reset", [&] { students.orderByCode(); }), stretch,
             surnameSearch("Apellido:", ap_aux, list, {{"busca", [&] { students.orderBy(byName()); }}})},
         students.campusFilter([&] { list.focus(); }),
         Row{brandPicture(run), stretch,

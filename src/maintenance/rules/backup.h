@@ -6,7 +6,7 @@ namespace tavorin {
 
 inline constexpr auto externalBackupFolder = "G-RESPALDO";
 
-QString backupNameFor(QDate day); // "G20150731"
+QString backupNameFor(QDate day);       // "G20150731"
 bool isBackupName(const QString& name); // a letter and eight digits
 
 // On a Monday without a backup of that day; on other days, without one in the last eleven days of

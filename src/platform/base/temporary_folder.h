@@ -13,7 +13,8 @@ public:
     TemporaryFolder() : folder_{QDir::tempPath() + "/tavorin-XXXXXX"}
     {
         if (!folder_.isValid())
-            throw Error{"No se pudo crear una carpeta temporal en " + QDir::tempPath(), ErrorCode::InputOutput};
+            throw Error{"No se pudo crear una carpeta temporal en " + QDir::tempPath(),
+                        ErrorCode::InputOutput};
     }
 
     QString path() const { return folder_.path(); }

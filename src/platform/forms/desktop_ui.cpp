@@ -168,7 +168,8 @@ std::optional<QString> DesktopUi::chooseFile(const QString& title, const QString
     return unlessEmpty(QFileDialog::getOpenFileName(front(), title, folder, filter));
 }
 
-std::optional<QString> DesktopUi::chooseNewFile(const QString& title, const QString& folder, const QString& filter)
+std::optional<QString> DesktopUi::chooseNewFile(const QString& title, const QString& folder,
+                                                const QString& filter)
 {
     return unlessEmpty(QFileDialog::getSaveFileName(front(), title, folder, filter));
 }

@@ -28,7 +28,8 @@ public:
     void endProgress() override;
     std::optional<QString> chooseFile(const QString& title, const QString& folder,
                                       const QString& filter) override;
-    std::optional<QString> chooseNewFile(const QString& title, const QString& folder, const QString& filter) override;
+    std::optional<QString> chooseNewFile(const QString& title, const QString& folder,
+                                         const QString& filter) override;
     std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
     bool choosePrinter(QPrinter& printer) override;
     bool open(const QString& fileOrAddress) override;

@@ -33,7 +33,10 @@ struct Style {
     bool top = false;
     bool bottom = false;
 
-    auto key() const { return std::tie(font, format, size, colour, fill, bold, centred, wrapped, sides, top, bottom); }
+    auto key() const
+    {
+        return std::tie(font, format, size, colour, fill, bold, centred, wrapped, sides, top, bottom);
+    }
     bool operator<(const Style& other) const { return key() < other.key(); }
 };
 
@@ -109,8 +112,8 @@ private:
     void addCellsThatShow(const Workbook::Styling& styling)
     {
         const CellBlock& block = styling.block;
-        if ((styling.trait != Trait::Fill && styling.trait != Trait::Ruled) || block.lastRow == CellBlock::allRows
-            || block.lastColumn == CellBlock::allColumns)
+        if ((styling.trait != Trait::Fill && styling.trait != Trait::Ruled)
+            || block.lastRow == CellBlock::allRows || block.lastColumn == CellBlock::allColumns)
             return;
         for (int row = block.firstRow; row <= block.lastRow; ++row)
             for (int column = block.firstColumn; column <= block.lastColumn; ++column)
@@ -195,7 +198,8 @@ private:
         // Spreadsheets have no days before 1900, and a mistyped year should still be seen.
         if (day.year() < 1900)
             return worksheet_write_string(sheet_, row, column, day.toString("dd/MM/yyyy").toUtf8(), format);
-        lxw_datetime moment{day.year(), day.month(), day.day(), time.hour(), time.minute(), 1.0 * time.second()};
+        lxw_datetime moment{day.year(),  day.month(),   day.day(),
+                            time.hour(), time.minute(), 1.0 * time.second()};
         return worksheet_write_datetime(sheet_, row, column, &moment, format);
     }
 
@@ -204,9 +208,9 @@ private:
         const QByteArray bytes = files::read(picture.path);
         QByteArray name = picture.name.toUtf8();
         lxw_image_options options{.object_position = LXW_OBJECT_MOVE_DONT_SIZE, .description = name.data()};
-        if (worksheet_insert_image_buffer_opt(sheet_, picture.block.firstRow - 1, picture.block.firstColumn - 1,
-                                              reinterpret_cast<const unsigned char*>(bytes.data()),
-                                              bytes.size(), &options)
+        if (worksheet_insert_image_buffer_opt(
+                sheet_, picture.block.firstRow - 1, picture.block.firstColumn - 1,
+                reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &options)
             != LXW_NO_ERROR)
             throw Error{"La imagen está dañada: " + picture.path, ErrorCode::BadFile};
     }
@@ -215,9 +219,11 @@ private:
     void fitPicturesToRows()
     {
         constexpr double pointsPerInch = 72;
-        for (auto* picture = STAILQ_FIRST(sheet_->image_props); picture; picture = STAILQ_NEXT(picture, list_pointers))
+        for (auto* picture = STAILQ_FIRST(sheet_->image_props); picture;
+             picture = STAILQ_NEXT(picture, list_pointers))
             if (const auto row = book_.heights_.find(picture->row + 1); row != book_.heights_.end())
-                picture->x_scale = picture->y_scale = row->second * picture->y_dpi / (picture->height * pointsPerInch);
+                picture->x_scale = picture->y_scale =
+                    row->second * picture->y_dpi / (picture->height * pointsPerInch);
     }
 
     void check(lxw_error result) const

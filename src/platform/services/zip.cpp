@@ -194,8 +194,8 @@ ZipResult Zip::Comprimir() const
 
     const QString draft = archive + u'.' + QUuid::createUuid().toString(QUuid::Id128).left(8) + ".tmp";
     const auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
-    files::write(draft,
-                 packedBytes(selection.contents(), {deflateLevel(Compresion), Contraseña, Comentario}, archive));
+    files::write(draft, packedBytes(selection.contents(), {deflateLevel(Compresion), Contraseña, Comentario},
+                                    archive));
     ZipReader{draft, Contraseña}.verify();
     files::rename(draft, archive);
     return {selection.fileCount()};
@@ -205,7 +205,8 @@ std::optional<ZipRefusal> Zip::Agregar(const QString& file, const QString& optio
 {
     const QString name = file.trimmed().toUpper();
     if (ArchivosIncluir.contains(name))
-        return ZipRefusal{"El archivo " + name + " Ya se ha agregado con anterioridad", "Archivo", false, 3200};
+        return ZipRefusal{"El archivo " + name + " Ya se ha agregado con anterioridad", "Archivo", false,
+                          3200};
     const QString sign = option.trimmed();
     if (sign != "+" && sign != "-")
         return ZipRefusal{"Error de parametro, A:Inlcuir en zip, E:Excluir en zip", "Parametro", true, 6400};

@@ -58,7 +58,8 @@ bool isLink(zip_t* handle, quint64 index)
 
 } // namespace
 
-QByteArray packedBytes(const std::vector<FileToPack>& contents, const Packing& packing, const QString& archive)
+QByteArray packedBytes(const std::vector<FileToPack>& contents, const Packing& packing,
+                       const QString& archive)
 {
     const auto failure = [&](const QString& reason) {
         return Error{QString{"No se pudo comprimir %1: %2"}.arg(archive, reason), ErrorCode::InputOutput};
@@ -126,7 +127,8 @@ void ZipReader::read(const Entry& entry, const std::function<void(QByteArrayView
 {
     const QByteArray password = password_.toUtf8();
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file{
-        zip_fopen_index_encrypted(handle_.get(), entry.index, 0, password.isEmpty() ? nullptr : password.data()),
+        zip_fopen_index_encrypted(handle_.get(), entry.index, 0,
+                                  password.isEmpty() ? nullptr : password.data()),
         zip_fclose};
     if (!file)
         refuse(entry.name + ", " + zip_strerror(handle_.get()));

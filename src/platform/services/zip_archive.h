@@ -24,7 +24,8 @@ struct Packing {
     QString comment;
 };
 
-QByteArray packedBytes(const std::vector<FileToPack>& contents, const Packing& packing, const QString& archive);
+QByteArray packedBytes(const std::vector<FileToPack>& contents, const Packing& packing,
+                       const QString& archive);
 
 class ZipReader {
 public:

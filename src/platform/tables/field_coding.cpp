@@ -75,7 +75,9 @@ bool putDigits(char* into, int width, int decimals, Decimal number)
     char* start = end;
     std::uint64_t units = inUnits(number, decimals);
     const bool negative = number < 0 && units > 0;
-    const auto nextDigit = [&units] { return static_cast<char>('0' + std::exchange(units, units / 10) % 10); };
+    const auto nextDigit = [&units] {
+        return static_cast<char>('0' + std::exchange(units, units / 10) % 10);
+    };
 
     for (int place = std::min(decimals, 255); place > 0; --place)
         *--start = place > Decimal::places ? '0' : nextDigit();
@@ -142,7 +144,9 @@ bool putValue(const StoredField& field, char* into, const Value& value)
     case 'N': return putDigits(into, field.width, field.decimals, value.number());
     }
     const auto type = field.readAs();
-    return type && (type == FieldType::Number ? putNumber(field, into, value.number()) : putDay(field, into, value));
+    return type
+           && (type == FieldType::Number ? putNumber(field, into, value.number())
+                                         : putDay(field, into, value));
 }
 
 } // namespace
@@ -215,8 +219,8 @@ bool put(const StoredField& field, char* record, const Value& value)
 
 void refuse(const StoredField& field, const Value& value, const QString& table)
 {
-    throw Error{QString{"El valor %1 no cabe en el campo %2 de %3."}.arg(value.text(),
-                                                                         code_page::decode(field.name), table),
+    throw Error{QString{"El valor %1 no cabe en el campo %2 de %3."}.arg(
+                    value.text(), code_page::decode(field.name), table),
                 ErrorCode::Overflow};
 }
 

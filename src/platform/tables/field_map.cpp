@@ -24,7 +24,8 @@ FieldMap::FieldMap(const Structure& from, const Structure& to)
         if (!source->isStoredLike(target) || hasFlagBits(*source) || hasFlagBits(target))
             singles_.emplace_back(source, &target);
         else if (Run* last = runs_.empty() ? nullptr : &runs_.back();
-                 last && last->from + last->length == source->offset && last->to + last->length == target.offset)
+                 last && last->from + last->length == source->offset
+                 && last->to + last->length == target.offset)
             last->length += target.width;
         else
             runs_.push_back({source->offset, target.offset, target.width});

@@ -70,8 +70,9 @@ Condition equals(const AnyField& field, const Value& value)
 
 Condition startsWith(const Field<QString>& field, const QString& prefix)
 {
-    return onStoredText(
-        field, [start = code_page::encode(prefix)](std::string_view text) { return paddedStartsWith(text, start); });
+    return onStoredText(field, [start = code_page::encode(prefix)](std::string_view text) {
+        return paddedStartsWith(text, start);
+    });
 }
 
 SortKey descending(SortKey key)

@@ -97,8 +97,8 @@ void Record::copyFrom(const Record& source, const Fields& fields) const
     editAsOne(*this, [&](const TableStore& store, char* bytes) {
         for (const AnyField& field : fields) {
             if (from)
-                FieldMap::copyField(from->field(field), from->bytes(source.number_), store.field(field), bytes,
-                                    store.name());
+                FieldMap::copyField(from->field(field), from->bytes(source.number_), store.field(field),
+                                    bytes, store.name());
             else
                 coding::put(store.field(field), bytes, {});
         }

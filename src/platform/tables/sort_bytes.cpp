@@ -24,7 +24,9 @@ void appendAs(std::string& bytes, FieldType type, const Value& value)
 {
     const auto day = [&] { return value.date().isValid() ? value.date().toJulianDay() : 0; };
     switch (type) {
-    case FieldType::Text: (bytes += coding::withoutPadding(code_page::encode(value.text()))) += endOfText; break;
+    case FieldType::Text:
+        (bytes += coding::withoutPadding(code_page::encode(value.text()))) += endOfText;
+        break;
     case FieldType::Number: appendNumber(bytes, value.number().millionths()); break;
     case FieldType::Date: appendNumber(bytes, day()); break;
     case FieldType::DateTime:

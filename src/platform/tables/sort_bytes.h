@@ -15,6 +15,7 @@ void appendSortBytes(std::string& bytes, const Order& order, const Record& recor
 std::optional<std::string> sortBytesOfKey(const TableStore& store, const Order& order, const Key& key);
 
 // Where the records whose order begins with this text may lie, the earliest place first.
-std::vector<std::string> sortBytesOfPrefix(const TableStore& store, const Order& order, const QString& prefix);
+std::vector<std::string> sortBytesOfPrefix(const TableStore& store, const Order& order,
+                                           const QString& prefix);
 
 } // namespace tavorin

@@ -21,7 +21,7 @@ public:
     int size() const { return size_; }
     bool contains(int number) const { return number < std::ssize(keyPlaces_) && keyPlaces_[number] != 0; }
     std::string_view keyOf(int number) const;
-    int at(int row) const;      // 0 outside the list
+    int at(int row) const;       // 0 outside the list
     int rowOf(int number) const; // -1 when it is not in the list
     std::vector<int> numbers() const;
 

@@ -26,7 +26,8 @@ constexpr int longestName = 10, widestField = 255, longestRecord = 65'500, mostF
 
 Error damaged(const QString& name, std::source_location where = std::source_location::current())
 {
-    return Error{QString{"El archivo %1 no es una tabla o está dañado."}.arg(name), ErrorCode::BadFile, where};
+    return Error{QString{"El archivo %1 no es una tabla o está dañado."}.arg(name), ErrorCode::BadFile,
+                 where};
 }
 
 bool isCurrentFamily(char version)
@@ -53,8 +54,9 @@ StoredField declared(const AnyField& field)
 
 StoredField described(QByteArrayView descriptor)
 {
-    StoredField stored{lowerCase({descriptor.data(), qstrnlen(descriptor.data(), typeAt)}), descriptor[typeAt],
-                       static_cast<uchar>(descriptor[widthAt]), static_cast<uchar>(descriptor[decimalsAt])};
+    StoredField stored{lowerCase({descriptor.data(), qstrnlen(descriptor.data(), typeAt)}),
+                       descriptor[typeAt], static_cast<uchar>(descriptor[widthAt]),
+                       static_cast<uchar>(descriptor[decimalsAt])};
     std::ranges::copy(descriptor, stored.descriptor.begin());
     return stored;
 }

@@ -50,7 +50,8 @@ Table Table::parse(QByteArrayView bytes, const QString& nameForErrors)
     RecordImage records{structure->recordLength()};
     records.resize(structure->recordCountIn(bytes, bytes.size(), nameForErrors));
     for (const auto run : RecordImage::runs(1, records.count()))
-        std::memcpy(records.at(run.first), bytes.data() + structure->offsetOf(run.first), records.bytes(run).size());
+        std::memcpy(records.at(run.first), bytes.data() + structure->offsetOf(run.first),
+                    records.bytes(run).size());
     return Table{std::make_shared<TableStore>(QFileInfo{nameForErrors}.completeBaseName(), structure,
                                               std::move(records))};
 }

@@ -25,7 +25,8 @@ constexpr auto coarsestFileClock = 2s;
 
 Error busy(const QString& path, std::source_location where = std::source_location::current())
 {
-    return Error{QString{"El archivo %1 está en uso por otro usuario."}.arg(path), ErrorCode::FileBusy, where};
+    return Error{QString{"El archivo %1 está en uso por otro usuario."}.arg(path), ErrorCode::FileBusy,
+                 where};
 }
 
 void waitFor(const OsFile& file, ByteRange range, LockMode mode)

@@ -23,10 +23,16 @@ protected:
     void useAccountOf(const MailServer& server, const QString& mailPassword)
     {
         const MailAccount account = server.account();
-        for (const auto& [setting, value] : std::vector<std::pair<AnyField, QString>>{
-                 {it::smtp, account.server}, {it::e_pto, QString::number(account.port)}, {it::email, account.address},
-                 {it::e_puer, mailPassword}, {it::nombre, "COLEGIO UNO"}, {it::ciudad, "Loja"},
-                 {it::tel_col, "07-2000000"}, {it::email_i, "info@uno.example"}, {it::secre, "Eva Ruiz"}})
+        for (const auto& [setting, value] :
+             std::vector<std::pair<AnyField, QString>>{{it::smtp, account.server},
+                                                       {it::e_pto, QString::number(account.port)},
+                                                       {it::email, account.address},
+                                                       {it::e_puer, mailPassword},
+                                                       {it::nombre, "COLEGIO UNO"},
+                                                       {it::ciudad, "Loja"},
+                                                       {it::tel_col, "07-2000000"},
+                                                       {it::email_i, "info@uno.example"},
+                                                       {it::secre, "Eva Ruiz"}})
             run.settings.setValue(setting, value);
         run.settings.save(run.folder);
     }
@@ -83,7 +89,10 @@ TEST_F(ErrorForm, TheReportIsTriedUntilItGoesAndCarriesNoPassword)
     run.configuration.connectionCheck = "127.0.0.1:1";
 
     showError([&](Screen& form) {
-        form.fill("Nombre:", "Ana").fill("Email:", "ana@correo.example").click("Mensaje:").type("Al imprimir  ");
+        form.fill("Nombre:", "Ana")
+            .fill("Email:", "ana@correo.example")
+            .click("Mensaje:")
+            .type("Al imprimir  ");
         user.expectMessage("Lo siento pero no encuentro conección a internet");
         form.click(sendButton);
         server.serve(run.configuration);
@@ -101,17 +110,20 @@ TEST_F(ErrorForm, TheReportIsTriedUntilItGoesAndCarriesNoPassword)
     ASSERT_EQ(mails.size(), 1);
     EXPECT_EQ(mails[0].recipients, QStringList{"soporte@tavorin.example"});
     EXPECT_EQ(mails[0].subject, "TAVORIN Error 09/12/2026 10:30:00");
-    EXPECT_EQ(mails[0].body, QString{"COLEGIO UNO\n2026-2027 MATUTINA\nLoja07-2000000\ninfo@uno.example\nADM-Eva Ruiz\n\n"
-                                     "Nombre:  Ana\nEmail: ana@correo.example\nTeléfono: 07-2000000\nMensaje: Al imprimir\n\n"
-                                     "Linea:   %1\nMensaje: El archivo G_MATES.dbf está dañado\n"
-                                     "Código:  tests/core/screens/error_form_test.cpp\nError:   15\nPrograma:ErrorForm::ErrorForm"}
-                                 .arg(error.where().line()));
+    EXPECT_EQ(
+        mails[0].body,
+        QString{"COLEGIO UNO\n2026-2027 MATUTINA\nLoja07-2000000\ninfo@uno.example\nADM-Eva Ruiz\n\n"
+                "Nombre:  Ana\nEmail: ana@correo.example\nTeléfono: 07-2000000\nMensaje: Al imprimir\n\n"
+                "Linea:   %1\nMensaje: El archivo G_MATES.dbf está dañado\n"
+                "Código:  tests/core/screens/error_form_test.cpp\nError:   15\nPrograma:ErrorForm::ErrorForm"}
+            .arg(error.where().line()));
 
     const QString sent = mails[0].attachments["20261209.zip"];
     const QString contents = QString::fromLatin1(outputOf("unzip", {"-p", sent}));
     EXPECT_TRUE(contents.contains("OLD") && contents.contains("COLEGIO UNO"));
     EXPECT_EQ(outputOf("unzip", {"-p", sent, "G_MATES.dbf"}), "dañado");
-    for (const QString& secret : secrets + QStringList{MemoryFile::load(path("G_INSTIT.mem")).find("it_e_sello")->text()})
+    for (const QString& secret :
+         secrets + QStringList{MemoryFile::load(path("G_INSTIT.mem")).find("it_e_sello")->text()})
         EXPECT_FALSE(contents.contains(secret)) << secret.toStdString();
 
     EXPECT_TRUE(run.folder.has("respaldo/20261209.zip") && !run.folder.has("20261209.zip"));

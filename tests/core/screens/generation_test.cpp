@@ -19,7 +19,10 @@ struct Generating : testing::Test, School {
         return all;
     }
 
-    Record grades(const QString& cod_mat) { return run.open(tables::G_MATES).first(mates::cod_mat == cod_mat); }
+    Record grades(const QString& cod_mat)
+    {
+        return run.open(tables::G_MATES).first(mates::cod_mat == cod_mat);
+    }
 };
 
 TEST_F(Generating, GivesEachEnrolledStudentTheSubjectsOfHisCourseAndSpecialty)
@@ -74,10 +77,15 @@ TEST_F(Generating, RemovesARecordThatIsNoLongerCalledForOnlyWhenNothingWasEntere
     const Record left = addStudent("UNO", "ANA", "P1A", {{estno::matri, "X"}});
     const auto subject = [&](int number) { return addSubject(QString{"P1 %1"}.arg(10 + number), "MATERIA"); };
     const Period last{Quimestre::Second, 3};
-    const FieldValues entries{{mates::component(last, 5), 0.01_grade}, {mates::nota2ex, 7}, {mates::remedial, 7},
-                              {mates::behaviour(last), "A"}, {mates::criterion(last, 2), "B"}, {mates::justified(last), 1}};
+    const FieldValues entries{{mates::component(last, 5), 0.01_grade},
+                              {mates::nota2ex, 7},
+                              {mates::remedial, 7},
+                              {mates::behaviour(last), "A"},
+                              {mates::criterion(last, 2), "B"},
+                              {mates::justified(last), 1}};
     const FieldValues initialEntries{{inicial::code(Period::exam(Quimestre::Second)), "AD"},
-                                     {inicial::behaviour(last), "A"}, {inicial::adquirida, "X"}};
+                                     {inicial::behaviour(last), "A"},
+                                     {inicial::adquirida, "X"}};
     int number = 0;
     addGrades(left, subject(number++), {{mates::suple_n, "*"}, {mates::gracia_n, "*"}, {mates::nota1, 0}});
     addInitialGrades(left, subject(number++));

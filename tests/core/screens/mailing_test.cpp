@@ -30,7 +30,9 @@ TEST_F(Mailing, AUserMailGoesFromHisAccountOrIsExplained)
     const MailServer server;
     server.serve(run.configuration);
     run.account.email = "ana@correo.example";
-    const auto send = [&] { return sendUserMail(run, {"madre@familia.example", "Hola", "Hola", true}, "", {"Causas"}); };
+    const auto send = [&] {
+        return sendUserMail(run, {"madre@familia.example", "Hola", "Hola", true}, "", {"Causas"});
+    };
 
     run.account.passw = "otra";
     user.expectMessage("Causas");

@@ -22,7 +22,10 @@ TEST_F(MainMenu, WorksFromTheKeyboardAndFollowsTheRun)
 {
     addArtwork();
     MainWindow window{run};
-    window.installMenu({{Entry::exten, [](tavorin::Run& run) { run.campus = {"002", "NORTE"}; }},
+    window.installMenu({{Entry::exten,
+                         [](tavorin::Run& run) {
+                             run.campus = {"002", "NORTE"};
+                         }},
                         {Entry::mater_ver, [](tavorin::Run& run) { run.settings.set(it::cerrado, "SI"); }}});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -55,10 +55,12 @@ TEST_F(TableWork, PromotionCheckMovesThoseWhoPassedAfterTheClosing)
               {"X", "B2", "B1", "A", "B2"}, {"N", "B1", "B1", "R", "B1"}, {"S", "B1", "B1", "A", "B1"},
               {"N", "B1", "", "", "B1"}};
     for (const auto& c : cases) {
-        const Record student = addStudent("PÉREZ", "ANA", c.curso + "A", {{estno::matri, c.matri}, {estno::veces, 1}});
+        const Record student =
+            addStudent("PÉREZ", "ANA", c.curso + "A", {{estno::matri, c.matri}, {estno::veces, 1}});
         if (!c.before.isEmpty())
-            fill(lastYear.openOrCreate(tables::G_ESTNO).append(),
-                 {{estno::num_mat, student[estno::num_mat]}, {estno::curso, c.before}, {estno::ap_re, c.result}});
+            fill(lastYear.openOrCreate(tables::G_ESTNO).append(), {{estno::num_mat, student[estno::num_mat]},
+                                                                   {estno::curso, c.before},
+                                                                   {estno::ap_re, c.result}});
     }
     for (int time = 0; time < 2; ++time) {
         user.expectMessage("Proceso terminado");
@@ -75,7 +77,12 @@ TEST_F(TableWork, ListsTheStudentsOfTheCampusWhoDidNotPass)
 {
     using namespace estno;
     addStudent("VERA", "ANA", "B3A",
-               {{ap_re, "R"}, {aprov1q, 6.5_grade}, {aprov_q, 6.75_grade}, {suple, "SI"}, {remed, "NO"}, {gracia, true}});
+               {{ap_re, "R"},
+                {aprov1q, 6.5_grade},
+                {aprov_q, 6.75_grade},
+                {suple, "SI"},
+                {remed, "NO"},
+                {gracia, true}});
     addStudent("ABAD", "LUZ", "P4B", {{reti, "S"}});
     addStudent("APROBADA", "ANA", "B1A", {{ap_re, "A"}});
     addStudent("DE OTRA SEDE", "ANA", "B1A", {{cod_ext, "002"}});
@@ -114,7 +121,8 @@ TEST_F(TableWork, ListsFailedSubjectsUnderEachStudentAndSettlesPassedExams)
     EXPECT_THAT(sheet.column("A", 8), ElementsAre("ABAD LUZ", "MORA ANA", "", "MORA ANA", ""));
     EXPECT_THAT(sheet.column("K", 8), ElementsAre("", "LENGUA", "CIENCIAS", "LENGUA", "CIENCIAS"));
     EXPECT_EQ(sheet["L8"], "RETIRADO");
-    EXPECT_THAT(sheet.row(9), ElementsAre("MORA ANA", "8vo.", "A", "6", "", "", "6.99", "", "", "6.99", "LENGUA"));
+    EXPECT_THAT(sheet.row(9),
+                ElementsAre("MORA ANA", "8vo.", "A", "6", "", "", "6.99", "", "", "6.99", "LENGUA"));
     EXPECT_EQ(settled[pro_def], 7_grade);
 }
 

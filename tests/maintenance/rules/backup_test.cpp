@@ -60,10 +60,8 @@ TEST_F(Backups, OneIsDueByTheWeekdayAndTheNewestArchive)
         bool due;
     } cases[]{
         {{2026, 12, 14}, {2026, 12, 14}, false}, // a Monday
-        {{2026, 12, 14}, {2026, 12, 13}, true},
-        {{2026, 12, 15}, {2026, 12, 5}, false},
-        {{2026, 12, 15}, {2026, 12, 4}, true},
-        {{2026, 12, 3}, {2026, 12, 1}, false},
+        {{2026, 12, 14}, {2026, 12, 13}, true},  {{2026, 12, 15}, {2026, 12, 5}, false},
+        {{2026, 12, 15}, {2026, 12, 4}, true},   {{2026, 12, 3}, {2026, 12, 1}, false},
         {{2026, 12, 3}, {2026, 11, 30}, true},
     };
     for (const auto& [today, newest, due] : cases) {
@@ -86,8 +84,9 @@ TEST_F(Backups, AnArchiveHoldsTheTablesAndMemoryFilesAndNothingElse)
     const QStringList entries = zipEntries(archive);
     EXPECT_EQ(packed, entries.size());
     EXPECT_THAT(entries, testing::IsSupersetOf({"G_ESTNO.dbf", "G_INSTIT.mem", "g_pension.dbf"}));
-    EXPECT_THAT(entries, testing::Each(testing::ResultOf([](const QString& name) { return name.toLower().toStdString(); },
-                                                         testing::MatchesRegex("g_.*\\.(dbf|mem)"))));
+    EXPECT_THAT(entries, testing::Each(testing::ResultOf(
+                             [](const QString& name) { return name.toLower().toStdString(); },
+                             testing::MatchesRegex("g_.*\\.(dbf|mem)"))));
     EXPECT_TRUE(outputOf("unzip", {"-tz", archive}).contains("Tavorin Ardemo"));
     EXPECT_EQ(files::namesIn(path()), before);
 }
@@ -186,7 +185,10 @@ TEST_F(Backups, ARestoreCutShortAtAnyStepLeavesTheOldDataOrTheNewByTheNextStart)
         files::copy(path(name), current.path(name));
 
     const UnpackedBackup backup{archive};
-    const Trial trial{[&] { files::copyFolder(current.path(), path()); files::write(path("G_ESTNO.idx"), "2026-0003"); },
+    const Trial trial{[&] {
+                          files::copyFolder(current.path(), path());
+                          files::write(path("G_ESTNO.idx"), "2026-0003");
+                      },
                       [&] { EXPECT_TRUE(restoreBackup(run, backup)); },
                       [&](bool completed) {
                           DataFolder nextStart{path()};

@@ -18,9 +18,13 @@ TEST(Mail, ReachesTheServerWithItsAccentsAndAttachments)
     files::write(folder.path("libreta.pdf"), "%PDF");
     const QString subject = "TAVORIN Libreta de Notas de Ñusta Muñoz Cañizares, año lectivo 2015-2016";
 
-    EXPECT_FALSE(sendMail(server.account(), {"madre@familia.example", subject, "Año\r.\rfin", false,
+    EXPECT_FALSE(sendMail(server.account(), {"madre@familia.example",
+                                             subject,
+                                             "Año\r.\rfin",
+                                             false,
                                              {folder.path("datos.zip"), folder.path("libreta.pdf")}}));
-    EXPECT_FALSE(sendMail(server.account(), {"madre@familia.example", "a\r\nBcc: x@y.example", "<b>ñ</b>", true}));
+    EXPECT_FALSE(
+        sendMail(server.account(), {"madre@familia.example", "a\r\nBcc: x@y.example", "<b>ñ</b>", true}));
 
     const auto mails = server.received();
     ASSERT_EQ(mails.size(), 2);

@@ -27,13 +27,19 @@ protected:
 
 TEST_F(Workbooks, CellsKeepTheirKindAndTextIsNeverAFormula)
 {
-    book.at(2, 1).across({"=1+1", "0912", 8.2_dec, 0, QDate{2004, 2, 29}, QDate{}, "Muñoz", QDate{204, 1, 2}});
+    book.at(2, 1).across(
+        {"=1+1", "0912", 8.2_dec, 0, QDate{2004, 2, 29}, QDate{}, "Muñoz", QDate{204, 1, 2}});
     book.at("AA3").formula("=AVERAGE(C2:D2)");
 
     const SavedWorkbook sheet = saved();
-    EXPECT_EQ(sheet.row(2), (QStringList{"=1+1", "0912", "8.2", "0", "2004-02-29", "", "Muñoz", "02/01/0204"}));
-    for (const auto& [address, kind] : std::map<QString, QString>{
-             {"A2", "text"}, {"B2", "text"}, {"C2", "number"}, {"E2", "date"}, {"F2", ""}, {"AA3", "formula"}})
+    EXPECT_EQ(sheet.row(2),
+              (QStringList{"=1+1", "0912", "8.2", "0", "2004-02-29", "", "Muñoz", "02/01/0204"}));
+    for (const auto& [address, kind] : std::map<QString, QString>{{"A2", "text"},
+                                                                  {"B2", "text"},
+                                                                  {"C2", "number"},
+                                                                  {"E2", "date"},
+                                                                  {"F2", ""},
+                                                                  {"AA3", "formula"}})
         EXPECT_EQ(sheet.cell(address).kind, kind);
     EXPECT_EQ(sheet["AA3"], "=AVERAGE(C2:D2)");
 }
@@ -50,7 +56,8 @@ TEST_F(Workbooks, FormatsAddUpWhateverTheOrderOfWriting)
 
     const SavedWorkbook sheet = saved();
     const auto title = sheet.cell("A1");
-    EXPECT_TRUE(title.text == "COLEGIO" && title.bold && title.centred && title.font == "Arial" && title.size == 12);
+    EXPECT_TRUE(title.text == "COLEGIO" && title.bold && title.centred && title.font == "Arial"
+                && title.size == 12);
     const auto failed = sheet.cell("B2");
     EXPECT_TRUE(failed.bold && failed.wrapped && failed.size == 8 && failed.format == "##.00");
     EXPECT_EQ(failed.colour, "FF0000");
@@ -71,7 +78,8 @@ TEST_F(Workbooks, APictureFitsItsRowAndABadOneIsNamed)
     photo.save(folder.path("foto.png"));
     book.at("F2").picture(folder.path("foto.png"), "2015-0001").height(80);
     book.save(folder.path("fotos.xlsx"));
-    const QByteArray drawing = outputOf("unzip", {"-p", folder.path("fotos.xlsx"), "xl/drawings/drawing1.xml"});
+    const QByteArray drawing =
+        outputOf("unzip", {"-p", folder.path("fotos.xlsx"), "xl/drawings/drawing1.xml"});
     EXPECT_THAT(drawing.toStdString(), testing::HasSubstr("descr=\"2015-0001\""));
     EXPECT_THAT(drawing.toStdString(), testing::HasSubstr("cy=\"1016000\"")); // 80 points
 

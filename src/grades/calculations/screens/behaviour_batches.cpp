@@ -50,10 +50,11 @@ Item scaleAndExample()
     for (int number = 1; number <= 9; ++number)
         subjects << QString{"A : Materia %1"}.arg(number);
     subjects << "B : Materia 10";
-    return Row{Group{"Promedio sin aproximaciones ni redondeos",
-                     " A = 10\n B = 9 hasta 9.99\n C = 8 hasta 8.99\n D = 7 hasta 7.99\n E = 6 hasta 6.99"},
-               Group{"Ejemplo:", Row{subjects.first(5).join(u'\n'), "  ", subjects.last(5).join(u'\n'), stretch},
-                     "99 / 10 = 9.9 => B"}};
+    return Row{
+        Group{"Promedio sin aproximaciones ni redondeos",
+              " A = 10\n B = 9 hasta 9.99\n C = 8 hasta 8.99\n D = 7 hasta 7.99\n E = 6 hasta 6.99"},
+        Group{"Ejemplo:", Row{subjects.first(5).join(u'\n'), "  ", subjects.last(5).join(u'\n'), stretch},
+              "99 / 10 = 9.9 => B"}};
 }
 
 } // namespace
