@@ -38,8 +38,11 @@ TEST_F(ReferenceLists, OnlySelectingChangesTheCampusOfTheRun)
     EXPECT_TRUE(mainWindow().shows("N02 NORTE"));
 
     files::remove(path("G_EXTEN.dbf"));
-    openCampuses([](Screen& list) { list.click("Borrar").click("Seleccionar"); });
-    EXPECT_EQ(run.campus.cod_ext, "");
+    openCampuses([](Screen& list) {
+        EXPECT_TRUE(list.click("Borrar").click("Seleccionar").isOpen());
+        list.click("Salir");
+    });
+    EXPECT_EQ(run.campus.cod_ext, "N02");
 }
 
 } // namespace
