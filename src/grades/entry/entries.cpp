@@ -3,6 +3,7 @@
 #include "core/rules/run.h"
 #include "core/rules/tables/subjects.h"
 #include "grades/entry/screens/class_grids.h"
+#include "grades/entry/screens/student_grids.h"
 
 namespace tavorin {
 
@@ -21,6 +22,7 @@ void notaAfterPartialsTest(Run& run)
 void addGradeEntryEntries(Entries& entries)
 {
     entries[Entry::nota] = notaAfterPartialsTest;
+    entries[Entry::nota_al] = nota_al;
     entries[Entry::nota_prom] = nota_prom;
 }
 
