@@ -205,5 +205,34 @@ TEST_F(ClassEntry, TheAveragesAloneGradeTheQuimestreWhenTheExamIsLeft)
     EXPECT_EQ(held(onDisk(3), {partial(1), mates::nota2}), "0 0");
 }
 
+TEST_F(ClassEntry, EachPeriodOpensItsOwnGridAndPrintsItsOwnSheet)
+{
+    addLayouts(run, {"nota*"});
+    const auto each = [&](const QString& quimestre, int first, const QString& layoutEnd) {
+        const QStringList options{"1er. Parcial", "2do. Parcial", "3er. Parcial", "Examen"};
+        for (int partial = 1; partial <= 4; ++partial) {
+            const bool exam = partial == 4;
+            const QString name = exam ? "nota_e" + quimestre : "nota" + quimestre + QString::number(partial);
+            const QString layout = exam ? "nota" + quimestre + 'e' : name + layoutEnd;
+            open(options[partial - 1] + '#' + QString::number(first), name, [&](Screen& grid) {
+                EXPECT_TRUE(grid.caption().contains(quimestre == "1" ? "1er. Quimestre" : "2do. Quimestre"));
+                const Printed sheet = expectPrint(user, layout);
+                grid.click("Imprimir");
+                EXPECT_TRUE(sheet.shows({"MATEMATICA", "ALBA ROSA ANA", "CANO PAZ ANA"}))
+                    << layout.toStdString();
+            });
+        }
+    };
+    each("1", 1, "");
+    each("2", 2, "");
+    save({{it::comp, "NO"}});
+    each("1", 1, "c");
+    each("2", 2, "c");
+    for (const QString quimestre : {"1", "2"})
+        open(
+            quimestre + (quimestre == "1" ? "er. Quimestre" : "do. Quimestre"), "nota_p" + quimestre,
+            [](Screen& grid) { EXPECT_EQ(grid.rows(), 3); }, "Solo Notas Promedio", "nota_prom");
+}
+
 } // namespace
 } // namespace tavorin

@@ -102,6 +102,20 @@ TEST_F(StudentEntry, TheExamGridCapsTheExamAsItIsEntered)
     EXPECT_EQ(onDisk(language)[mates::nota2], 6.99_grade);
 }
 
+TEST_F(StudentEntry, EachButtonOpensItsOwnPeriod)
+{
+    const QStringList options{"Parcial 1", "Parcial 2", "Parcial 3", "Exámen"};
+    const QStringList periods{"1er. Parcial", "2do. Parcial", "3er. Parcial", "Examen"};
+    for (int button = 1; button <= 8; ++button) {
+        const QString quimestre = button <= 4 ? "1er." : "2do.";
+        open(options[(button - 1) % 4] + (button > 4 ? "#2" : ""), "nota_al" + QString::number(button),
+             [&](Screen& grid) {
+                 EXPECT_EQ(grid.caption(), "Notas " + quimestre + " Quimestre  " + periods[(button - 1) % 4]);
+                 EXPECT_EQ(grid.rows(), 3);
+             });
+    }
+}
+
 TEST_F(StudentEntry, TheStudentsClassMustBeOpenToTheUser)
 {
     const Record secretary = addAccount("AB", "S");

@@ -28,9 +28,9 @@ Item studentHeading(const StudentGrades& grades)
     const QString course =
         first ? niv_(grades.run.settings, grades.student[estno::curso]).trimmed() : QString{};
     const QString parallel = first ? course + " paralelo " + first[mates::paral] : QString{};
-    return Row{readOut("", first[mates::num_mat], 10).named("num_mat"),
-               readOut("", first ? fullName(first) : QString{}, 46).named("nombre"),
-               readOut("", parallel, 36).named("curso"), stretch};
+    return Column{Row{readOut("", first[mates::num_mat], 10).named("num_mat"),
+                      readOut("", first ? fullName(first) : QString{}, 46).named("nombre"), stretch},
+                  label(parallel).heading()};
 }
 
 GridColumns subjectColumns()
