@@ -3,6 +3,7 @@
 #include "core/rules/run.h"
 #include "core/rules/tables/subjects.h"
 #include "grades/entry/screens/class_grids.h"
+#include "grades/entry/screens/initial_grids.h"
 #include "grades/entry/screens/student_grids.h"
 
 namespace tavorin {
@@ -24,6 +25,9 @@ void addGradeEntryEntries(Entries& entries)
     entries[Entry::nota] = notaAfterPartialsTest;
     entries[Entry::nota_al] = nota_al;
     entries[Entry::nota_prom] = nota_prom;
+
+    // The initial levels, behaviour by student and the supplementary exams.
+    entries[Entry::nota_i] = nota_i;
 }
 
 } // namespace tavorin
