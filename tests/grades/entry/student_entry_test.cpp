@@ -65,14 +65,14 @@ TEST_F(StudentEntry, EachSubjectTakesItsOwnComponentsAndTheQuimestreGradeFollows
         EXPECT_TRUE(grid.shows("2026-0002") && grid.shows("CANO PAZ ANA"));
         EXPECT_TRUE(grid.shows("Octavo Grado de Educación General Básica paralelo A"));
         EXPECT_THAT(grid.cells("Cod_mat"), ElementsAre("B1 01", "B1 02", "B1 03A1"));
-        grid.clickCell(0, "Tareas").type("7\t7,5\t7.5\t6\t9\t");
-        EXPECT_EQ(onDisk(maths)[mates::partial(period)], 7.4_grade);
+        grid.clickCell(0, "Tareas").type("8\t7,5\t9.25\t6\t10\t");
+        EXPECT_EQ(onDisk(maths)[mates::partial(period)], 8.15_grade);
 
         grid.clickCell(1, "Tareas");
         EXPECT_EQ(held(onDisk(language), {component(3), component(4)}), "0 0");
-        grid.type("7\t7,5\t7.5\t");
+        grid.type("8\t7,5\t9.26\t");
         EXPECT_EQ(grid.currentColumn(), "Comp.") << "Act. Grup. and Lecc. are closed on this row";
-        EXPECT_EQ(onDisk(language)[mates::partial(period)], 7.33_grade);
+        EXPECT_EQ(onDisk(language)[mates::partial(period)], 8.25_grade);
 
         grid.clickCell(2, "Tareas").type("\t\t\t\t\t");
         EXPECT_EQ(onDisk(science)[mates::partial(period)], 8.4_grade);
@@ -80,8 +80,8 @@ TEST_F(StudentEntry, EachSubjectTakesItsOwnComponentsAndTheQuimestreGradeFollows
         EXPECT_EQ(onDisk(science)[mates::behaviour(period)], "");
         grid.clickCell(2, "Falta Injus.").type("40").press(Qt::Key_Escape);
     });
-    EXPECT_EQ(held(onDisk(maths), {mates::nota1, mates::behaviour(period)}), "7.61 _");
-    EXPECT_EQ(onDisk(language)[mates::nota1], 7.59_grade);
+    EXPECT_EQ(held(onDisk(maths), {mates::nota1, mates::behaviour(period)}), "7.81 _");
+    EXPECT_EQ(onDisk(language)[mates::nota1], 7.84_grade);
     EXPECT_EQ(onDisk(science)[mates::unjustified(period)], 40);
 }
 
