@@ -122,6 +122,7 @@ TEST_F(StudentEntry, TheStudentsClassMustBeOpenToTheUser)
     add(tables::G_SECRE1,
         {{secre1::inicial, "AB"}, {secre1::cod_ext, "001"}, {secre1::curso, "B1"}, {secre1::paral, "B"}});
     logInAs(secretary);
+    addStudent("ZAMBRANO", "NO MATRICULADO", "B1A", {{estno::matri, ""}});
     user.expectForm("nota_al", [&](Screen& picker) {
         picker.fill("Apellido:", "cano").click("busca");
         user.expectMessage("Lo siento, No tiene acceso a este paralelo B1A");
@@ -130,8 +131,16 @@ TEST_F(StudentEntry, TheStudentsClassMustBeOpenToTheUser)
         user.expectMessage("No existe curso / paralelo: B3 A");
         picker.fill("Curso :", "b3").click("Filtrar");
         EXPECT_EQ(picker.currentRow(), -1);
+        user.expectForm("nota_al1", [](Screen& grid) {
+            EXPECT_EQ(grid.rows(), 0);
+            EXPECT_EQ(grid.text("num_mat"), "");
+        });
+        picker.click("Ingresar Notas");
+
         picker.fill("Curso :", "B1").click("Filtrar");
         EXPECT_THAT(picker.cells("Num_Mat"), ElementsAre("2026-0002"));
+        picker.pick("Extensión:", "001");
+        EXPECT_THAT(picker.cells("Num_Mat"), ElementsAre("2026-0001", "2026-0002", "2026-0003"));
     });
     choose("ACADEMICO", "Notas 2º Grado a 3º Bachiller", "Notas por Alumno");
 }
