@@ -61,7 +61,8 @@ private:
     void partialGrid(Period period)
     {
         const QString partial = ordinal(period.partial) + " Parcial";
-        const QString header = period.quimestre == First ? ordinal(period.partial) + " P." : "Nota";
+        const QString header =
+            period.quimestre == First ? ordinal(period.partial).chopped(1) + " P." : "Nota";
         show({.name = QString{"nota_i%1%2"}.arg(numberOf(period.quimestre)).arg(period.partial),
               .title = "Notas " + partial,
               .heading = quimestreName(period.quimestre) + "  " + partial,
@@ -124,7 +125,7 @@ private:
     // Checked whenever the cell is left, by a key, a click, a button or Esc alike.
     GridColumn codeColumn(const QString& heading, const TextField& field)
     {
-        return column(heading, field).editable().onLeave([this, &field](const Record& record) {
+        return column(heading, field).editable().width(5).onLeave([this, &field](const Record& record) {
             const QString kept = accepted_.accepted(record[field]);
             if (record[field] != kept)
                 record.set(field, kept);
@@ -165,10 +166,9 @@ private:
         Form form{run_.ui, design.name, design.title};
         form.show(Column{
             Row{readOut("", chosen_.cm_aux, 8).named("cm_aux"),
-                readOut("", chosen_.subject[mater::nom_mat], 34).named("nom_mat"),
-                readOut("", classLine(), 34).named("titulo"), stretch},
-            Row{label(design.heading).heading(), stretch, design.beside},
-            Row{list, Column{scalePanel(), stretch, brandPicture(run_)}},
+                readOut("", chosen_.subject[mater::nom_mat], 34).named("nom_mat"), stretch},
+            Row{readOut("", classLine(), 50).named("titulo"), stretch, design.beside},
+            label(design.heading).heading(), Row{list, Column{scalePanel(), stretch, brandPicture(run_)}},
             label(behaviourLegend).note().shownIf([this, hint = design.hint] { return hint && hinted_; }),
             Row{Row{buttons}, stretch}});
     }
