@@ -437,6 +437,11 @@ TEST_F(FullCards, TwoFitOnASheetInEveryVariantThatOffersIt)
             printQuimestres(screen, variant, variant.toLower(), 1);
             expectPages(screen.click("Resumen " + variant), "todo#2", "libreta_fin" + variant.toLower(), 1);
         }
+        user.expectForm("certif_ver", [](Screen& check) {
+            EXPECT_EQ(check.rows(), 18);
+            EXPECT_TRUE(check.shows("ZÚÑIGA PAZ"));
+        });
+        screen.clickCell(1, "Num_mat").click("Ver todas las notas");
         expectPages(screen, "todo", "libretaa", 1);
         expectPages(screen.click("Remedial"), "todo", "libretab", 1);
         expectPages(screen.click("Gracia"), "todo", "libretac", 1);
