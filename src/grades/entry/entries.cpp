@@ -3,6 +3,7 @@
 #include "core/rules/run.h"
 #include "core/rules/tables/subjects.h"
 #include "grades/entry/screens/class_grids.h"
+#include "grades/entry/screens/initial_grids.h"
 
 namespace tavorin {
 
@@ -22,6 +23,9 @@ void addGradeEntryEntries(Entries& entries)
 {
     entries[Entry::nota] = notaAfterPartialsTest;
     entries[Entry::nota_prom] = nota_prom;
+
+    // The initial levels, behaviour by student and the supplementary exams.
+    entries[Entry::nota_i] = nota_i;
 }
 
 } // namespace tavorin

@@ -23,6 +23,11 @@ Record firstOfClass(Run& run, const QString& curso, const QString& paral)
     return run.select(tables::G_ESTNO, inClass(curso, paral) && inCampus(run) && enrolled(), byName()).at(0);
 }
 
+Record firstOfAnyCampus(Run& run, const QString& curso, const QString& paral)
+{
+    return run.select(tables::G_ESTNO, inClass(curso, paral) && enrolled(), byName()).at(0);
+}
+
 std::vector<Record> subjectsOfClass(Run& run, const QString& curso, const QString& espec)
 {
     const QString prefix = curso + espec.leftJustified(1);

@@ -20,6 +20,7 @@ Order classRecordOrder(const Settings& settings, Listing listing);
 // The enrolled student of the class and the run's campus who comes first by surname and names, the
 // withdrawn included: the subjects offered are those of his specialty.
 Record firstOfClass(Run& run, const QString& curso, const QString& paral);
+Record firstOfAnyCampus(Run& run, const QString& curso, const QString& paral);
 
 // The subjects of a course and specialty that take marks, composite parents aside, by code.
 std::vector<Record> subjectsOfClass(Run& run, const QString& curso, const QString& espec);

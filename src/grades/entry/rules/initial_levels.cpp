@@ -6,6 +6,21 @@
 
 namespace tavorin {
 
+namespace {
+
+void forEachOf(const View& records, Progress& progress, const std::function<void(const Record&)>& visit)
+{
+    const int total = records.size();
+    int done = 0;
+    for (const Record record : records) {
+        if (!progress.step(done++, total, [&] { return record[inicial::num_mat]; }))
+            return;
+        visit(record);
+    }
+}
+
+} // namespace
+
 InitialScale InitialScale::of(const Settings& settings)
 {
     InitialScale scale;
@@ -37,11 +52,6 @@ QString InitialScale::codeOf(int points) const
 {
     const int size = static_cast<int>(codes.size());
     return points >= 1 && points <= size ? codes[size - points] : QString{};
-}
-
-QString acceptedLetter(const QString& letter)
-{
-    return isBehaviourLetter(letter.trimmed()) ? letter.trimmed() : QString{};
 }
 
 QString quimestreResult(const InitialScale& scale, const std::array<QString, 4>& codes)
@@ -84,6 +94,19 @@ bool setFinalMark(const Record& record)
     for (const TextField* field : {&inicial::iniciada, &inicial::proceso, &inicial::adquirida})
         record.set(*field, field == mark ? "X" : "");
     return true;
+}
+
+void calculateQuimestreResults(const View& records, const InitialScale& scale, Quimestre quimestre,
+                               Progress& progress)
+{
+    forEachOf(records, progress, [&](const Record& record) {
+        record.set(inicial::result(quimestre), quimestreResult(scale, record, quimestre));
+    });
+}
+
+void calculateFinalMarks(const View& records, Progress& progress)
+{
+    forEachOf(records, progress, [](const Record& record) { setFinalMark(record); });
 }
 
 } // namespace tavorin

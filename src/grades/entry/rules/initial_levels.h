@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/rules/period.h"
-#include "platform/tables/record.h"
+#include "platform/base/progress.h"
+#include "platform/tables/view.h"
 
 #include <array>
 
@@ -26,9 +27,6 @@ struct InitialScale {
     QString codeOf(int points) const; // blank for 0, and for a code not in use
 };
 
-// A behaviour letter "A" to "E", or else blank.
-QString acceptedLetter(const QString& letter);
-
 // The quimestre result: the mean of the points of the three partials and the exam, rounded with
 // halves upwards. It is the one mean of these levels that rounds. Blank while a code is missing.
 QString quimestreResult(const InitialScale& scale, const std::array<QString, 4>& codes);
@@ -40,5 +38,11 @@ const TextField* finalMark(const QString& first, const QString& second);
 
 // Sets that one mark and blanks the other two; false when the record keeps its marks.
 bool setFinalMark(const Record& record);
+
+// For every record of a class, in its order, showing the student's code. Esc stops them where they
+// are, and what was written stays.
+void calculateQuimestreResults(const View& records, const InitialScale& scale, Quimestre quimestre,
+                               Progress& progress);
+void calculateFinalMarks(const View& records, Progress& progress);
 
 } // namespace tavorin

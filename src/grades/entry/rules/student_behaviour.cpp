@@ -1,7 +1,7 @@
 #include "grades/entry/rules/student_behaviour.h"
 
 #include "core/rules/tables/students.h"
-#include "grades/entry/rules/initial_levels.h"
+#include "grades/entry/rules/marks.h"
 
 namespace tavorin {
 
@@ -17,20 +17,9 @@ void setUnlessFixed(const Record& student, Quimestre quimestre, const QString& l
 
 void leavePartialLetter(const Record& student, Period period)
 {
-    const TextField& field = estno::behaviour(period);
-    const QString letter = acceptedLetter(student[field]);
-    if (letter != student[field])
-        student.set(field, letter);
+    keepBehaviourLetter(student, estno::behaviour(period));
     if (period.partial == 3)
-        setUnlessFixed(student, period.quimestre, letter);
-}
-
-void leaveQuimestreLetter(const Record& student, Quimestre quimestre)
-{
-    const TextField& field = estno::behaviour(quimestre);
-    const QString letter = acceptedLetter(student[field]);
-    if (letter != student[field])
-        student.set(field, letter);
+        setUnlessFixed(student, period.quimestre, student[estno::behaviour(period)]);
 }
 
 void calculateQuimestreLetters(const View& students, Quimestre quimestre)

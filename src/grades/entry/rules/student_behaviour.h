@@ -11,9 +11,6 @@ namespace tavorin {
 // quimestre's, a blank one too.
 void leavePartialLetter(const Record& student, Period period);
 
-// Blanks a wrong quimestre letter.
-void leaveQuimestreLetter(const Record& student, Quimestre quimestre);
-
 // The quimestre letter of every student of the list: that of the third partial, blank while a
 // partial has none. The three are not averaged.
 void calculateQuimestreLetters(const View& students, Quimestre quimestre);

@@ -2,6 +2,7 @@
 
 #include "core/rules/accounts.h"
 #include "core/rules/class_lists.h"
+#include "core/rules/course.h"
 #include "core/screens/school_controls.h"
 #include "grades/entry/rules/marks.h"
 
@@ -18,7 +19,8 @@ public:
         const Choice period{donde_};
         form_.show(Column{classChoice(), subjectChoice(), label([this] { return teacherLine_; }),
                           design_.periods ? design_.periods(period) : Item{""},
-                          Row{stretch, button("Continuar", [this] { carryOn(); }).primary().enabledIf([this] {
+                          Row{design_.picture.isEmpty() ? stretch : Item{brandPicture(run_, design_.picture)},
+                              stretch, button("Continuar", [this] { carryOn(); }).primary().enabledIf([this] {
                                   return subjectChosen();
                               }),
                               closeButton()}});
@@ -29,9 +31,9 @@ private:
     {
         const Box parallel = box("Paralelo:", {pa_aux_, estno::paral}).mask("!").named("pa_aux");
         const Choice course = Choice{cu_aux_}.startsBlank().onChoose([parallel] { parallel.focus(); });
-        return Column{
-            coursePicker(course, design_.courses),
-            Row{box("Grado/Curso:", {cu_aux_, estno::curso}).mask("!9").named("cu_aux"), parallel, stretch}};
+        return Column{coursePicker(course, design_.courses, design_.courseCaptions),
+                      Row{box(design_.courseCaption, {cu_aux_, estno::curso}).mask("!9").named("cu_aux"),
+                          parallel, stretch}};
     }
 
     Item subjectChoice()
@@ -55,7 +57,8 @@ private:
     void listSubjects()
     {
         listed_ = false;
-        const Record first = firstOfClass(run_, cu_aux_, pa_aux_);
+        const Record first = design_.anyCampus ? firstOfAnyCampus(run_, cu_aux_, pa_aux_)
+                                               : firstOfClass(run_, cu_aux_, pa_aux_);
         if (!first) {
             run_.ui.stop(noSuchClass(cu_aux_, pa_aux_));
             return;
@@ -78,16 +81,19 @@ private:
         subject_ = found != catalogue_.end() ? *found : Record{};
         nom_mat_ = subject_[mater::nom_mat];
         chosenFor_ = cu_aux_ + pa_aux_;
+        if (!design_.teacher)
+            return;
         const QString teacher = teacherOf(run_, cm_aux_, pa_aux_);
         teacherLine_ = teacher.isEmpty() ? QString{} : "Docente: " + teacher;
-        doc_aux_ = teacher.isEmpty() ? "..." : teacher;
+        run_.doc_aux = teacher.isEmpty() ? "..." : teacher;
     }
 
     void carryOn()
     {
-        if (!secre::courseFlag(cu_aux_))
+        const bool unflagged = !secre::courseFlag(cu_aux_);
+        if (unflagged && !(design_.unflaggedInitials && hasInitialRecords(cu_aux_)))
             return run_.ui.stop("No existe el Grado/Curso: " + cu_aux_);
-        const GradeAccess access = gradeEntryAccess(run_, cu_aux_, pa_aux_);
+        const GradeAccess access = unflagged ? GradeAccess{} : gradeEntryAccess(run_, cu_aux_, pa_aux_);
         if (!access) {
             run_.ui.stop(access.message);
             if (access.verdict == GradeAccess::Verdict::CourseRefused)
@@ -109,7 +115,7 @@ private:
                            .cu_aux = cu_aux_,
                            .pa_aux = pa_aux_,
                            .cm_aux = cm_aux_,
-                           .doc_aux = doc_aux_,
+                           .doc_aux = run_.doc_aux,
                            .puntos = maximumMark(run_.settings),
                            .subject = subject_,
                            .student = student_,
@@ -122,7 +128,6 @@ private:
     QString cu_aux_ = design_.cu_aux;
     QString pa_aux_ = "A";
     QString cm_aux_ = design_.cm_aux;
-    QString doc_aux_;
     int donde_ = design_.donde;
     QString nom_mat_ = "escojer materia";
     QString teacherLine_;

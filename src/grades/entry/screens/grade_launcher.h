@@ -18,6 +18,15 @@ struct LauncherDesign {
     Schema records = tables::G_MATES;
     Listing listing = Listing::AsSettingsSay;
 
+    // The initial levels word their buttons in their own way, seek the class's first student among
+    // every campus, take I1 and I2 without an access flag and name no teacher.
+    std::map<QString, QString> courseCaptions;
+    QString courseCaption = "Grado/Curso:";
+    bool anyCampus = false;
+    bool unflaggedInitials = false;
+    bool teacher = true; // looked up for the subject, and kept in `run.doc_aux`
+    QString picture;     // of the `iconos` folder
+
     // The options of the period, over `donde`, and the one chosen at arrival.
     std::function<Item(const Choice& donde)> periods;
     int donde = 1;

@@ -25,9 +25,6 @@ TEST(InitialScale, TakesItsCodesFromTheSettingsAndKeepsOnlyThoseInUse)
     for (const auto& [typed, kept] : std::vector<std::pair<QString, QString>>{
              {"AD", "AD"}, {"IN ", "IN"}, {"", ""}, {"  ", ""}, {"XY", ""}, {"A", ""}, {"ad", ""}})
         EXPECT_EQ(scale().accepted(typed), kept) << typed.toStdString();
-    for (const auto& [typed, kept] : std::vector<std::pair<QString, QString>>{
-             {"A", "A"}, {"E", "E"}, {"F", ""}, {"X", ""}, {" ", ""}, {"", ""}})
-        EXPECT_EQ(acceptedLetter(typed), kept) << typed.toStdString();
 }
 
 TEST(InitialScale, AQuimestreResultIsTheRoundedMeanOfFourPoints)
@@ -73,9 +70,9 @@ TEST(InitialScale, TheFinalMarkFollowsTheFixedCodesOfBothQuimestres)
         EXPECT_EQ(finalMark(pair.first, pair.second), mark) << (pair.first + '/' + pair.second).toStdString();
 }
 
-using EntryRules = Gradebook;
+using CodesLettersAndExams = Gradebook;
 
-TEST_F(EntryRules, TheRecordsOfTheInitialLevelsGetTheirResultAndOneFinalMark)
+TEST_F(CodesLettersAndExams, TheRecordsOfTheInitialLevelsGetTheirResultAndOneFinalMark)
 {
     const Record subject = addSubject("P1 01", "EXPRESION");
     const FieldValues codes{{inicial::code({First, 1}), "AD"},
@@ -100,7 +97,7 @@ TEST_F(EntryRules, TheRecordsOfTheInitialLevelsGetTheirResultAndOneFinalMark)
     EXPECT_EQ(held(kept, marks), "Q _ _");
 }
 
-TEST_F(EntryRules, APartialLetterIsCheckedBeforeTheThirdBecomesTheQuimestres)
+TEST_F(CodesLettersAndExams, APartialLetterIsCheckedBeforeTheThirdBecomesTheQuimestres)
 {
     using namespace estno;
     const Record ana =
@@ -129,7 +126,7 @@ TEST_F(EntryRules, APartialLetterIsCheckedBeforeTheThirdBecomesTheQuimestres)
     EXPECT_EQ(held(complete, letters), "B C A A");
 }
 
-TEST_F(EntryRules, EachExamDecidesTheDefinitiveGradeOfItsCandidates)
+TEST_F(CodesLettersAndExams, EachExamDecidesTheDefinitiveGradeOfItsCandidates)
 {
     using namespace mates;
     using enum SupplementaryExam;
