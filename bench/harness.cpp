@@ -12,6 +12,15 @@ namespace {
 // By number of students. Google Benchmark hands a benchmark nothing but its state.
 std::map<int, School> samples;
 
+// The offscreen platform warns of every window that it cannot size, which buries the figures.
+QtMessageHandler qtMessages = nullptr;
+
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains("propagateSizeHints"))
+        qtMessages(type, context, message);
+}
+
 } // namespace
 
 void atBothSizes(benchmark::internal::Benchmark* benchmark)
@@ -53,6 +62,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    tavorin::qtMessages = qInstallMessageHandler(tavorin::dropSizeHintWarnings);
     QApplication application{argc, argv};
     tavorin::applyLook(application);
     benchmark::RunSpecifiedBenchmarks();
