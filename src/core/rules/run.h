@@ -59,7 +59,8 @@ struct Run {
 
     bool decimalComma = false; // in every print, from the first promotion certificate or annual register on
 
-    QString cu_aux; // the course of the user's last work, for the screens that preset none
+    QString cu_aux;  // the course of the user's last work, for the screens that preset none
+    QString doc_aux; // the teacher of the subject last chosen for grade entry, for the printed sheets
 
     // Adds a line to those that the main window shows until the next menu entry.
     std::function<void(const QString&)> printLine = [](const QString&) {};

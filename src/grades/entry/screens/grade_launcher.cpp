@@ -1,0 +1,150 @@
+#include "grades/entry/screens/grade_launcher.h"
+
+#include "core/rules/accounts.h"
+#include "core/rules/class_lists.h"
+#include "core/rules/course.h"
+#include "core/screens/school_controls.h"
+#include "grades/entry/rules/marks.h"
+
+namespace tavorin {
+
+namespace {
+
+class Launcher {
+public:
+    Launcher(Run& run, const LauncherDesign& design) : run_{run}, design_{design} {}
+
+    void show()
+    {
+        const Choice period{donde_};
+        form_.show(Column{classChoice(), subjectChoice(), label([this] { return teacherLine_; }),
+                          design_.periods ? design_.periods(period) : Item{""},
+                          Row{design_.picture.isEmpty() ? stretch : Item{brandPicture(run_, design_.picture)},
+                              stretch, button("Continuar", [this] { carryOn(); }).primary().enabledIf([this] {
+                                  return subjectChosen();
+                              }),
+                              closeButton()}});
+    }
+
+private:
+    Item classChoice()
+    {
+        const Box parallel = box("Paralelo:", {pa_aux_, estno::paral}).mask("!").named("pa_aux");
+        const Choice course = Choice{cu_aux_}.startsBlank().onChoose([parallel] { parallel.focus(); });
+        return Column{coursePicker(course, design_.courses, design_.courseCaptions),
+                      Row{box(design_.courseCaption, {cu_aux_, estno::curso}).mask("!9").named("cu_aux"),
+                          parallel, stretch}};
+    }
+
+    Item subjectChoice()
+    {
+        const DropDown subjects =
+            dropDown("Codigo materia:", {cm_aux_, mates::cod_mat}, [this] { return subjects_; })
+                .visibleRows(15)
+                .width(9)
+                .onEnter([this] { listSubjects(); })
+                .dropsOnEntry([this] { return listed_; })
+                .onPick([this](const ListRow& row) { pick(row); });
+        return Row{subjects,
+                   readOut(
+                       "", [this] { return nom_mat_; }, 40)
+                       .named("nom_mat"),
+                   stretch};
+    }
+
+    bool subjectChosen() const { return chosenFor_ == cu_aux_ + pa_aux_; }
+
+    void listSubjects()
+    {
+        listed_ = false;
+        const Record first = design_.anyCampus ? firstOfAnyCampus(run_, cu_aux_, pa_aux_)
+                                               : firstOfClass(run_, cu_aux_, pa_aux_);
+        if (!first) {
+            run_.ui.stop(noSuchClass(cu_aux_, pa_aux_));
+            return;
+        }
+        student_ = first;
+        subjects_.clear();
+        catalogue_ = subjectsOfClass(run_, cu_aux_, first[estno::espec]);
+        for (const Record& subject : catalogue_)
+            subjects_.push_back(
+                {subject[mater::cod_mat],
+                 {subject[mater::cod_mat], subject[mater::nom_mat], subject[mater::descrip]}});
+        cm_aux_ = catalogue_.empty() ? QString{} : catalogue_.front()[mater::cod_mat];
+        listed_ = true;
+    }
+
+    void pick(const ListRow& row)
+    {
+        const auto found = std::ranges::find(catalogue_, row.value.text(),
+                                             [](const Record& subject) { return subject[mater::cod_mat]; });
+        subject_ = found != catalogue_.end() ? *found : Record{};
+        nom_mat_ = subject_[mater::nom_mat];
+        chosenFor_ = cu_aux_ + pa_aux_;
+        if (!design_.teacher)
+            return;
+        const QString teacher = teacherOf(run_, cm_aux_, pa_aux_);
+        teacherLine_ = teacher.isEmpty() ? QString{} : "Docente: " + teacher;
+        run_.doc_aux = teacher.isEmpty() ? "..." : teacher;
+    }
+
+    void carryOn()
+    {
+        const bool unflagged = !secre::courseFlag(cu_aux_);
+        if (unflagged && !(design_.unflaggedInitials && hasInitialRecords(cu_aux_)))
+            return run_.ui.stop("No existe el Grado/Curso: " + cu_aux_);
+        const GradeAccess access = unflagged ? GradeAccess{} : gradeEntryAccess(run_, cu_aux_, pa_aux_);
+        if (!access) {
+            run_.ui.stop(access.message);
+            if (access.verdict == GradeAccess::Verdict::CourseRefused)
+                form_.close();
+            return;
+        }
+        run_.restoreSettings();
+        const Table grades = run_.open(design_.records);
+        View records{grades, classRecords(run_, cm_aux_, cu_aux_, pa_aux_, design_.listing),
+                     classRecordOrder(run_.settings, design_.listing)};
+        const QString num_mat = student_[estno::num_mat];
+        // The first student is nearly always listed, and then the file need not be read again.
+        const bool listed =
+            std::ranges::any_of(records, [&](const Record& r) { return r[mates::num_mat] == num_mat; });
+        if (!listed && !hasGradeRecord(grades, cm_aux_, num_mat))
+            return run_.ui.stop(noGradeRecord(cm_aux_, num_mat));
+
+        ClassGrades chosen{.run = run_,
+                           .cu_aux = cu_aux_,
+                           .pa_aux = pa_aux_,
+                           .cm_aux = cm_aux_,
+                           .doc_aux = run_.doc_aux,
+                           .puntos = maximumMark(run_.settings),
+                           .subject = subject_,
+                           .student = student_,
+                           .records = records};
+        design_.open(chosen, donde_);
+    }
+
+    Run& run_;
+    const LauncherDesign& design_;
+    QString cu_aux_ = design_.cu_aux;
+    QString pa_aux_ = "A";
+    QString cm_aux_ = design_.cm_aux;
+    int donde_ = design_.donde;
+    QString nom_mat_ = "escojer materia";
+    QString teacherLine_;
+    Record student_;
+    Record subject_;
+    std::vector<Record> catalogue_;
+    std::vector<ListRow> subjects_;
+    bool listed_ = false;
+    std::optional<QString> chosenFor_;
+    Form form_{run_.ui, design_.name, design_.caption};
+};
+
+} // namespace
+
+void gradeLauncher(Run& run, const LauncherDesign& design)
+{
+    Launcher{run, design}.show();
+}
+
+} // namespace tavorin

@@ -1,0 +1,223 @@
+#include "grades/entry/screens/initial_grids.h"
+
+#include "core/rules/institution.h"
+#include "core/rules/procedures.h"
+#include "core/rules/tables/grade_records.h"
+#include "core/screens/printing.h"
+#include "core/screens/school_controls.h"
+#include "grades/entry/rules/initial_levels.h"
+#include "grades/entry/screens/grade_launcher.h"
+#include "platform/forms/batch.h"
+
+namespace tavorin {
+
+namespace {
+
+using namespace inicial;
+using enum Quimestre;
+
+QString ordinal(int number)
+{
+    static const std::array<QString, 3> ordinals{"1er.", "2do.", "3er."};
+    return ordinals[number - 1];
+}
+
+QString quimestreName(Quimestre quimestre)
+{
+    return "Notas " + ordinal(numberOf(quimestre)) + " Quimestre";
+}
+
+// What the nine forms of the initial levels have in common.
+struct InitialForm {
+    QString name;
+    QString title;
+    QString heading;
+    QString layout;
+    GridColumns columns; // after the student's code
+    Items buttons;       // before "Salir"
+    Item beside = stretch;
+    bool hint = false; // the line on the behaviour letters, while its column has the focus
+};
+
+class InitialGrids {
+public:
+    // The codes that the grid takes are those of the settings as the launcher has just read them.
+    explicit InitialGrids(ClassGrades& chosen)
+        : run_{chosen.run}, chosen_{chosen}, records_{chosen.records}, accepted_{
+                                                                           InitialScale::of(run_.settings)}
+    {}
+
+    void open(int donde)
+    {
+        if (donde <= 6)
+            partialGrid(Period::fromCode(donde));
+        else if (donde <= 8)
+            examGrid(donde == 7 ? First : Second);
+        else
+            finalReport();
+    }
+
+private:
+    void partialGrid(Period period)
+    {
+        const QString partial = ordinal(period.partial) + " Parcial";
+        const QString header = period.quimestre == First ? ordinal(period.partial) + " P." : "Nota";
+        show({.name = QString{"nota_i%1%2"}.arg(numberOf(period.quimestre)).arg(period.partial),
+              .title = "Notas " + partial,
+              .heading = quimestreName(period.quimestre) + "  " + partial,
+              .layout = QString{"nota%1%2p"}.arg(numberOf(period.quimestre)).arg(period.partial),
+              .columns = {column("Apellidos", apellid), column("Nombres", nombres),
+                          codeColumn(header, code(period)),
+                          behaviourColumn("Comp", behaviour(period), &hinted_)},
+              .hint = true});
+    }
+
+    void examGrid(Quimestre quimestre)
+    {
+        const Period exam = Period::exam(quimestre);
+        GridColumns columns{column("Apellidos", apellid), column("Nombres", nombres)};
+        for (const Period period : partialsOf(quimestre))
+            columns.push_back(column(ordinal(period.partial).chopped(1) + " P.", code(period)));
+        columns.push_back(codeColumn("Exa.", code(exam)));
+        columns.push_back(column("Pro.", result(quimestre)));
+
+        const QString question =
+            "Seguro de Calcular Promedio\n" + ordinal(numberOf(quimestre)) + " Quimestre ?";
+        const auto calculate = [this, quimestre, question] {
+            const InitialScale scale = InitialScale::of(run_.settings);
+            runBatch(run_.ui, {.question = question,
+                               .work =
+                                   [&](Progress& progress) {
+                                       calculateQuimestreResults(records_, scale, quimestre, progress);
+                                   },
+                               .stoppable = true});
+        };
+        show({.name = QString{"nota_i%1e"}.arg(numberOf(quimestre)),
+              .title = quimestreName(quimestre),
+              .heading = quimestreName(quimestre) + "  Examen",
+              .layout = QString{"nota%1ep"}.arg(numberOf(quimestre)),
+              .columns = std::move(columns),
+              .buttons = {button("Calcular Promedio", calculate)}});
+    }
+
+    void finalReport()
+    {
+        const auto mark = [](const QString& heading, const TextField& field) {
+            return column(heading, field).editable();
+        };
+        const auto calculate = [this] {
+            runBatch(run_.ui, {.question = "Seguro de Calcular Promedio\nFinal ?",
+                               .work = [&](Progress& progress) { calculateFinalMarks(records_, progress); },
+                               .stoppable = true});
+        };
+        show({.name = "nota_informe",
+              .title = "Notas para Informe",
+              .heading = "Informe Final",
+              .layout = "nota_inf",
+              .columns = {fullNameColumn("Apellidos"), mark("Iniciada", iniciada),
+                          mark("En Proceso", proceso), mark("Adquirida", adquirida),
+                          column("1er. Quim.", result(First)), column("2do Quim.", result(Second))},
+              .buttons = {button("Calcular Promedio", calculate)},
+              .beside = box("Docente :", {run_.doc_aux, TextField{"doc_aux", 40}}).named("doc_aux")});
+    }
+
+    // Checked whenever the cell is left, by a key, a click, a button or Esc alike.
+    GridColumn codeColumn(const QString& heading, const TextField& field)
+    {
+        return column(heading, field).editable().onLeave([this, &field](const Record& record) {
+            const QString kept = accepted_.accepted(record[field]);
+            if (record[field] != kept)
+                record.set(field, kept);
+        });
+    }
+
+    // The scale in force for the run, which only the settings form changes.
+    Item scalePanel() const
+    {
+        std::vector<Items> lines;
+        for (const auto& level : it::initialLevels)
+            lines.push_back(
+                {readOut("", run_.settings[level.code], 3), readOut("", run_.settings[level.name], 24)});
+        return Group{"Escala cualitativa", Matrix{lines}};
+    }
+
+    void show(InitialForm design)
+    {
+        records_.goToRow(0);
+        GridColumns columns{column("Num_mat", num_mat)};
+        columns.insert(columns.end(), design.columns.begin(), design.columns.end());
+        const Grid list = grid(records_, columns).visibleRows(16);
+        const auto report = [this, layout = design.layout] {
+            return Print{run_, layout, records_}
+                .with("cm_aux", chosen_.cm_aux)
+                .with("nom_mat", chosen_.subject[mater::nom_mat])
+                .with("titulo", classLine())
+                .with("doc_aux", run_.doc_aux);
+        };
+        Items buttons{button("Imprimir", [report] { report().print(); }), button("mod", [report, list] {
+                          report().design();
+                          list.focus();
+                      })};
+        buttons.insert(buttons.end(), design.buttons.begin(), design.buttons.end());
+        buttons.push_back(closeButton());
+
+        hinted_ = false;
+        Form form{run_.ui, design.name, design.title};
+        form.show(Column{
+            Row{readOut("", chosen_.cm_aux, 8).named("cm_aux"),
+                readOut("", chosen_.subject[mater::nom_mat], 34).named("nom_mat"),
+                readOut("", classLine(), 34).named("titulo"), stretch},
+            Row{label(design.heading).heading(), stretch, design.beside},
+            Row{list, Column{scalePanel(), stretch, brandPicture(run_)}},
+            label(behaviourLegend).note().shownIf([this, hint = design.hint] { return hint && hinted_; }),
+            Row{Row{buttons}, stretch}});
+    }
+
+    // The course of the class's first student, and the parallel of the listed records.
+    QString classLine() const
+    {
+        const QString parallel = records_.at(0) ? records_.at(0)[paral] : chosen_.pa_aux;
+        return niv_(run_.settings, chosen_.student[estno::curso]).trimmed() + " paralelo " + parallel;
+    }
+
+    Run& run_;
+    ClassGrades& chosen_;
+    View& records_;
+    const InitialScale accepted_; // the codes that the open grid takes
+    bool hinted_ = false;
+};
+
+} // namespace
+
+void nota_i(Run& run)
+{
+    const auto moments = [](const Choice& donde) {
+        const auto quimestre = [&](int first, int exam) {
+            Items options;
+            for (int partial = 1; partial <= 3; ++partial)
+                options.push_back(donde.option(ordinal(partial) + " Parcial", first + partial - 1));
+            options.push_back(donde.option("Examen", exam));
+            return Row{options};
+        };
+        return Row{Group{"1er. Quimestre", quimestre(1, 7)}, Group{"2do. Quimestre", quimestre(4, 8)},
+                   Group{"", donde.option("Informe Final", 9)}, stretch};
+    };
+    gradeLauncher(
+        run,
+        {.name = "nota_i",
+         .caption = "Notas Parciales",
+         .courses = {"I1", "I2", "P1"},
+         .cu_aux = "P1",
+         .cm_aux = "P1 01",
+         .records = tables::G_INICIAL,
+         .courseCaptions = {{"I1", "Inicial 1 (I1)"}, {"I2", "Inicial 2 (I2)"}, {"P1", "1er. Grado (P1)"}},
+         .courseCaption = "Grado:",
+         .anyCampus = true,
+         .unflaggedInitials = true,
+         .teacher = false,
+         .picture = "kelvaro3.jpg",
+         .periods = moments,
+         .open = [](ClassGrades& chosen, int donde) { InitialGrids{chosen}.open(donde); }});
+}
+
+} // namespace tavorin
