@@ -59,12 +59,15 @@ int main(int argc, char** argv)
     for (const char* variable : {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
         qputenv(variable, home.path().toLocal8Bit());
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     tavorin::qtMessages = qInstallMessageHandler(tavorin::dropSizeHintWarnings);
     QApplication application{argc, argv};
     tavorin::applyLook(application);
+    if (const auto probed = tavorin::runProbe(argc, argv))
+        return *probed;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     tavorin::samples.clear();
