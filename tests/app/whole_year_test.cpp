@@ -108,6 +108,38 @@ protected:
             "Solo Notas Promedio");
     }
 
+    // A calculation's button, its question answered Yes, and the notice that ends it.
+    void calculate(const QString& bar, const QString& form, const QString& button, const QString& notice)
+    {
+        open("ACADEMICO", bar, form, [&](Screen& screen) {
+            user.expectQuestion("Seguro de Calcular", Answer::Yes);
+            user.expectMessage(notice);
+            screen.click(button);
+        });
+    }
+
+    void calculateTheYear()
+    {
+        calculate("Calculo Componentes Materia", "cal_subg", "Calcular 1er Quim. Total", "Ok!");
+        calculate("Calculo Componentes Materia", "cal_subg", "Calcular 2do Quim. Total", "Ok!");
+        for (const QString quimestre : {"1", "2"})
+            for (const QString period : {"1er. Parcial", "2do. Parcial", "3er. Parcial", "Examen"})
+                calculate("Calculo Promedios Notas", "cal_prom", period + '#' + quimestre,
+                          "Ok!  Calculado Promedio");
+        calculate("Calculo Promedios Notas", "cal_prom", " Calcular Promedio Definitivo", "Ok!");
+        open("ACADEMICO", "Calculo Comportamiento", "cal_comp", [&](Screen& screen) {
+            for (const QString button :
+                 {"1er 2do 3er Parcial", "1er 2do 3er Parcial#2", "Calcular Promedio 1er. Quimestre",
+                  "Calcular Promedio 2do. Quimestre", "Calcular Promedio General"}) {
+                user.expectQuestion("", Answer::Yes);
+                user.expectMessage("Ok!  Calculado Comportamiento");
+                screen.click(button);
+            }
+        });
+        calculate("Calculo para Supletorios", "cal_supl", "Calcular 8vo Grado a 3er Curso",
+                  "Ok!  Calculado Supletorios");
+    }
+
     Record student(const QString& surnames)
     {
         return run.folder.open(tables::G_ESTNO).first(apellid == surnames);
@@ -137,6 +169,14 @@ TEST_F(WholeYear, FromAFreshFolderToTheFirstDayOfTheNextYear)
         quimestreGrades << record.value(mates::nota1).text() + '/' + record.value(mates::nota2).text();
     // 9 and 7.92 (the mean 7.66 is cut before it is weighted), 7 and 5.80, 8 and 5.20.
     EXPECT_EQ(quimestreGrades.join(' '), "9/9 7.92/7.92 7/7 5.8/5.8 8/8 5.2/5.2");
+
+    calculateTheYear();
+    QStringList classified;
+    for (const Record record : records)
+        classified << record[mates::suple_n] + ':' + record.value(mates::pro_not).text();
+    // From 5 to below 7, a supletorio.
+    EXPECT_EQ(classified.join(' '), ":9 :7.92 :7 S:5.8 :8 S:5.2");
+    EXPECT_EQ(student("ANDRADE PAZ")[compor], "A");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/rules/tables/subjects.h"
 #include "grades/entry/screens/class_grids.h"
 #include "grades/entry/screens/initial_grids.h"
+#include "grades/entry/screens/student_behaviour.h"
+#include "grades/entry/screens/student_grids.h"
 
 namespace tavorin {
 
@@ -22,10 +24,12 @@ void notaAfterPartialsTest(Run& run)
 void addGradeEntryEntries(Entries& entries)
 {
     entries[Entry::nota] = notaAfterPartialsTest;
+    entries[Entry::nota_al] = nota_al;
     entries[Entry::nota_prom] = nota_prom;
 
     // The initial levels, behaviour by student and the supplementary exams.
     entries[Entry::nota_i] = nota_i;
+    entries[Entry::comp] = comp;
 }
 
 } // namespace tavorin
