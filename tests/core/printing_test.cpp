@@ -103,6 +103,11 @@ TEST_F(Printing, ALayoutNeverSeesAPassword)
     writeLayout("claves", "{inicial}[{clave}{passw}{clave_hash}{u.clave}{u.passw}{u.clave_hash}]");
 
     EXPECT_EQ(textOf(Print{run, "claves", account}.related("u", account.table(), account)), "XY[]");
+
+    run.settings.set(it::e_puer, "cuatro");
+    writeLayout("correo", "{it_e_puer}");
+    user.expectMessage("No existe el campo o valor «it_e_puer»");
+    EXPECT_FALSE(Print(run, "correo", account).print());
 }
 
 TEST_F(Printing, AMissingOrFaultyLayoutIsToldAndPrintsNothing)
