@@ -154,16 +154,21 @@ TEST_F(Printing, ResetClearsTheSavedPrinterUnlessTheChooserIsCancelled)
     EXPECT_EQ(loadLayout(path("imp/libreta.json")).page.printer, "");
 }
 
-TEST_F(Printing, TheMenuOpensAnyLayoutInTheDesignerAndThePreviewersOwnPage)
+TEST_F(Printing, TheMenuOpensAnyLayoutInTheDesignerChoosesThePrinterAndShowsThePreviewersOwnPage)
 {
     user.expectChooser(std::nullopt);
-    reportDesigner(run);
+    choose("LISTADOS", "Editor de Reportes");
+
+    run.printer = "Secretaría";
+    user.expectPrinter(std::nullopt);
+    choose("UTILITARIOS", "Impresora Predeterminada");
+    EXPECT_EQ(printerName(run), "Secretaría");
 
     user.expectMessage("No existe la aplicación del Visor de Reportes");
-    reportPreviewer(run);
+    choose("UTILITARIOS", "Visor de Reportes");
     addLayouts(run, {"visor"});
     const Printed page = expectPreview(user, "visor");
-    reportPreviewer(run);
+    choose("UTILITARIOS", "Visor de Reportes");
     EXPECT_TRUE(page.shows({"Visor de Reportes", "Ctrl+P Imprimir"}));
 }
 
