@@ -124,6 +124,12 @@ TEST_F(Printing, AMissingOrFaultyLayoutIsToldAndPrintsNothing)
     user.expectMessage("imp\\errata.json\n\nBanda Detalle, elemento «{apelido}»");
     EXPECT_FALSE(Print(run, "errata", students).toPdf(path("errata.pdf")));
     EXPECT_FALSE(files::exists(path("errata.pdf")));
+    // The printer's fault is not the layout's.
+    expectPreview(user, "alumnos");
+    user.expectPrinter(path("apagada/paper.pdf"));
+    user.expectMessage("No se pudo imprimir alumnos");
+    EXPECT_FALSE(Print(run, "alumnos", students).print());
+    EXPECT_FALSE(user.prompts.back().text.contains("archivo de impresión"));
 }
 
 TEST_F(Printing, ShippedLayoutsNeverReplaceEditedOnes)
