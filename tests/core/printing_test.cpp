@@ -89,11 +89,11 @@ TEST_F(Printing, FeedsChosenRowsValuesRelatedRecordsAndProcedures)
               "CUEVA DÁVILA");
 
     add(tables::G_ESPEC, {{espec::simbolo, "D1Z"}, {espec::descrip, "CIENCIAS"}});
-    writeLayout("valores", "{tutor} {esp.descrip} {it_anolec} {cod_ext_aux} {NtoL(7)} {fechita}");
+    writeLayout("valores", "{tutor} {esp.descrip} {it_anolec} {cod_ext_aux} {NtoL(7)} {fechita} {refo}");
     EXPECT_EQ(
         textOf(
             Print{run, "valores", addStudent("ERAZO", "LUIS", "D1ZA")}.with("tutor", "Ruiz").withSpecialty()),
-        "Ruiz CIENCIAS 2026-2027 001 siete Loja, 9 de diciembre de 2026");
+        "Ruiz CIENCIAS 2026-2027 001 siete Loja, 9 de diciembre de 2026 imp\\valores.json");
 }
 
 TEST_F(Printing, ALayoutNeverSeesAPassword)

@@ -121,6 +121,8 @@ Print::Print(Run& run, const QString& layout, const Table& table, std::vector<Re
     data_.rows = std::move(rows);
     data_.scope.addFields(table);
     hidePasswords(data_.scope, table);
+    if (!layout.isEmpty())
+        data_.scope.addValue("refo", layoutFile(layout));
 }
 
 Print& Print::with(const QString& name, const Value& value)
