@@ -47,6 +47,24 @@ TEST_F(Printing, PreviewsAndThenPrintsAfterThePrompt)
     EXPECT_TRUE(Printed::fromFile(path("paper.pdf")).has("4 2026-0004 DÁVILA ANA"));
 }
 
+// Without the crest, with nobody to list, and with names longer than any column.
+TEST_F(Printing, TheListPrintsSensiblyWhateverItIsGiven)
+{
+    EXPECT_TRUE(Print(run, "alumnos", Table::inMemory(students.table().fields()), {}).toPdf(path("out.pdf")));
+    EXPECT_TRUE(Printed::fromFile(path("out.pdf"))
+                    .shows({"COLEGIO DE PRUEBA", "Nómina de estudiantes", "Apellidos y nombres",
+                            "Total de estudiantes: 0", "Loja, 9 de diciembre de 2026 Página 1 de 1"}));
+
+    const QString surnames = "VILLAVICENCIO DE LOS ÁNGELES";
+    const QString names = "MARÍA DEL PERPETUO SOCORRO";
+    addStudent(surnames, names);
+    const Printed list = expectPreview(user, "alumnos");
+    Print{run, "alumnos", run.select(tables::G_ESTNO)}.preview();
+    EXPECT_TRUE(list.shows({"4 2026-0004 DÁVILA ANA", "5 2026-0005", "Total de estudiantes: 5"}));
+    for (const QString& word : (surnames + u' ' + names).split(u' '))
+        EXPECT_TRUE(list.has(word)) << word.toStdString(); // in two lines of smaller type
+}
+
 TEST_F(Printing, ThePreviewTurnsPagesAndPrintsOnRequest)
 {
     writeLayout("hojas", "{apellid}", 200);

@@ -73,6 +73,54 @@ TEST_F(Templates, AListNumbersAndCountsEachGroup)
                             "Mgs. Elena Ficticia", "9 de diciembre de 2026 Página 1 de 1"}));
 }
 
+// Twelve subjects, as a board table holds them: a name, a grade and a letter for each.
+TEST_F(Templates, ABoardHasAGroupOfColumnsForEachSubject)
+{
+    constexpr int subjects = 12;
+    std::vector<std::string> names;
+    for (int group = 11; group < 11 + subjects; ++group)
+        for (const char* prefix : {"ma", "n", "d"})
+            names.push_back(prefix + std::to_string(group));
+    Fields fields{estno::apellid, estno::nombres, estno::curso, estno::paral};
+    for (std::size_t i = 0; i < names.size(); i += 3)
+        fields.insert(fields.end(), {TextField{names[i], 25}, DecimalField{names[i + 1], 5, 2},
+                                     TextField{names[i + 2], 1}});
+    const Table table = Table::inMemory(fields);
+    std::vector<Record> rows;
+    for (const auto& [surname, first] : {std::pair{"ÁLVAREZ PEÑA", 8.5}, {"BRAVO LUNA", 6.25}})
+        rows.push_back(table.append([&](const Record& row) {
+            row.set(estno::apellid, surname);
+            row.set(estno::nombres, "ANA");
+            row.set(estno::curso, "B1");
+            row.set(estno::paral, "A");
+            for (int k = 0; k < subjects; ++k) {
+                row.set(TextField{names[3 * k], 25},
+                        k == 0 ? "EDUCACIÓN CULTURAL Y ARTÍSTICA" : QString{"ASIGNATURA %1"}.arg(k + 1));
+                row.set(DecimalField{names[3 * k + 1], 5, 2}, *Decimal::fromDouble(first + k * 0.1));
+                row.set(TextField{names[3 * k + 2], 1}, "B");
+            }
+        }));
+
+    const Board board{
+        .title = "Junta de curso",
+        .subtitle = "Primer parcial",
+        .subjects = subjects,
+        .columns = [](int group) -> Columns {
+            return {{"Prom.", grade(QString{"n%1"}.arg(group))}, {"C.", QString{"{d%1}"}.arg(group), 2}};
+        },
+        .after = {{"Promedio", grade("Truncar((n11+n12+n13)/3, 2)")}},
+        .below = signatures({rector(), secretary()})};
+    writeMissingLayouts(path(), {{"junta", [&] { return static_cast<Layout>(board); }}});
+    const Printed printed = expectPreview(user, "junta");
+    Print{run, "junta", table, rows}.preview();
+
+    EXPECT_EQ(printed.millimetres().toSize(), QSize(297, 210));
+    EXPECT_TRUE(
+        printed.shows({"Junta de curso", "Primer parcial", "Curso: Octavo Grado", "Prom. C. Prom. C.",
+                       "1 ÁLVAREZ PEÑA ANA 8.50 B 8.60 B", "9.60 B 8.60", "2 BRAVO LUNA ANA 6.25 B 6.35 B",
+                       "7.35 B 6.35", "Total de estudiantes: 2", "Mgs. Elena Ficticia"}));
+}
+
 TEST_F(Templates, ReportCardsComeOneOrTwoToAPageWithTheirMeansCut)
 {
     const RecordSheet card{

@@ -3,6 +3,7 @@
 #include "enrolment/screens/student_sheet.h"
 #include "platform/base/files.h"
 #include "support/printed.h"
+#include "support/processes.h"
 #include "support/school.h"
 
 #include <QImage>
@@ -250,10 +251,12 @@ TEST_F(Enrolling, TheFullEditWritesOnlyWhatIsTyped)
     add(tables::G_PADRES, {{cedula, "1710034065"}, {personas::apellidos, "NOMBRE VIEJO"}});
     const Record student =
         addWaiting("PAZ", {{ced_p, 1}, {ced_pad, "1710034065"}, {n_padre, "PAZ LUIS"}, {ced_m, 1}});
-    DataFolder feeProgram{path()};
     user.expectForm("f_am_cr2", [&](Screen& sheet) {
         sheet.click("direcc1").type("Olmedo");
-        fill(feeProgram.open(tables::G_ESTNO).first(), {{val_des, 15}, {nom_rep, "EMPRESA"}});
+        ChildProcess feeProgram{[&] {
+            fill(DataFolder{path()}.open(tables::G_ESTNO).first(), {{val_des, 15}, {nom_rep, "EMPRESA"}});
+        }};
+        ASSERT_TRUE(feeProgram.succeeds());
         sheet.type("\n").turnTo("Padres y Representante").type("\n");
         EXPECT_FALSE(sheet.isEnabled("Matricular Imprimir"));
         user.expectMessage("Cedula erronea 1710034066");
@@ -261,7 +264,7 @@ TEST_F(Enrolling, TheFullEditWritesOnlyWhatIsTyped)
     });
     f_am_cr2(run, student);
 
-    const Record after = feeProgram.open(tables::G_ESTNO).first();
+    const Record after = DataFolder{path()}.open(tables::G_ESTNO).first();
     EXPECT_EQ((QStringList{after[direcc1], after[nom_rep], after[n_padre], after[ced_mad]}),
               (QStringList{"Olmedo", "EMPRESA", "PAZ LUIS", "1710034066"}));
     EXPECT_EQ(after[val_des], 15);

@@ -35,7 +35,8 @@ TEST_F(Institution, SavesWhatWasTypedOnEveryPage)
         form.turnTo("Básica / Bachillerato").fill("puntos", "20").fill("it_mb1", "8.5").fill("it_c_e", "f");
         form.turnTo("Nombres").fill("it_n3", "Trabajos en grupo").fill("10mo. (B3)", "Décimo");
         form.turnTo("Configuraciones").click("NO Incluir").click("it_sexo").fill("it_semana", "40");
-        form.turnTo("Proyectos Escolares").fill("it_club5b", "5,5");
+        form.turnTo("Proyectos Escolares").fill("it_club5b", "5,5").type("Sin proyecto\n");
+        form.fill("it_club4de", QString{160, u'x'});
         save(form);
     });
     const std::map<QString, Value> expected{{"it_nombre", "UNIDAD EDUCATIVA EL FARO"},
@@ -51,7 +52,9 @@ TEST_F(Institution, SavesWhatWasTypedOnEveryPage)
                                             {"it_reti", 2},
                                             {"it_sexo", "SI"},
                                             {"it_semana", 40},
-                                            {"it_club5b", 5.5_dec}};
+                                            {"it_club5b", 5.5_dec},
+                                            {"it_club5de", "Sin proyecto"},
+                                            {"it_club4de", QString{150, u'x'}}};
     for (const auto& [name, value] : expected)
         EXPECT_TRUE(saved(name) == value) << qPrintable(name + ": " + saved(name).text());
 }

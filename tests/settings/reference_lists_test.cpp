@@ -30,16 +30,18 @@ TEST_F(ReferenceLists, TakeTypingOnlyAfterAddingOrEditing)
 
 TEST_F(ReferenceLists, OnlySelectingChangesTheCampusOfTheRun)
 {
-    openCampuses([](Screen& list) { list.click("Agregar").type("N02\nNORTE\nLOJA\n").click("Salir"); });
+    files::remove(path("G_EXTEN.dbf"));
+    openCampuses([](Screen& list) {
+        EXPECT_TRUE(list.click("Borrar").click("Seleccionar").isOpen());
+        list.click("Agregar").type("N02\nNORTE\nLOJA\n").click("Salir");
+    });
+    EXPECT_EQ(run.campus.cod_ext, "001");
+    openCampuses([](Screen& list) { list.click("Agregar").type("N03\nSUR\n").press(Qt::Key_Escape); });
     EXPECT_EQ(run.campus.cod_ext, "001");
     openCampuses(
-        [](Screen& list) { EXPECT_FALSE(list.clickCell(1, "nom_ext").click("Seleccionar").isOpen()); });
+        [](Screen& list) { EXPECT_FALSE(list.clickCell(0, "nom_ext").click("Seleccionar").isOpen()); });
     EXPECT_EQ(run.campus.provincia, "LOJA");
     EXPECT_TRUE(mainWindow().shows("N02 NORTE"));
-
-    files::remove(path("G_EXTEN.dbf"));
-    openCampuses([](Screen& list) { list.click("Borrar").click("Seleccionar"); });
-    EXPECT_EQ(run.campus.cod_ext, "");
 }
 
 } // namespace

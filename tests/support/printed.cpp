@@ -19,8 +19,6 @@ Printed::Printed(const Document& document)
     const QString path = folder.filePath("print.pdf");
     files::write(path, toPdf(document));
     *this = fromFile(path);
-    if (const QString kept = galleryPath(document.name + ".pdf"); !kept.isEmpty() && !document.name.isEmpty())
-        files::copy(path, kept);
 }
 
 Printed Printed::fromFile(const QString& path)
@@ -28,8 +26,15 @@ Printed Printed::fromFile(const QString& path)
     QStringList pages =
         QString::fromUtf8(outputOf("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"})).split(u'\f');
     pages.removeLast();
-    const auto size =
-        QRegularExpression{R"(Page size:\s+([\d.]+) x ([\d.]+))"}.match(outputOf("pdfinfo", {path}));
+    const QString info = QString::fromUtf8(outputOf("pdfinfo", {path}));
+    const auto size = QRegularExpression{R"(Page size:\s+([\d.]+) x ([\d.]+))"}.match(info);
+    // A report carries the name of its layout, whether it went to the preview, a file or the printer.
+    const QString title =
+        QRegularExpression{R"(^Title:[ \t]+([^\s/\\]+)[ \t]*$)", QRegularExpression::MultilineOption}
+            .match(info)
+            .captured(1);
+    if (const QString kept = galleryPath(title + ".pdf"); !title.isEmpty() && !kept.isEmpty())
+        files::copy(path, kept);
     return Printed{
         Contents{pages, QSizeF{size.captured(1).toDouble(), size.captured(2).toDouble()} * 25.4 / 72}};
 }

@@ -12,10 +12,11 @@ struct Document;
 struct Run;
 class User;
 
-// A PDF as an independent reader sees it: row by row, with single blanks between words and cells.
+// A PDF as an independent reader sees it: row by row, with single blanks between words and cells. A
+// report that is read so is also left in the gallery, under its layout's name.
 class Printed {
 public:
-    explicit Printed(const Document& document); // also left in the gallery, under the layout's name
+    explicit Printed(const Document& document);
     static Printed fromFile(const QString& path);
 
     int pages() const { return static_cast<int>(contents_->pages.size()); }

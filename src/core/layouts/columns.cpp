@@ -43,7 +43,7 @@ double ownHeadingHeight(const TableColumn& column, double width, const Look& loo
 {
     const QString& wording = column.heading.wording();
     const double length = static_cast<double>(wording.size()) * look.size * headingScale * 0.19;
-    if (column.isRotated && column.spanned.empty())
+    if (column.readsUpwards)
         return wording.contains(u'{') ? tallestHeading : std::min(length + 4, tallestHeading);
     const double wrapped = wording.contains(u'{') ? 1 : std::ceil(length / (width - 1));
     const auto lines = std::clamp<double>(wrapped, 1, std::min<qsizetype>(wording.count(u' ') + 1, 3));
@@ -82,9 +82,8 @@ void addHeadings(Band& band, const Columns& columns, const QRectF& area, const L
             rect.setHeight(above);
         }
         const Text text = column.heading.scaled(headingScale).bold().colored(teal).filled(tint);
-        const bool rotated = column.isRotated && column.spanned.empty();
-        band.items.push_back((rotated ? text.left() : text.centered()).cell(rect, look));
-        band.items.back().rotated = rotated;
+        band.items.push_back((column.readsUpwards ? text.left() : text.centered()).cell(rect, look));
+        band.items.back().rotated = column.readsUpwards;
     });
 }
 
@@ -100,8 +99,16 @@ TableColumn TableColumn::rotated() const
 {
     TableColumn copy = *this;
     copy.isRotated = true;
+    copy.readsUpwards = copy.spanned.empty();
     for (TableColumn& under : copy.spanned)
         under = under.rotated();
+    return copy;
+}
+
+TableColumn TableColumn::upwards() const
+{
+    TableColumn copy = *this;
+    copy.readsUpwards = true;
     return copy;
 }
 

@@ -10,6 +10,7 @@ struct TableColumn {
     TableColumn(Text heading, Text value = {}, double characters = 0); // 0: as wide as the value asks
 
     TableColumn rotated() const;         // its heading, or those under it
+    TableColumn upwards() const;         // its own heading, also over the columns that it spans
     TableColumn strong() const;          // bold on a tint, for averages
     TableColumn total(Text value) const; // in the row of totals: `number("sum(f1in)")`, `meanGrade("nota1")`
 
@@ -17,6 +18,7 @@ struct TableColumn {
     Text value;
     double characters;
     bool isRotated = false;
+    bool readsUpwards = false;
     Text totalValue;
     std::vector<TableColumn> spanned;
 };

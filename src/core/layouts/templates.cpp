@@ -80,6 +80,21 @@ List::operator Layout() const
     return layout;
 }
 
+Board::operator Layout() const
+{
+    Columns all{rowNumber(), studentName(30)};
+    for (int group = 11; group < 11 + subjects; ++group)
+        all.push_back(spanning(name(group), columns(group)).upwards());
+    return List{.title = title,
+                .subtitle = subtitle,
+                .landscape = true,
+                .look = look,
+                .above = above,
+                .columns = all + after,
+                .counted = counted,
+                .below = below};
+}
+
 RecordSheet::operator Layout() const
 {
     const QMarginsF margins = halfPage ? QMarginsF{12, 8, 12, 8} : QMarginsF{18, 12, 15, 9};

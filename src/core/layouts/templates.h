@@ -33,6 +33,24 @@ struct List {
     operator Layout() const;
 };
 
+// A class board in landscape: a line for each student, and for each of n subjects a group of columns
+// under the subject's name, which reads upwards. The groups are numbered from 11 as the fields of a board
+// table are: the first subject's name is `{ma11}`, and `columns(11)` gives its columns.
+struct Board {
+    Text title;
+    Text subtitle;
+    Look look{.size = 7};
+    Block above = classFacts(); // it reads the page's first row, as the subjects' names do
+    int subjects = 6;
+    std::function<Text(int group)> name = [](int group) { return Text{QString{"{ma%1}"}.arg(group)}; };
+    std::function<Columns(int group)> columns;
+    Columns after; // the student's own: his average, behaviour, result
+    QString counted = "Total de estudiantes";
+    Block below;
+
+    operator Layout() const;
+};
+
 // A page for each row; or, with `groupBy`, for each group of rows, which then fill the table between
 // `body` and `below`. A report card is a sheet grouped by "num_mat" whose rows are the subjects.
 struct RecordSheet {

@@ -171,6 +171,11 @@ bool isMaster(Run& run)
 
 GradeAccess gradeEntryAccess(Run& run, const QString& curso, const QString& paral)
 {
+    return gradeEntryAccess(run, curso, paral, run.campus.cod_ext);
+}
+
+GradeAccess gradeEntryAccess(Run& run, const QString& curso, const QString& paral, const QString& cod_ext)
+{
     using enum GradeAccess::Verdict;
     const Record account = ownAccount(run);
     const BoolField* flag = secre::courseFlag(curso);
@@ -182,7 +187,7 @@ GradeAccess gradeEntryAccess(Run& run, const QString& curso, const QString& para
     const Condition his = [&](const Record& row) {
         return row[secre1::inicial].trimmed() == run.account.inicial;
     };
-    if (!run.open(tables::G_SECRE1).first(his && inCampus(run) && inClass(curso, paral)))
+    if (!run.open(tables::G_SECRE1).first(his && secre1::cod_ext == cod_ext && inClass(curso, paral)))
         return {ParallelRefused, "Lo siento, No tiene acceso a este paralelo " + curso + paral};
     return {};
 }

@@ -41,7 +41,8 @@ struct GradeAccess {
     explicit operator bool() const { return verdict == Verdict::Granted; }
 };
 
-// Whether the user may enter grades for this class of the run's campus.
+// Whether the user may enter grades for this class of the run's campus, or of another.
 GradeAccess gradeEntryAccess(Run& run, const QString& curso, const QString& paral);
+GradeAccess gradeEntryAccess(Run& run, const QString& curso, const QString& paral, const QString& cod_ext);
 
 } // namespace tavorin

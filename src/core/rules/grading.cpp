@@ -11,6 +11,11 @@ namespace {
 constexpr int partialsShare = 80;
 constexpr int examShare = 20;
 
+Grade sumOverOwnCount(const Components& components, int componentCount)
+{
+    return sum(components) / (componentCount > 0 ? componentCount : 5);
+}
+
 } // namespace
 
 Components componentsOf(const Record& subject, Period period)
@@ -38,6 +43,20 @@ Grade partialAverage(const Components& components, int componentCount)
 Grade partialAverage(const Record& subject, Period period)
 {
     return partialAverage(componentsOf(subject, period), subject[mates::componentCount(period.quimestre)]);
+}
+
+std::optional<Grade> compositePartialAverage(const Components& components, int componentCount)
+{
+    if (anyMissing({components[0], components[1], components[4]}))
+        return std::nullopt;
+    return sumOverOwnCount(components, componentCount);
+}
+
+std::optional<Grade> compositePartialAverageOfClass(const Components& components, int componentCount)
+{
+    if (anyMissing({components[0], components[1]}))
+        return std::nullopt;
+    return sumOverOwnCount(components, componentCount);
 }
 
 Grade quimestreGrade(const Partials& partials, Grade exam)

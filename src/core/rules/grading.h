@@ -24,6 +24,16 @@ constexpr bool usesComponent(int componentCount, int number)
 Grade partialAverage(const Components& components, int componentCount);
 Grade partialAverage(const Record& subject, Period period);
 
+// A composite subject's partial average adds all five of its components over its own count, even a
+// count of 3, and takes a count of 0 as five. Unlike the average above, a missing third or fourth
+// component does not make it 0; nothing comes while a component that it waits for is missing, and the
+// composite then keeps the average that it had. The school-wide batch waits for the first, the second
+// and the last component.
+std::optional<Grade> compositePartialAverage(const Components& components, int componentCount);
+
+// A class's year end waits for the first two alone.
+std::optional<Grade> compositePartialAverageOfClass(const Components& components, int componentCount);
+
 // 80 % of the partials and 20 % of the exam; missing while one of the four is.
 // The mean is cut before it is weighted: 7, 8, 8 and an exam of 9 give 7.92.
 Grade quimestreGrade(const Partials& partials, Grade exam);

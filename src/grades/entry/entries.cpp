@@ -5,6 +5,8 @@
 #include "grades/entry/screens/class_grids.h"
 #include "grades/entry/screens/initial_grids.h"
 #include "grades/entry/screens/student_behaviour.h"
+#include "grades/entry/screens/student_grids.h"
+#include "grades/entry/screens/supplementary_exams.h"
 
 namespace tavorin {
 
@@ -23,11 +25,16 @@ void notaAfterPartialsTest(Run& run)
 void addGradeEntryEntries(Entries& entries)
 {
     entries[Entry::nota] = notaAfterPartialsTest;
+    entries[Entry::nota_al] = nota_al;
     entries[Entry::nota_prom] = nota_prom;
 
     // The initial levels, behaviour by student and the supplementary exams.
     entries[Entry::nota_i] = nota_i;
     entries[Entry::comp] = comp;
+    entries[Entry::recupera] = recupera;
+    entries[Entry::suple] = suple;
+    entries[Entry::remedi] = remedi;
+    entries[Entry::gracia] = gracia;
 }
 
 } // namespace tavorin

@@ -79,10 +79,15 @@ struct TextAreaState : ControlState {
     Binding binding;
     int characters;
     int lines;
+    bool flowing = false;
 };
 
 struct TextArea : Handle<TextArea, TextAreaState> {
     using Handle::Handle;
+
+    // One paragraph, wrapped to the width shown: Enter moves on as in a box, and the text holds no line
+    // break and no more than its field.
+    TextArea flowing() const { return with(&TextAreaState::flowing, true); }
 };
 
 // Several lines of free text: here Enter starts a new line and only Tab moves on.

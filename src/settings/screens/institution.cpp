@@ -87,6 +87,12 @@ private:
     Box cell(const AnyField& setting) const { return entry({}, setting); }
     Box longCell(const AnyField& setting) const { return cell(setting).width(30).wide(); }
 
+    // A description longer than one line of the page.
+    TextArea paragraph(const AnyField& setting, int lines = 2) const
+    {
+        return textArea({}, {run_.settings, setting}, 60, lines).flowing();
+    }
+
     // With the name by which a layout reads it.
     Item named(const QString& caption, const AnyField& setting) const
     {
@@ -123,7 +129,7 @@ private:
         for (const auto& [code, name, description] : it::initialLevels) {
             lines.push_back({cell(code), cell(name).width(22)});
             if (description)
-                lines.back().push_back(longCell(*description));
+                lines.back().push_back(paragraph(*description, 3));
         }
         const Matrix legend{
             {"AD = ADQUIRIDA", label("ADQUIRIDA").heading(), note("Adquiere el desarrollo de destrezas")},
@@ -257,7 +263,7 @@ private:
         std::vector<Items> lines{{note("club_"), note("club_1"), "desde", "hasta", note("club_2")}};
         for (const auto& [letter, meaning, from, to, description] : it::projectBands)
             lines.push_back(
-                {cell(letter), cell(meaning).width(18), cell(from), cell(to), longCell(description)});
+                {cell(letter), cell(meaning).width(18), cell(from), cell(to), paragraph(description)});
         return Group{"Proyectos Escolares desde 2015-2016", Matrix{lines}};
     }
 

@@ -63,7 +63,7 @@ void exten(Run& run)
              {.columns = {column(cod_ext).mask("X"), column(nom_ext), column(extensiones::provincia),
                           column(canton), column(parroquia), column(caserio), column("Amie", amie)},
               .naming = {cod_ext, nom_ext},
-              .furtherButtons = {button("Seleccionar", select).primary()}});
+              .furtherButtons = {button("Seleccionar", select).needsRow(campuses).primary()}});
 }
 
 void etnia(Run& run)

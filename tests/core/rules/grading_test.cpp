@@ -23,6 +23,29 @@ TEST(Grading, APartialAverageIsTheCutMeanOfTheComponentsInUse)
         EXPECT_EQ(partialAverage(components, count), average);
 }
 
+TEST(Grading, ACompositeAddsAllFiveComponentsOverItsOwnCountOnceThoseItWaitsForAreThere)
+{
+    const std::optional<Grade> kept;
+    const struct {
+        Components components;
+        int count;
+        std::optional<Grade> forSchool;
+        std::optional<Grade> forClass;
+    } cases[] = {
+        {{9_grade, 7.5_grade, 0_grade, 0_grade, 7.5_grade}, 3, 8_grade, 8_grade},
+        {{8_grade, 8_grade, 8_grade, 0_grade, 8_grade}, 3, 10.66_grade, 10.66_grade},
+        {{8_grade, 8_grade, 8_grade, 0_grade, 8_grade}, 5, 6.4_grade, 6.4_grade},
+        {{8_grade, 8_grade, 8_grade, 0_grade, 8_grade}, 0, 6.4_grade, 6.4_grade},
+        {{9_grade, 9_grade, 0_grade, 0_grade, 0_grade}, 3, kept, 6_grade},
+        {{0_grade, 9_grade, 9_grade, 9_grade, 9_grade}, 5, kept, kept},
+        {{6.99_grade, 7_grade, 0_grade, 0_grade, 7.01_grade}, 3, 7_grade, 7_grade},
+    };
+    for (const auto& [components, count, forSchool, forClass] : cases) {
+        EXPECT_EQ(compositePartialAverage(components, count), forSchool);
+        EXPECT_EQ(compositePartialAverageOfClass(components, count), forClass);
+    }
+}
+
 TEST(Grading, TheTwoQuimestreFormulasDifferInWhenTheyCut)
 {
     const struct {

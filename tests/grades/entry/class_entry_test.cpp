@@ -1,6 +1,7 @@
 #include "core/rules/tables/grade_records.h"
 #include "platform/forms/look.h"
 #include "support/gradebook.h"
+#include "support/printed.h"
 
 namespace tavorin {
 namespace {
@@ -29,6 +30,18 @@ protected:
             screen.click("Continuar");
         });
         choose("ACADEMICO", gradesMenu, bar);
+    }
+
+    void save(const FieldValues& settings)
+    {
+        for (const auto& [setting, value] : settings)
+            run.settings.setValue(setting, value);
+        run.settings.save(run.folder);
+    }
+
+    Record record(const QString& apellid, const QString& cod_mat = "B1 01")
+    {
+        return run.select(tables::G_MATES, mates::apellid == apellid && mates::cod_mat == cod_mat).at(0);
     }
 
     // As another desktop would read the file.
@@ -79,6 +92,146 @@ TEST_F(ClassEntry, APartialTakesMarksAsFastAsTheyAreTypedAndStoresEachOnLeavingI
         grid.clickCell(2, "Com porta.").type("b").press(Qt::Key_Escape);
     });
     EXPECT_EQ(onDisk(2)[mates::behaviour(period)], "B");
+}
+
+TEST_F(ClassEntry, ThreeComponentsCloseTwoColumnsAndTheButtonsCalculateLettersAndQuimestreGrades)
+{
+    const Period period{First, 1};
+    maths.set(mater::n_subp, 3);
+    for (const Record& grades : run.select(tables::G_MATES))
+        fill(grades, FieldValues{{mates::n_subp, 3}}
+                         + partialsAndExam(First, {Grade{}, 8.41_grade, 6.95_grade, 7.77_grade}));
+    const auto criteria = [&](const QString& letters, const QString& letter = {}) {
+        FieldValues values{{mates::behaviour(period), letter}};
+        for (int number = 1; number <= 3; ++number)
+            values.emplace_back(mates::criterion(period, number), letters.mid(number - 1, 1).trimmed());
+        return values;
+    };
+    fill(record("ALBA ROSA"),
+         criteria("ABB") + components(period, {Grade{}, Grade{}, 6_grade, 5_grade, Grade{}}));
+    fill(record("BRAVO LUNA"), criteria("AAB") + FieldValues{{mates::nota1ex, Grade{}}});
+    fill(record("CANO PAZ"), criteria("A B", "C"));
+
+    open("1er. Parcial", "nota11", [&](Screen& grid) {
+        EXPECT_EQ(grid.paper(1, "Act. Grup."), colours::grey);
+        EXPECT_EQ(grid.paper(1, "Lecc."), colours::grey);
+        grid.clickCell(0, "Tareas").type("7	7,5	7.5	");
+        EXPECT_EQ(grid.currentColumn(), "Respeto");
+        EXPECT_EQ(held(onDisk(0),
+                       {mates::component(period, 3), mates::component(period, 4), mates::partial(period)}),
+                  "0 0 7.33");
+
+        user.expectQuestion("Seguro de Calcular Comportamiento ?", Answer::Yes);
+        grid.click("Calcular");
+        EXPECT_THAT(grid.cells("Com porta."), ElementsAre("B", "A", ""));
+        EXPECT_EQ(grid.currentRow(), 0);
+        grid.click("Calcular y Salir");
+        EXPECT_FALSE(grid.isOpen());
+    });
+    EXPECT_EQ(onDisk(0)[mates::nota1], 7.59_grade);
+    EXPECT_EQ(onDisk(1)[mates::nota1], Grade{});
+}
+
+TEST_F(ClassEntry, SettingsDecideTheColumnsAndTheSheet)
+{
+    addLayouts(run, {"nota2*"});
+    save({{it::comp, "NO"}, {it::falta, "SI"}});
+    open("3er. Parcial#2", "nota23", [&](Screen& grid) {
+        EXPECT_THAT(grid.headings(),
+                    ElementsAre("Apellidos / Nombres", "Tareas", "Act. Indiv.", "Act. Grup.", "Lecc.",
+                                "Evalua", "Prom.", "Com porta.", "Falta Injus", "Falta Just"));
+        EXPECT_FALSE(grid.isEnabled("Calcular"));
+        grid.clickCell(0, "Falta Injus").type("25\n");
+        EXPECT_EQ(onDisk(0)[mates::unjustified({Second, 3})], 25);
+
+        const Printed sheet = expectPrint(user, "nota23c");
+        grid.click("Imprimir");
+        EXPECT_TRUE(sheet.shows({"MATEMATICA", "ALBA ROSA ANA", "25", "BRAVO LUNA ANA", "CANO PAZ ANA"}));
+    });
+}
+
+TEST_F(ClassEntry, TheExamGridCapsTheExamAndGradesTheQuimestreOnLeavingIt)
+{
+    fill(record("ALBA ROSA"), partialsAndExam(Second, {8.25_grade, 7.1_grade, 9_grade, Grade{}}));
+    fill(record("BRAVO LUNA"), partialsAndExam(Second, {7_grade, 7_grade, 7_grade, 12_grade}));
+    fill(record("CANO PAZ"), partialsAndExam(Second, {7_grade, Grade{}, 7_grade, Grade{}}));
+    addLayouts(run, {"nota2e"});
+
+    open("Examen#2", "nota_e2", [&](Screen& grid) {
+        EXPECT_THAT(grid.headings(), ElementsAre("Num_mat", "Apellidos", "Nombres", "Par.1", "Par.2", "Par.3",
+                                                 "Exam.", "Prom. Quim."));
+        EXPECT_FALSE(grid.shows("Nota fuera de rango"));
+        grid.clickCell(0, "Exam.").type("8,55").press(Qt::Key_Down);
+        EXPECT_TRUE(grid.shows("Nota fuera de rango, puntaje máximo 10"));
+        EXPECT_EQ(grid.cell(1, "Exam."), "");
+        grid.type("6.95").press(Qt::Key_Down);
+        EXPECT_FALSE(grid.shows("Nota fuera de rango"));
+        grid.type("9\n");
+
+        const Printed sheet = expectPrint(user, "nota2e");
+        grid.click("Imprimir");
+        EXPECT_TRUE(sheet.shows({"ALBA ROSA", "8.25", "7.10", "9.00", "8.55", "8.19"}));
+    });
+    EXPECT_EQ(held(onDisk(0), {mates::nota2ex, mates::nota2}), "8.55 8.19");
+    EXPECT_EQ(held(onDisk(1), {mates::nota2ex, mates::nota2}), "6.95 6.99");
+    EXPECT_EQ(held(onDisk(2), {mates::nota2ex, mates::nota2}), "9 0");
+}
+
+TEST_F(ClassEntry, TheAveragesAloneGradeTheQuimestreWhenTheExamIsLeft)
+{
+    fill(record("BRAVO LUNA"), {{mates::criterion({First, 1}, 1), "C"}});
+    addGrades(addStudent("ABAD", "RETIRADO", "B1A", {{estno::reti, "S"}}), maths);
+    save({{it::reti, 1}, {it::sexo, "SI"}});
+
+    open(
+        "2do. Quimestre", "nota_p2",
+        [&](Screen& grid) {
+            EXPECT_EQ(grid.rows(), 3);
+            grid.clickCell(0, "nota21").type("8\t7,5\t9\t6\t").type("a\tb\tx\te\t");
+            grid.clickCell(1, "nota21").type("7\t6,5\t7\t6.9\t");
+            EXPECT_EQ(grid.ink(1, "Apellidos"), colours::red);
+            EXPECT_NE(grid.ink(0, "Apellidos"), colours::red);
+            grid.clickCell(2, "nota21").type("12\t8\t8\t8\t");
+            grid.clickCell(1, "nota22").type("9").press(Qt::Key_Escape);
+        },
+        "Solo Notas Promedio", "nota_prom");
+    const auto partial = [](int number) { return mates::partial({Second, number}); };
+    const auto letter = [](int number) { return mates::behaviour(Period{Second, number}); };
+    EXPECT_EQ(onDisk(0)[mates::apellid], "ABAD");
+    EXPECT_EQ(held(onDisk(1), {partial(1), mates::nota2ex, mates::nota2, letter(1), letter(2), letter(3),
+                               mates::behaviour(Second)}),
+              "8 6 7.72 A B _ E");
+    EXPECT_EQ(held(onDisk(2), {partial(2), mates::nota2, mates::criterion({First, 1}, 1)}), "9 6.84 C");
+    EXPECT_EQ(held(onDisk(3), {partial(1), mates::nota2}), "0 0");
+}
+
+TEST_F(ClassEntry, EachPeriodOpensItsOwnGridAndPrintsItsOwnSheet)
+{
+    addLayouts(run, {"nota*"});
+    const auto each = [&](const QString& quimestre, int first, const QString& layoutEnd) {
+        const QStringList options{"1er. Parcial", "2do. Parcial", "3er. Parcial", "Examen"};
+        for (int partial = 1; partial <= 4; ++partial) {
+            const bool exam = partial == 4;
+            const QString name = exam ? "nota_e" + quimestre : "nota" + quimestre + QString::number(partial);
+            const QString layout = exam ? "nota" + quimestre + 'e' : name + layoutEnd;
+            open(options[partial - 1] + '#' + QString::number(first), name, [&](Screen& grid) {
+                EXPECT_TRUE(grid.caption().contains(quimestre == "1" ? "1er. Quimestre" : "2do. Quimestre"));
+                const Printed sheet = expectPrint(user, layout);
+                grid.click("Imprimir");
+                EXPECT_TRUE(sheet.shows({"MATEMATICA", "ALBA ROSA ANA", "CANO PAZ ANA"}))
+                    << layout.toStdString();
+            });
+        }
+    };
+    each("1", 1, "");
+    each("2", 2, "");
+    save({{it::comp, "NO"}});
+    each("1", 1, "c");
+    each("2", 2, "c");
+    for (const QString quimestre : {"1", "2"})
+        open(
+            quimestre + (quimestre == "1" ? "er. Quimestre" : "do. Quimestre"), "nota_p" + quimestre,
+            [](Screen& grid) { EXPECT_EQ(grid.rows(), 3); }, "Solo Notas Promedio", "nota_prom");
 }
 
 } // namespace

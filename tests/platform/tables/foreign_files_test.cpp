@@ -51,11 +51,14 @@ TEST_F(ForeignTables, NullsAndUnknownTypesSurviveEveryWrite)
               QByteArray(" Ana 9.0abcd  \0 Luz    ijkl  \1 Ana    abcd  \1\x1A", 46));
 }
 
-// Files that other programs wrote. They lie beside the project, where there are any.
+// Files that other programs wrote. They lie beside the project, where there are any, or in
+// the folder that TAVORIN_SAMPLES names.
 struct Samples : SharedFolder {
     void SetUp() override
     {
-        const QString samples = qEnvironmentVariable("TAVORIN_SOURCES") + "/../shared/samples";
+        QString samples = qEnvironmentVariable("TAVORIN_SAMPLES");
+        if (samples.isEmpty())
+            samples = qEnvironmentVariable("TAVORIN_SOURCES") + "/../shared/samples";
         if (!files::exists(samples))
             GTEST_SKIP() << "no sample files";
         files::copyFolder(samples, folder.path());

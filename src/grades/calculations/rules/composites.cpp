@@ -24,7 +24,7 @@ public:
         gatherMarks(quimestre);
         if (quimestre == Quimestre::First)
             carryPartialAverages(quimestre);
-        grade(quimestre, {1, 2, 5});
+        grade(quimestre, compositePartialAverage);
         if (quimestre == Quimestre::Second && needsSupplementaryExam() && total(mates::suple).entered())
             record_.set(mates::suple, passMark);
     }
@@ -34,7 +34,7 @@ public:
         for (const Quimestre quimestre : quimestres) {
             gatherMarks(quimestre);
             carryPartialAverages(quimestre);
-            grade(quimestre, {1, 2});
+            grade(quimestre, compositePartialAverageOfClass);
         }
         if (needsSupplementaryExam())
             passFirstExamThatAddsUp();
@@ -87,16 +87,14 @@ private:
                 record_.set(mates::partial(period), total(mates::partial(period)) / divisor());
     }
 
-    // All five components are added, even when the subject counts three.
-    void grade(Quimestre quimestre, std::initializer_list<int> requiredComponents) const
+    using PartialAverage = std::optional<Grade> (*)(const Components&, int componentCount);
+
+    void grade(Quimestre quimestre, PartialAverage partialAverage) const
     {
         const int count = record_[mates::componentCount(quimestre)];
-        for (const Period period : partialsOf(quimestre)) {
-            const Components components = componentsOf(record_, period);
-            const auto entered = [&](int number) { return components[number - 1].entered(); };
-            if (std::ranges::all_of(requiredComponents, entered))
-                record_.set(mates::partial(period), sum(components) / (count > 0 ? count : 5));
-        }
+        for (const Period period : partialsOf(quimestre))
+            if (const std::optional average = partialAverage(componentsOf(record_, period), count))
+                record_.set(mates::partial(period), *average);
         record_.set(mates::quimestreGrade(quimestre), quimestreGradeCutOnce(record_, quimestre));
     }
 

@@ -92,7 +92,7 @@ private:
     {
         const bool unflagged = !secre::courseFlag(cu_aux_);
         if (unflagged && !(design_.unflaggedInitials && hasInitialRecords(cu_aux_)))
-            return run_.ui.stop("No existe el Grado/Curso: " + cu_aux_);
+            return run_.ui.stop("Las claves no tienen acceso definido al curso: " + cu_aux_);
         const GradeAccess access = unflagged ? GradeAccess{} : gradeEntryAccess(run_, cu_aux_, pa_aux_);
         if (!access) {
             run_.ui.stop(access.message);

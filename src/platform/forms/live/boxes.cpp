@@ -117,6 +117,9 @@ public:
         window.watch(edit().viewport(), *this);
         edit().setMinimumWidth(widthOf(state_.characters));
         edit().setFixedHeight(edit().fontMetrics().lineSpacing() * state_.lines + 16);
+        if (state_.flowing)
+            QObject::connect(&edit(), &QPlainTextEdit::textChanged, &edit(),
+                             [this] { keepToOneParagraph(); });
     }
 
     bool usesArrows() const override { return true; }
@@ -131,13 +134,33 @@ public:
 
     bool pressKey(const QKeyEvent& key) override
     {
-        if (isEnter(key))
-            edit().insertPlainText("\n");
-        return isEnter(key);
+        if (!isEnter(key) || state_.flowing)
+            return false;
+        edit().insertPlainText("\n");
+        return true;
     }
 
 private:
     QPlainTextEdit& edit() const { return *static_cast<QPlainTextEdit*>(widget()); }
+
+    // A pasted text may bring line breaks, or more than the field holds.
+    void keepToOneParagraph()
+    {
+        const QString text = edit().toPlainText();
+        QString kept = text;
+        kept.replace(u'\n', u' ');
+        if (const int width = state_.binding.field().width; width > 0)
+            kept.truncate(width);
+        if (kept == text)
+            return;
+        const QSignalBlocker quiet{edit()};
+        QTextCursor cursor = edit().textCursor();
+        const int position = std::min(cursor.position(), int(kept.size()));
+        edit().setPlainText(kept);
+        edit().document()->setModified(true);
+        cursor.setPosition(position);
+        edit().setTextCursor(cursor);
+    }
 
     void show() override
     {
