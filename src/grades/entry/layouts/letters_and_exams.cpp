@@ -61,7 +61,7 @@ Layout examList(const QString& title, const Columns& earlier, const TableColumn&
                 .above = classFacts({{"Asignatura", "{cod_mat}  {nom_mat}", 2.5}}),
                 .columns = Columns{rowNumber(), {"Código", num_mat}, studentName()} + year + earlier
                            + Columns{exam.strong(), {"Prom. Defin.", grade("pro_def"), 7}},
-                .below = note("Solo los estudiantes sombreados en la pantalla rinden este examen.")};
+                .below = signatures({rector(), secretary()})};
 }
 
 // A sheet of the initial levels over a class's records of one subject, with the scale in use.
@@ -127,7 +127,7 @@ void addLetterAndExamLayouts(Layouts& layouts)
     }
     layouts["nota_inf"] = nota_inf;
 
-    const TableColumn supletorio{"Supletorio", grade("suple"), 7};
+    const TableColumn supletorio{"Supletorio", grade("suple"), 8.5};
     const TableColumn remedial{"Remedial", grade("remedial"), 7};
     layouts["recupera"] = [] {
         return examList("Examen de recuperación", {}, {"Recuperación", grade("recupera"), 8});

@@ -145,6 +145,7 @@ void examLauncher(Run& run, SupplementaryExam exam)
                         .courses = screen.courses,
                         .teacher = false,
                         .picture = "kelvaro3.jpg",
+                        .helpKey = true,
                         .open = [&screen](ClassGrades& chosen, int) {
                             chosen.records.goToRow(0);
                             if (chosen.records.at(0)[suple_n] == u"-")
