@@ -10,6 +10,7 @@ namespace tavorin {
 class Ui;
 
 bool isEditable(const GridColumnState& column);
+bool takesTyping(const GridColumnState& column, const Record& record); // on that row
 bool selectsCells(const GridState& grid);
 Value cellValue(const GridColumnState& column, const Record& record);
 EntryFormat cellFormat(const GridState& grid, const GridColumnState& column);
