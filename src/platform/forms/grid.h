@@ -20,6 +20,7 @@ struct GridColumnState {
     ListRows list;
     std::optional<std::pair<Value, Value>> ticks;
     Predicate editable;
+    Predicate lockedWhile;
     Predicate bold;
     std::function<bool(const Record&, const Value&)> accepts;
     RecordAction onEnter;
@@ -46,6 +47,11 @@ public:
     GridColumn editable(bool yes = true) const;
     GridColumn editableIf(Predicate condition) const;
     GridColumn locked(bool yes = true) const { return with(&State::locked, yes); } // closed and greyed
+    // Closed and greyed while the condition holds, such as while the current row says so.
+    GridColumn lockedWhile(Predicate condition) const
+    {
+        return with(&State::lockedWhile, std::move(condition));
+    }
     GridColumn shown(bool yes) const { return with(&State::shown, yes); }
     GridColumn tinted(bool yes = true) const { return with(&State::tinted, yes); }
     GridColumn blankZero() const { return with(&State::blankZero, true); }

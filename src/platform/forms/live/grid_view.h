@@ -9,6 +9,7 @@ namespace tavorin {
 
 class Ui;
 
+bool isLocked(const GridColumnState& column);
 bool isEditable(const GridColumnState& column);
 bool selectsCells(const GridState& grid);
 Value cellValue(const GridColumnState& column, const Record& record);
