@@ -6,6 +6,7 @@
 #include "core/rules/student.h"
 #include "core/rules/tables/students.h"
 #include "core/warnings.h"
+#include "platform/forms/look.h"
 
 namespace tavorin {
 
@@ -127,6 +128,16 @@ Item identityBox(Ui& ui, const QString& caption, Binding number, Binding documen
 GridColumn fullNameColumn(const QString& heading)
 {
     return column(heading, 40, fullName);
+}
+
+GridColumn flagColumn(const QString& heading, const BoolField& flag, const QString& yes, const QString& no)
+{
+    const auto letter = [flag, yes, no](const Record& record) { return record[flag] ? yes : no; };
+    return column(heading, TextField{flag.name, 1, "U"}, letter)
+        .editable()
+        .colour([flag](const Record& record) { return record[flag] ? QColor{} : colours::faint; })
+        .accepts([yes, no](const Record&, const Value& typed) { return typed == yes || typed == no; })
+        .storedBy([flag, yes](const Record& record, const Value& typed) { record.set(flag, typed == yes); });
 }
 
 } // namespace tavorin

@@ -47,4 +47,8 @@ Item identityBox(Ui& ui, const QString& caption, Binding number, Binding documen
 // "Apellidos - Nombres" and the like.
 GridColumn fullNameColumn(const QString& heading);
 
+// A logical field typed as one of two letters, such as "S" or "F"; false is shown faint.
+GridColumn flagColumn(const QString& heading, const BoolField& flag, const QString& yes = "S",
+                      const QString& no = "F");
+
 } // namespace tavorin

@@ -4,6 +4,7 @@
 #include "core/rules/tables/subjects.h"
 #include "grades/entry/screens/class_grids.h"
 #include "grades/entry/screens/initial_grids.h"
+#include "grades/entry/screens/student_behaviour.h"
 #include "grades/entry/screens/student_grids.h"
 
 namespace tavorin {
@@ -28,6 +29,7 @@ void addGradeEntryEntries(Entries& entries)
 
     // The initial levels, behaviour by student and the supplementary exams.
     entries[Entry::nota_i] = nota_i;
+    entries[Entry::comp] = comp;
 }
 
 } // namespace tavorin

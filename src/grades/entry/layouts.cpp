@@ -3,6 +3,7 @@
 #include "core/layouts/templates.h"
 #include "core/rules/period.h"
 #include "core/rules/tables/grade_records.h"
+#include "grades/entry/layouts/letters_and_exams.h"
 
 namespace tavorin {
 namespace {
@@ -96,6 +97,9 @@ Layout examSheet(Quimestre quimestre)
 
 void addGradeEntryLayouts(Layouts& layouts)
 {
+    // The student's behaviour letters, the supplementary exams and the initial levels.
+    addLetterAndExamLayouts(layouts);
+
     for (const Period period : allPartials) {
         const QString name =
             "nota" + QString::number(numberOf(period.quimestre)) + QString::number(period.partial);

@@ -65,16 +65,6 @@ void f_secre2(Run& run, View& accounts)
             closeButton()}});
 }
 
-GridColumn flagColumn(const QString& heading, const BoolField& flag)
-{
-    const auto letter = [flag](const Record& account) { return account[flag] ? "S" : "F"; };
-    return column(heading, TextField{flag.name, 1, "U"}, letter)
-        .editable()
-        .colour([flag](const Record& account) { return account[flag] ? QColor{} : colours::faint; })
-        .accepts([](const Record&, const Value& typed) { return typed == "S" || typed == "F"; })
-        .storedBy([flag](const Record& account, const Value& typed) { account.set(flag, typed == "S"); });
-}
-
 GridColumn passwordColumn(Run& run)
 {
     const auto leavesWayIn = [&run](const Record& account, const Value& typed) {

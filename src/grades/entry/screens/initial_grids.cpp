@@ -16,15 +16,9 @@ namespace {
 using namespace inicial;
 using enum Quimestre;
 
-QString ordinal(int number)
-{
-    static const std::array<QString, 3> ordinals{"1er.", "2do.", "3er."};
-    return ordinals[number - 1];
-}
-
 QString quimestreName(Quimestre quimestre)
 {
-    return "Notas " + ordinal(numberOf(quimestre)) + " Quimestre";
+    return "Notas " + ordinalOf(numberOf(quimestre)) + " Quimestre";
 }
 
 // What the nine forms of the initial levels have in common.
@@ -60,8 +54,9 @@ public:
 private:
     void partialGrid(Period period)
     {
-        const QString partial = ordinal(period.partial) + " Parcial";
-        const QString header = period.quimestre == First ? ordinal(period.partial) + " P." : "Nota";
+        const QString partial = ordinalOf(period.partial) + " Parcial";
+        const QString header =
+            period.quimestre == First ? ordinalOf(period.partial).chopped(1) + " P." : "Nota";
         show({.name = QString{"nota_i%1%2"}.arg(numberOf(period.quimestre)).arg(period.partial),
               .title = "Notas " + partial,
               .heading = quimestreName(period.quimestre) + "  " + partial,
@@ -77,12 +72,12 @@ private:
         const Period exam = Period::exam(quimestre);
         GridColumns columns{column("Apellidos", apellid), column("Nombres", nombres)};
         for (const Period period : partialsOf(quimestre))
-            columns.push_back(column(ordinal(period.partial).chopped(1) + " P.", code(period)));
+            columns.push_back(column(ordinalOf(period.partial).chopped(1) + " P.", code(period)));
         columns.push_back(codeColumn("Exa.", code(exam)));
         columns.push_back(column("Pro.", result(quimestre)));
 
         const QString question =
-            "Seguro de Calcular Promedio\n" + ordinal(numberOf(quimestre)) + " Quimestre ?";
+            "Seguro de Calcular Promedio\n" + ordinalOf(numberOf(quimestre)) + " Quimestre ?";
         const auto calculate = [this, quimestre, question] {
             const InitialScale scale = InitialScale::of(run_.settings);
             runBatch(run_.ui, {.question = question,
@@ -124,7 +119,7 @@ private:
     // Checked whenever the cell is left, by a key, a click, a button or Esc alike.
     GridColumn codeColumn(const QString& heading, const TextField& field)
     {
-        return column(heading, field).editable().onLeave([this, &field](const Record& record) {
+        return column(heading, field).editable().width(5).onLeave([this, &field](const Record& record) {
             const QString kept = accepted_.accepted(record[field]);
             if (record[field] != kept)
                 record.set(field, kept);
@@ -165,10 +160,9 @@ private:
         Form form{run_.ui, design.name, design.title};
         form.show(Column{
             Row{readOut("", chosen_.cm_aux, 8).named("cm_aux"),
-                readOut("", chosen_.subject[mater::nom_mat], 34).named("nom_mat"),
-                readOut("", classLine(), 34).named("titulo"), stretch},
-            Row{label(design.heading).heading(), stretch, design.beside},
-            Row{list, Column{scalePanel(), stretch, brandPicture(run_)}},
+                readOut("", chosen_.subject[mater::nom_mat], 34).named("nom_mat"), stretch},
+            Row{readOut("", classLine(), 50).named("titulo"), stretch, design.beside},
+            label(design.heading).heading(), Row{list, Column{scalePanel(), stretch, brandPicture(run_)}},
             label(behaviourLegend).note().shownIf([this, hint = design.hint] { return hint && hinted_; }),
             Row{Row{buttons}, stretch}});
     }
@@ -192,14 +186,7 @@ private:
 void nota_i(Run& run)
 {
     const auto moments = [](const Choice& donde) {
-        const auto quimestre = [&](int first, int exam) {
-            Items options;
-            for (int partial = 1; partial <= 3; ++partial)
-                options.push_back(donde.option(ordinal(partial) + " Parcial", first + partial - 1));
-            options.push_back(donde.option("Examen", exam));
-            return Row{options};
-        };
-        return Row{Group{"1er. Quimestre", quimestre(1, 7)}, Group{"2do. Quimestre", quimestre(4, 8)},
+        return Row{quimestreOptions(donde, First, "Examen", 7), quimestreOptions(donde, Second, "Examen", 8),
                    Group{"", donde.option("Informe Final", 9)}, stretch};
     };
     gradeLauncher(

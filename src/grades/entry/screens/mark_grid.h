@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/grade.h"
+#include "core/rules/period.h"
 #include "core/rules/run.h"
 #include "platform/forms/form.h"
 
@@ -44,6 +45,12 @@ struct ClassGrades {
     Record student;   // the class's first enrolled student
     View& records;    // the class's grade records for the subject, in the order of the list
 };
+
+QString ordinalOf(int number); // "1er.", "2do.", "3er."
+
+// The three partials of a quimestre under its title, "1er. Parcial" to "3er. Parcial" for the periods
+// 1 to 3 or 4 to 6, and the option of the whole quimestre after them.
+Item quimestreOptions(const Choice& donde, Quimestre quimestre, const QString& whole, int wholeValue);
 
 // Above a class's grid: the subject, the course and parallel, and the teacher.
 Item classHeading(const ClassGrades& grades, bool teacherEditable = true);

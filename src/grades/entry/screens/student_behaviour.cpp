@@ -1,0 +1,152 @@
+#include "grades/entry/screens/student_behaviour.h"
+
+#include "core/rules/class_lists.h"
+#include "core/rules/procedures.h"
+#include "core/rules/tables/students.h"
+#include "core/screens/document_viewer.h"
+#include "core/screens/printing.h"
+#include "core/screens/school_controls.h"
+#include "grades/entry/rules/marks.h"
+#include "grades/entry/rules/student_behaviour.h"
+#include "grades/entry/screens/mark_grid.h"
+
+namespace tavorin {
+
+namespace {
+
+using namespace estno;
+using enum Quimestre;
+
+constexpr int regulationPage = 57;
+
+class BehaviourGrids {
+public:
+    BehaviourGrids(Run& run, const QString& cu_aux, const QString& pa_aux)
+        : run_{run}, students_{classList(run, cu_aux, pa_aux)},
+          classLine_{niv_(run.settings, cu_aux).trimmed() + "  paralelo " + pa_aux}
+    {}
+
+    void open(int donde)
+    {
+        if (donde <= 6)
+            partialGrid(Period::fromCode(donde));
+        else
+            quimestreGrid(donde == 7 ? First : Second);
+    }
+
+private:
+    // Only the partial that the launcher chose takes letters.
+    void partialGrid(Period chosen)
+    {
+        const Quimestre quimestre = chosen.quimestre;
+        GridColumns columns = identity();
+        for (const Period period : partialsOf(quimestre)) {
+            const TextField& letter = behaviour(period);
+            columns.push_back(
+                period != chosen
+                    ? column(ordinalOf(period.partial), letter).under("Parcial")
+                    : letterColumn(ordinalOf(period.partial), letter)
+                          .under("Parcial")
+                          .tinted()
+                          .onEnter([&letter](const Record& student) { keepBehaviourLetter(student, letter); })
+                          .onLeave([chosen](const Record& student) { leavePartialLetter(student, chosen); }));
+        }
+        columns.push_back(column("Prom.", behaviour(quimestre)));
+        columns.push_back(flagColumn("Fijado", behaviourFixed(quimestre), "T", "F").editable(false));
+
+        const QString layout = QString{"comp%1_%2"}.arg(numberOf(quimestre)).arg(chosen.partial);
+        show(QString{"comp%1"}.arg(numberOf(quimestre)) + "1", quimestre, columns, layout,
+             {label(behaviourLegend).note()},
+             {button("Ver Reglamento LOEI", [this] { verReglamento(run_, regulationPage); }),
+              label("Pag. 57 CAPÍTULO VI. DE LA EVALUACIÓN DEL COMPORTAMIENTO").note()});
+    }
+
+    // The quimestre's letter, by hand or from the third partial, and whether it was fixed.
+    void quimestreGrid(Quimestre quimestre)
+    {
+        enum class Focus { None, Letter, Flag };
+        auto focus = std::make_shared<Focus>(Focus::None);
+        const auto into = [focus](Focus where) { return [focus, where](const Record&) { *focus = where; }; };
+        const TextField& letter = behaviour(quimestre);
+
+        GridColumns columns = identity();
+        for (const Period period : partialsOf(quimestre))
+            columns.push_back(column(QString{"Par.%1"}.arg(period.partial), behaviour(period)));
+        columns.push_back(
+            letterColumn("Comp", letter)
+                .onEnter([into, &letter](const Record& student) {
+                    keepBehaviourLetter(student, letter);
+                    into(Focus::Letter)(student);
+                })
+                .onLeave([&letter](const Record& student) { keepBehaviourLetter(student, letter); }));
+        columns.push_back(
+            flagColumn(quimestre == First ? "Fijado" : "Fijar", behaviourFixed(quimestre), "T", "F")
+                .onEnter(into(Focus::Flag)));
+
+        const auto calculate = [this, quimestre] {
+            if (run_.ui.ask("Seguro de Calcular Comportamiento ?"))
+                calculateQuimestreLetters(students_, quimestre);
+            students_.goToRow(0);
+        };
+        const QString layout = QString{"comp%1"}.arg(numberOf(quimestre));
+        show("comp_q" + QString::number(numberOf(quimestre)), quimestre, columns, layout,
+             {label(behaviourLegend).note().shownIf([focus] { return *focus != Focus::Flag; }),
+              label("FIJAR F=Falso T=verdadero").note().shownIf([focus] { return *focus != Focus::Letter; })},
+             {button("Calcular Promedio Comportamiento", calculate)});
+    }
+
+    GridColumns identity() const
+    {
+        return {column("Num_mat", num_mat), column("Apellidos", apellid), column("Nombres", nombres)};
+    }
+
+    void show(const QString& name, Quimestre quimestre, const GridColumns& columns, const QString& layout,
+              const Items& legends, const Items& further)
+    {
+        const Grid list = grid(students_, columns).visibleRows(18);
+        // "mod" opens the layout that "Imprimir" prints.
+        const auto report = [this, layout] {
+            return Print{run_, layout, students_}.with("titulo", classLine_).with("refo", layout);
+        };
+        Form form{run_.ui, name, "Comportamiento " + ordinalOf(numberOf(quimestre)) + " Quimestre"};
+        form.show(Column{readOut("", classLine_, 50).named("titulo"), Column{legends}, list,
+                         Row{Row{further}, stretch,
+                             button("Imprimir",
+                                    [report, list] {
+                                        report().print();
+                                        list.focus();
+                                    }),
+                             button("mod",
+                                    [report, list] {
+                                        report().design();
+                                        list.focus();
+                                    }),
+                             closeButton()}});
+    }
+
+    Run& run_;
+    View students_;
+    QString classLine_;
+};
+
+} // namespace
+
+void comp(Run& run)
+{
+    QString cu_aux = "B1";
+    QString pa_aux = "A";
+    int donde = 1;
+    const Choice period{donde};
+    const auto carryOn = [&] {
+        run.restoreSettings();
+        BehaviourGrids{run, cu_aux, pa_aux}.open(donde);
+    };
+    Form form{run.ui, "comp", "Comportamiento Parciales"};
+    form.show(Column{Row{box("Grado/Curso:", {cu_aux, curso}).named("cu_aux"),
+                         box("Paralelo:", {pa_aux, paral}).named("pa_aux"), stretch},
+                     Row{quimestreOptions(period, First, "Quimestre", 7),
+                         quimestreOptions(period, Second, "Quimestre", 8)},
+                     Row{stretch, button("Continuar", carryOn).primary(), closeButton()}});
+}
+
+} // namespace tavorin
