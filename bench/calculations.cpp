@@ -6,6 +6,7 @@
 #include "grades/calculations/rules/composites.h"
 #include "grades/calculations/rules/final_averages.h"
 #include "grades/calculations/rules/supplementary.h"
+#include "platform/tables/change_each.h"
 
 namespace tavorin {
 namespace {
@@ -15,6 +16,14 @@ using Step = void (*)(const Calculation&);
 void composites(const Calculation& calculation)
 {
     calculateComposites(calculation, Quimestre::First, "");
+}
+
+// The sample school holds the partial averages that came with its marks. They are taken away first,
+// so that the batch has every record to write.
+void forgetFirstPartial(const Calculation& calculation)
+{
+    changeEach(calculation.folder.select(tables::G_MATES),
+               [](const Record& subject) { subject.set(mates::partial(allPartials.front()), {}); });
 }
 
 void onePartial(const Calculation& calculation)
@@ -69,7 +78,7 @@ void batch(benchmark::State& state, Step timed, const std::vector<Step>& before)
 }
 
 BENCHMARK_CAPTURE(batch, subg, composites, {})->Name("cal_subg")->Apply(atBothSizes);
-BENCHMARK_CAPTURE(batch, prom, onePartial, {})->Name("cal_prom")->Apply(atBothSizes);
+BENCHMARK_CAPTURE(batch, prom, onePartial, {forgetFirstPartial})->Name("cal_prom")->Apply(atBothSizes);
 BENCHMARK_CAPTURE(batch, comp, partialLetters, {composites})->Name("cal_comp")->Apply(atBothSizes);
 BENCHMARK_CAPTURE(batch, supl, classifySecondary, {allQuimestreGrades})->Name("cal_supl")->Apply(atBothSizes);
 BENCHMARK_CAPTURE(batch, ap, approval, {allQuimestreGrades, classifySecondary})

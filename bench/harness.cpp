@@ -12,6 +12,15 @@ namespace {
 // By number of students. Google Benchmark hands a benchmark nothing but its state.
 std::map<int, School> samples;
 
+// The offscreen platform warns of every window that it cannot size, which buries the figures.
+QtMessageHandler qtMessages = nullptr;
+
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains("propagateSizeHints"))
+        qtMessages(type, context, message);
+}
+
 } // namespace
 
 void atBothSizes(benchmark::internal::Benchmark* benchmark)
@@ -50,11 +59,15 @@ int main(int argc, char** argv)
     for (const char* variable : {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME"})
         qputenv(variable, home.path().toLocal8Bit());
 
+    tavorin::qtMessages = qInstallMessageHandler(tavorin::dropSizeHintWarnings);
+    QApplication application{argc, argv};
+    tavorin::applyLook(application);
+    if (const auto probed = tavorin::runProbe(argc, argv))
+        return *probed;
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    QApplication application{argc, argv};
-    tavorin::applyLook(application);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     tavorin::samples.clear();

@@ -17,4 +17,7 @@ School& sampleSchool(const benchmark::State& state);
 void timeOnCopies(benchmark::State& state, const std::function<void(School&)>& work,
                   const std::function<void(School&)>& prepare = {});
 
+// When the program was started as the probe of the memory benchmark: what it must exit with.
+std::optional<int> runProbe(int argc, char** argv);
+
 } // namespace tavorin

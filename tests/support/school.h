@@ -74,4 +74,7 @@ private:
     std::shared_ptr<MainWindow> window_; // made on first use
 };
 
+// The same for the window of a program that a test started.
+void choose(MainWindow& window, const QString& pad, const QString& bar = {}, const QString& subBar = {});
+
 } // namespace tavorin

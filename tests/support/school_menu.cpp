@@ -32,6 +32,15 @@ QAction& actionAt(MainWindow& window, QStringList prompts)
 
 } // namespace
 
+void choose(MainWindow& window, const QString& pad, const QString& bar, const QString& subBar)
+{
+    QAction& action = actionAt(window, {pad, bar, subBar});
+    if (!action.isEnabled())
+        throw Error{QStringList{pad, bar, subBar}.join(' ') + " is disabled"};
+    action.trigger();
+    settle();
+}
+
 Screen School::mainWindow()
 {
     if (!window_) {
@@ -50,10 +59,8 @@ bool School::canChoose(const QString& pad, const QString& bar, const QString& su
 
 void School::choose(const QString& pad, const QString& bar, const QString& subBar)
 {
-    if (!canChoose(pad, bar, subBar))
-        throw Error{QStringList{pad, bar, subBar}.join(' ') + " is disabled"};
-    actionAt(*window_, {pad, bar, subBar}).trigger();
-    settle();
+    mainWindow();
+    tavorin::choose(*window_, pad, bar, subBar);
 }
 
 } // namespace tavorin

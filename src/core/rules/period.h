@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <compare>
 
@@ -39,6 +41,9 @@ constexpr std::array<Period, 3> partialsOf(Quimestre quimestre)
 
 inline constexpr std::array allPartials{Period::fromCode(1), Period::fromCode(2), Period::fromCode(3),
                                         Period::fromCode(4), Period::fromCode(5), Period::fromCode(6)};
+
+// "1er.", "2do.", "3er.": of a partial or a quimestre, as captions and documents word them.
+QString periodOrdinal(int number);
 
 inline constexpr std::array partialsAndExams{
     allPartials[0], allPartials[1], allPartials[2], Period::exam(Quimestre::First),

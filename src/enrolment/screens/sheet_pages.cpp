@@ -19,7 +19,7 @@ Item withList(const Box& text, ListRows rows)
         text.binding().set(row.value);
         text.focus();
     });
-    return Row{text.onKey(Qt::Key_F4, [list] { list.focus(); }), list};
+    return Row{text.onKey(Qt::Key_F4, list.focusing()), list};
 }
 
 ListRows provinces(Run& run)

@@ -10,14 +10,9 @@ namespace {
 
 using namespace paper;
 
-QString ordinal(int number)
-{
-    return QStringList{"1er.", "2do.", "3er."}.at(number - 1);
-}
-
 QString quimestreTitle(Quimestre quimestre)
 {
-    return ordinal(numberOf(quimestre)) + " Quimestre";
+    return periodOrdinal(numberOf(quimestre)) + " Quimestre";
 }
 
 // The subject, the class and the teacher, over every page of a class's sheet.
@@ -68,7 +63,7 @@ Layout partialSheet(Period period, bool withCriteria)
                                           {"E", "Insatisfactorio"}})};
     if (withCriteria)
         below = Block{below, legend("Criterios", {{"1", "{it_c1}"}, {"2", "{it_c2}"}, {"3", "{it_c3}"}})};
-    return List{.title = "Calificaciones del " + ordinal(period.partial) + " Parcial",
+    return List{.title = "Calificaciones del " + periodOrdinal(period.partial) + " Parcial",
                 .subtitle = quimestreTitle(period.quimestre),
                 .landscape = true,
                 .above = classAndSubject(),
@@ -84,7 +79,7 @@ Layout examSheet(Quimestre quimestre)
 {
     Columns partials;
     for (const Period period : partialsOf(quimestre))
-        partials.push_back(mark(ordinal(period.partial), mates::partial(period)));
+        partials.push_back(mark(periodOrdinal(period.partial), mates::partial(period)));
     return List{.title = "Calificaciones del Examen",
                 .subtitle = quimestreTitle(quimestre),
                 .above = classAndSubject(),
@@ -102,6 +97,9 @@ Layout examSheet(Quimestre quimestre)
 
 void addGradeEntryLayouts(Layouts& layouts)
 {
+    // The student's behaviour letters, the supplementary exams and the initial levels.
+    addLetterAndExamLayouts(layouts);
+
     for (const Period period : allPartials) {
         const QString name =
             "nota" + QString::number(numberOf(period.quimestre)) + QString::number(period.partial);

@@ -67,6 +67,16 @@ public:
         return self();
     }
 
+    // Moves here when it runs, for an action of another control: the two may then refer to each
+    // other without keeping each other, and what they are bound to, alive after their form.
+    Action focusing() const
+    {
+        return [state = std::weak_ptr<State>{state_}] {
+            if (const std::shared_ptr<State> alive = state.lock())
+                alive->focus();
+        };
+    }
+
     operator Item() const
     {
         return Item{[state = state_](FormWindow& window) { return buildControl(state, window); }};

@@ -3,6 +3,9 @@
 #include "core/rules/grading.h"
 #include "platform/base/files.h"
 #include "support/school.h"
+#include "support/tools.h"
+
+#include <QJsonObject>
 
 namespace tavorin {
 namespace {
@@ -46,6 +49,47 @@ TEST(SampleSchool, HasEveryKindOfStudentAndMark)
     EXPECT_EQ(grades.count(mates::subg == "S" && mates::nota1 != Grade{}), 0);
     EXPECT_EQ(grades.count(mates::pro_def != Grade{}), 0);
     EXPECT_THROW(fillWithSample(school.run.folder, {.students = 1}), Error);
+}
+
+// What the fee program and the teachers' tools see of a whole school: every table, every live record,
+// the accents and the marks.
+TEST(SampleSchool, OtherProgramsReadEveryTableAlike)
+{
+    const School school{{.students = 60, .graded = true}};
+    QJsonObject counts;
+    for (const Schema& schema : tables::all())
+        if (school.run.folder.has(schema))
+            counts[QString::fromUtf8(schema.name) + ".dbf"] = DataFolder{school.path()}.open(schema).count();
+    QStringList names;
+    for (const Record student : DataFolder{school.path()}.select(tables::G_ESTNO))
+        names << student[estno::apellid] + u' ' + student[estno::nombres];
+    int hundredths = 0;
+    for (const Record grades : DataFolder{school.path()}.select(tables::G_MATES))
+        hundredths += grades[mates::nota1].hundredths() + grades[mates::pro_not].hundredths();
+
+    const QJsonValue read = python(R"(
+import dbfread, decimal, os
+folder = sys.argv[1]
+def table(name):
+    return dbfread.DBF(os.path.join(folder, name), encoding='cp1252', char_decode_errors='strict')
+counts = {name: sum(1 for _ in table(name)) for name in sys.argv[2:]}
+names = '|'.join(r['APELLID'] + ' ' + r['NOMBRES'] for r in table('G_ESTNO.dbf'))
+marks = sum(int(decimal.Decimal(str(r[f] or 0)) * 100) for r in table('G_MATES.dbf') for f in ('NOTA1', 'PRO_NOT'))
+result = [counts, names, marks])",
+                                   QStringList{school.path()} + counts.keys());
+    EXPECT_EQ(read[0].toObject(), counts);
+    EXPECT_EQ(read[1].toString(), names.join(u'|'));
+    EXPECT_EQ(read[2].toInt(), hundredths);
+    EXPECT_GT(hundredths, 0);
+
+    for (const QString& name : counts.keys()) {
+        const QStringList script =
+            QString::fromUtf8(outputOf("pgdbf", {"-s", "cp1252", school.path(name)})).split(u'\n');
+        const auto copy =
+            std::ranges::find_if(script, [](const QString& line) { return line.startsWith("\\COPY"); });
+        EXPECT_EQ(std::find(copy, script.end(), "\\.") - copy - 1, counts[name].toInt())
+            << name.toStdString();
+    }
 }
 
 } // namespace

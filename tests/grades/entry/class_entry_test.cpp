@@ -171,6 +171,9 @@ TEST_F(ClassEntry, TheExamGridCapsTheExamAndGradesTheQuimestreOnLeavingIt)
         const Printed sheet = expectPrint(user, "nota2e");
         grid.click("Imprimir");
         EXPECT_TRUE(sheet.shows({"ALBA ROSA", "8.25", "7.10", "9.00", "8.55", "8.19"}));
+        user.expectForm("modi_repo",
+                        [](Screen& designer) { EXPECT_TRUE(designer.caption().contains("nota2e")); });
+        grid.click("mod");
     });
     EXPECT_EQ(held(onDisk(0), {mates::nota2ex, mates::nota2}), "8.55 8.19");
     EXPECT_EQ(held(onDisk(1), {mates::nota2ex, mates::nota2}), "6.95 6.99");

@@ -90,6 +90,15 @@ TEST_F(Launcher, RefusesWhatTheAccountMayNotEnterAndClassesWithoutGradeRecords)
         launcher.click("9no. (B2)").pick("Codigo materia:", "B2 01").click("Continuar");
         EXPECT_FALSE(launcher.isOpen());
     });
+
+    // The averages alone write the same grades, and are guarded alike.
+    addStudent("DUQUE", "RAUL", "B1C");
+    open(
+        [&](Screen& launcher) {
+            user.expectMessage("Lo siento, No tiene acceso a este paralelo B1C");
+            launcher.click("8vo. (B1)").type("c").pick("Codigo materia:", "B1 01").click("Continuar");
+        },
+        "Solo Notas Promedio", "nota_prom");
 }
 
 TEST_F(Launcher, OpensOnlyWhenTheCatalogueHasThreePartials)

@@ -65,14 +65,14 @@ TEST_F(StudentEntry, EachSubjectTakesItsOwnComponentsAndTheQuimestreGradeFollows
         EXPECT_TRUE(grid.shows("2026-0002") && grid.shows("CANO PAZ ANA"));
         EXPECT_TRUE(grid.shows("Octavo Grado de Educación General Básica paralelo A"));
         EXPECT_THAT(grid.cells("Cod_mat"), ElementsAre("B1 01", "B1 02", "B1 03A1"));
-        grid.clickCell(0, "Tareas").type("7\t7,5\t7.5\t6\t9\t");
-        EXPECT_EQ(onDisk(maths)[mates::partial(period)], 7.4_grade);
+        grid.clickCell(0, "Tareas").type("8\t7,5\t9.25\t6\t10\t");
+        EXPECT_EQ(onDisk(maths)[mates::partial(period)], 8.15_grade);
 
         grid.clickCell(1, "Tareas");
         EXPECT_EQ(held(onDisk(language), {component(3), component(4)}), "0 0");
-        grid.type("7\t7,5\t7.5\t");
+        grid.type("8\t7,5\t9.26\t");
         EXPECT_EQ(grid.currentColumn(), "Comp.") << "Act. Grup. and Lecc. are closed on this row";
-        EXPECT_EQ(onDisk(language)[mates::partial(period)], 7.33_grade);
+        EXPECT_EQ(onDisk(language)[mates::partial(period)], 8.25_grade);
 
         grid.clickCell(2, "Tareas").type("\t\t\t\t\t");
         EXPECT_EQ(onDisk(science)[mates::partial(period)], 8.4_grade);
@@ -80,8 +80,8 @@ TEST_F(StudentEntry, EachSubjectTakesItsOwnComponentsAndTheQuimestreGradeFollows
         EXPECT_EQ(onDisk(science)[mates::behaviour(period)], "");
         grid.clickCell(2, "Falta Injus.").type("40").press(Qt::Key_Escape);
     });
-    EXPECT_EQ(held(onDisk(maths), {mates::nota1, mates::behaviour(period)}), "7.61 _");
-    EXPECT_EQ(onDisk(language)[mates::nota1], 7.59_grade);
+    EXPECT_EQ(held(onDisk(maths), {mates::nota1, mates::behaviour(period)}), "7.81 _");
+    EXPECT_EQ(onDisk(language)[mates::nota1], 7.84_grade);
     EXPECT_EQ(onDisk(science)[mates::unjustified(period)], 40);
 }
 
@@ -122,6 +122,7 @@ TEST_F(StudentEntry, TheStudentsClassMustBeOpenToTheUser)
     add(tables::G_SECRE1,
         {{secre1::inicial, "AB"}, {secre1::cod_ext, "001"}, {secre1::curso, "B1"}, {secre1::paral, "B"}});
     logInAs(secretary);
+    addStudent("ZAMBRANO", "NO MATRICULADO", "B1A", {{estno::matri, ""}});
     user.expectForm("nota_al", [&](Screen& picker) {
         picker.fill("Apellido:", "cano").click("busca");
         user.expectMessage("Lo siento, No tiene acceso a este paralelo B1A");
@@ -130,8 +131,16 @@ TEST_F(StudentEntry, TheStudentsClassMustBeOpenToTheUser)
         user.expectMessage("No existe curso / paralelo: B3 A");
         picker.fill("Curso :", "b3").click("Filtrar");
         EXPECT_EQ(picker.currentRow(), -1);
+        user.expectForm("nota_al1", [](Screen& grid) {
+            EXPECT_EQ(grid.rows(), 0);
+            EXPECT_EQ(grid.text("num_mat"), "");
+        });
+        picker.click("Ingresar Notas");
+
         picker.fill("Curso :", "B1").click("Filtrar");
         EXPECT_THAT(picker.cells("Num_Mat"), ElementsAre("2026-0002"));
+        picker.pick("Extensión:", "001");
+        EXPECT_THAT(picker.cells("Num_Mat"), ElementsAre("2026-0001", "2026-0002", "2026-0003"));
     });
     choose("ACADEMICO", "Notas 2º Grado a 3º Bachiller", "Notas por Alumno");
 }

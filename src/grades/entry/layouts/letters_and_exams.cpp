@@ -130,7 +130,7 @@ void addLetterAndExamLayouts(Layouts& layouts)
     const TableColumn supletorio{"Supletorio", grade("suple"), 8.5};
     const TableColumn remedial{"Remedial", grade("remedial"), 7};
     layouts["recupera"] = [] {
-        return examList("Examen de recuperación", {}, {"Recuperación", grade("recupera"), 8});
+        return examList("Examen de recuperación", {}, {"Recuperación", grade("recupera"), 10});
     };
     layouts["supleto"] = [supletorio] { return examList("Examen supletorio", {}, supletorio); };
     layouts["remedial"] = [supletorio, remedial] {

@@ -14,11 +14,6 @@ namespace tavorin {
 
 namespace {
 
-QString ordinal(int number)
-{
-    return QStringList{"1er.", "2do.", "3er."}.at(number - 1);
-}
-
 QString digits(Period period) // "11" to "23"
 {
     return QString::number(numberOf(period.quimestre)) + QString::number(period.partial);
@@ -108,7 +103,7 @@ void notaExam(ClassGrades& grades, Quimestre quimestre)
                            .visibleRows(18);
 
     const QString q = QString::number(numberOf(quimestre));
-    Form form{run.ui, "nota_e" + q, "Notas de Examen " + ordinal(numberOf(quimestre)) + " Quimestre"};
+    Form form{run.ui, "nota_e" + q, "Notas de Examen " + periodOrdinal(numberOf(quimestre)) + " Quimestre"};
     const QString notice =
         "Nota fuera de rango, puntaje máximo " + QString::number(grades.puntos.whole()).rightJustified(2);
     Items buttons{label(notice).alert().shownIf([&] { return outOfRange; }), stretch};
@@ -127,7 +122,7 @@ void notaAverages(ClassGrades& grades, Quimestre quimestre)
     GridColumns columns{column("Num_mat", mates::num_mat), column("Apellidos", mates::apellid).width(22),
                         column("Nombres", mates::nombres).width(22)};
     for (const Period period : partialsOf(quimestre))
-        columns.push_back(cappedMark(ordinal(period.partial), mates::partial(period), maximum)
+        columns.push_back(cappedMark(periodOrdinal(period.partial), mates::partial(period), maximum)
                               .under(first ? "Nota Parcial" : "Parcial"));
     const QString quimestreBand = first ? "1er. Quim." : "2do. Quim.";
     columns.push_back(
@@ -137,7 +132,7 @@ void notaAverages(ClassGrades& grades, Quimestre quimestre)
     columns.push_back(shownMark("Prom.", mates::quimestreGrade(quimestre)).under(quimestreBand));
     for (const Period period : partialsOf(quimestre))
         columns.push_back(
-            behaviourColumn(ordinal(period.partial), mates::behaviour(period)).under("Comportamiento"));
+            behaviourColumn(periodOrdinal(period.partial), mates::behaviour(period)).under("Comportamiento"));
     columns.push_back(behaviourColumn("Quim.", mates::behaviour(quimestre)).under("Comportamiento"));
 
     const Grid marks = grid(grades.records, columns)

@@ -6,15 +6,6 @@
 
 namespace tavorin {
 
-namespace {
-
-QString ordinal(int number)
-{
-    return QStringList{"1er.", "2do.", "3er."}.at(number - 1);
-}
-
-} // namespace
-
 GridColumns componentColumns(const View& rows, Period period, Grade maximum, ThreeComponents closing)
 {
     static const QStringList headings{"Tareas", "Act. Indiv.", "Act. Grup.", "Lecc.", "Evalua"};
@@ -59,8 +50,8 @@ GridColumns examColumns(Quimestre quimestre, Grade maximum, RecordAction onEnter
 
 QString partialCaption(Period period)
 {
-    const QString quimestre = "Notas " + ordinal(numberOf(period.quimestre)) + " Quimestre  ";
-    return quimestre + (period.isExam() ? QString{"Examen"} : ordinal(period.partial) + " Parcial");
+    const QString quimestre = "Notas " + periodOrdinal(numberOf(period.quimestre)) + " Quimestre  ";
+    return quimestre + (period.isExam() ? QString{"Examen"} : periodOrdinal(period.partial) + " Parcial");
 }
 
 } // namespace tavorin

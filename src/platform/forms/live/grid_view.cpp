@@ -151,6 +151,7 @@ private:
     {
         switch (role) {
         case Qt::DisplayRole: return text(column, record);
+        case Qt::ToolTipRole: return wholeText(column, record);
         case Qt::TextAlignmentRole: return static_cast<int>(alignment(column) | Qt::AlignVCenter);
         case Qt::ForegroundRole: return unlessInvalid(ink(column, record));
         case Qt::BackgroundRole: return unlessInvalid(paper(column, record, row));
@@ -178,6 +179,14 @@ private:
         if (column.ticks || (column.blankZero && value.isBlank()))
             return {};
         return value.kind() == Value::Kind::Text ? value.text() : EntryFormat{column.field}.shown(value);
+    }
+
+    // A text longer than its column was made for, which the cell may show only in part.
+    static QVariant wholeText(const GridColumnState& column, const Record& record)
+    {
+        const QString whole = text(column, record);
+        const int room = column.characters > 0 ? column.characters : column.field.width;
+        return whole.trimmed().size() > room ? whole.trimmed() : QVariant{};
     }
 
     static Qt::Alignment alignment(const GridColumnState& column)
