@@ -5,6 +5,7 @@
 #include "core/rules/tables/grade_records.h"
 #include "core/screens/printing.h"
 #include "core/screens/school_controls.h"
+#include "grades/entry/rules/grade_class.h"
 #include "grades/entry/rules/initial_levels.h"
 #include "grades/entry/screens/grade_launcher.h"
 #include "platform/forms/batch.h"
@@ -36,10 +37,13 @@ struct InitialForm {
 class InitialGrids {
 public:
     // The codes that the grid takes are those of the settings as the launcher has just read them.
+    // The sheets name the subject's own teacher, or nobody, and not the one of an earlier choice.
     explicit InitialGrids(ClassGrades& chosen)
         : run_{chosen.run}, chosen_{chosen}, records_{chosen.records}, accepted_{
                                                                            InitialScale::of(run_.settings)}
-    {}
+    {
+        chosen.doc_aux = teacherOf(run_, chosen.cm_aux, chosen.pa_aux);
+    }
 
     void open(int donde)
     {
