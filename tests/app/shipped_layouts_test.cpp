@@ -1,8 +1,8 @@
 #include "app/layouts.h"
 #include "core/screens/layout_editor.h"
 #include "support/printed.h"
-#include "support/screen.h"
 #include "support/school.h"
+#include "support/screen.h"
 
 namespace tavorin {
 namespace {

@@ -29,28 +29,6 @@ QString criterionHeading(const Settings& settings, int number)
     return words.join(u' ');
 }
 
-Print classSheet(const ClassGrades& grades, const QString& layout)
-{
-    return Print{grades.run, layout, grades.records}
-        .with("cm_aux", grades.cm_aux)
-        .with("doc_aux", grades.doc_aux)
-        .with("cu_aux", grades.cu_aux)
-        .with("pa_aux", grades.pa_aux)
-        .with("puntos", grades.puntos.decimal())
-        .related("mat", grades.run.open(tables::G_MATER), grades.subject)
-        .related("est", grades.run.open(tables::G_ESTNO), grades.student);
-}
-
-// "Imprimir" and "mod" of a class's sheet.
-Items printButtons(const ClassGrades& grades, const QString& layout, const Grid& grid)
-{
-    return {button("Imprimir", [&grades, layout] { classSheet(grades, layout).print(); }),
-            button("mod", [&grades, layout, grid] {
-                classSheet(grades, layout).design();
-                grid.focus();
-            })};
-}
-
 } // namespace
 
 void notaPartial(ClassGrades& grades, Period period)

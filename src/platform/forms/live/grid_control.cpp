@@ -104,7 +104,7 @@ public:
                 fire(grid_.onActivate, record_);
         } else if (column().ticks || column().list) {
             operate();
-        } else if (twice) {
+        } else if (twice && takesTyping(column(), record_)) {
             openEditor(true);
         }
         return true;
@@ -241,7 +241,7 @@ private:
     bool startEditing(const QKeyEvent& key)
     {
         const bool character = !key.text().isEmpty() && key.text().front().isPrint();
-        if (!record_ || !isEditable(column()))
+        if (!record_ || !takesTyping(column(), record_))
             return character;
 
         const bool operates = opensList(key) || (character && column().list);

@@ -83,6 +83,11 @@ bool isEditable(const GridColumnState& column)
     return !isLocked(column) && column.editable && column.editable();
 }
 
+bool takesTyping(const GridColumnState& column, const Record& record)
+{
+    return isEditable(column) && (column.typedOn == nullptr || column.typedOn(record));
+}
+
 bool selectsCells(const GridState& grid)
 {
     return std::ranges::any_of(grid.columns, isEditable);
@@ -198,7 +203,7 @@ private:
 
     QColor ink(const GridColumnState& column, const Record& record) const
     {
-        if (isLocked(column))
+        if (isLocked(column) || (column.typedOn && !takesTyping(column, record)))
             return colours::faint;
         const QColor own = column.colour ? column.colour(record) : QColor{};
         return own.isValid() || !grid_.rowColour ? own : grid_.rowColour(record);
