@@ -21,6 +21,7 @@ struct GridColumnState {
     std::optional<std::pair<Value, Value>> ticks;
     Predicate editable;
     std::function<bool(const Record&)> typedOn;
+    Predicate lockedWhile;
     Predicate bold;
     std::function<bool(const Record&, const Value&)> accepts;
     RecordAction onEnter;
@@ -52,6 +53,11 @@ public:
     GridColumn typedOnlyWhere(std::function<bool(const Record&)> rows) const
     {
         return with(&State::typedOn, std::move(rows));
+    }
+    // Closed and greyed while the condition holds, such as while the current row says so.
+    GridColumn lockedWhile(Predicate condition) const
+    {
+        return with(&State::lockedWhile, std::move(condition));
     }
     GridColumn shown(bool yes) const { return with(&State::shown, yes); }
     GridColumn tinted(bool yes = true) const { return with(&State::tinted, yes); }

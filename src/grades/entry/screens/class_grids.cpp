@@ -78,7 +78,7 @@ void notaPartial(ClassGrades& grades, Period period)
     for (const Item& print : printButtons(grades, layout, marks))
         buttons.push_back(print);
     buttons.push_back(closeButton());
-    form.show(Column{classHeading(grades), marks,
+    form.show(Column{classHeading(grades), marks.focus(),
                      label(behaviourLegend).note().shownIf([&] { return legend; }), Row{buttons}});
 }
 
@@ -110,7 +110,7 @@ void notaExam(ClassGrades& grades, Quimestre quimestre)
     for (const Item& print : printButtons(grades, "nota" + q + "e", marks))
         buttons.push_back(print);
     buttons.push_back(closeButton());
-    form.show(Column{classHeading(grades), marks, Row{buttons}});
+    form.show(Column{classHeading(grades), marks.focus(), Row{buttons}});
 }
 
 void notaAverages(ClassGrades& grades, Quimestre quimestre)
@@ -140,7 +140,7 @@ void notaAverages(ClassGrades& grades, Quimestre quimestre)
                            .visibleRows(18);
     Form form{run.ui, first ? "nota_p1" : "nota_p2",
               QString{"Promedios de Notas - "} + (first ? "1er." : "2do.") + " Quimestre"};
-    form.show(Column{classHeading(grades, false), marks, Row{stretch, closeButton()}});
+    form.show(Column{classHeading(grades, false), marks.focus(), Row{stretch, closeButton()}});
 }
 
 void nota(Run& run)

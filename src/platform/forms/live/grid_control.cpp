@@ -144,7 +144,7 @@ private:
     {
         if (!store(way) && way != Way::Closing)
             return false;
-        if (std::exchange(inCell_, false) && record_ && !column().locked) {
+        if (std::exchange(inCell_, false) && record_ && !isLocked(column())) {
             // A rule that runs now must see what another desktop wrote while the user stood here.
             record_.reload();
             fire(column().onLeave, record_);

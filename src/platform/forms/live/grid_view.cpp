@@ -73,9 +73,14 @@ private:
 
 } // namespace
 
+bool isLocked(const GridColumnState& column)
+{
+    return column.locked || (column.lockedWhile && column.lockedWhile());
+}
+
 bool isEditable(const GridColumnState& column)
 {
-    return !column.locked && column.editable && column.editable();
+    return !isLocked(column) && column.editable && column.editable();
 }
 
 bool takesTyping(const GridColumnState& column, const Record& record)
@@ -198,7 +203,7 @@ private:
 
     QColor ink(const GridColumnState& column, const Record& record) const
     {
-        if (column.locked || (column.typedOn && !takesTyping(column, record)))
+        if (isLocked(column) || (column.typedOn && !takesTyping(column, record)))
             return colours::faint;
         const QColor own = column.colour ? column.colour(record) : QColor{};
         return own.isValid() || !grid_.rowColour ? own : grid_.rowColour(record);
@@ -206,7 +211,7 @@ private:
 
     QColor paper(const GridColumnState& column, const Record& record, int row) const
     {
-        if (column.locked)
+        if (isLocked(column))
             return colours::grey;
         const QColor shade = grid_.rowShade ? grid_.rowShade(record) : QColor{};
         if (row == currentRow)

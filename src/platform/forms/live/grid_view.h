@@ -9,6 +9,7 @@ namespace tavorin {
 
 class Ui;
 
+bool isLocked(const GridColumnState& column);
 bool isEditable(const GridColumnState& column);
 bool takesTyping(const GridColumnState& column, const Record& record); // on that row
 bool selectsCells(const GridState& grid);
