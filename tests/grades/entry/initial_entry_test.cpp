@@ -138,6 +138,13 @@ TEST_F(InitialEntry, AnExamCodeIsCheckedAndTheQuimestreResultRoundsTheMeanOfItsP
         grid.clickCell(2, "Exa.").type("QQ").click("Calcular Promedio");
         EXPECT_EQ(onDisk(2, exam), "_ EP");
 
+        // Esc stops the run where it is.
+        user.pressesEscape = true;
+        user.expectQuestion("1er. Quimestre ?", Answer::Yes);
+        grid.click("Calcular Promedio");
+        EXPECT_EQ(grid.cells("Pro."), (QStringList{"", "AD", "EP"}));
+
+        user.pressesEscape = false;
         user.expectQuestion("1er. Quimestre ?", Answer::Yes);
         grid.click("Calcular Promedio");
         EXPECT_EQ(grid.cells("Pro."), (QStringList{"AD", "IN", ""}));

@@ -64,9 +64,12 @@ private:
     // The quimestre's letter, by hand or from the third partial, and whether it was fixed.
     void quimestreGrid(Quimestre quimestre)
     {
-        enum class Focus { None, Letter, Flag };
-        auto focus = std::make_shared<Focus>(Focus::None);
-        const auto into = [focus](Focus where) { return [focus, where](const Record&) { *focus = where; }; };
+        // Both legends stand until the user moves from the cell in which the grid opened.
+        enum class Focus { Opening, None, Letter, Flag };
+        auto focus = std::make_shared<Focus>(Focus::Opening);
+        const auto into = [focus](Focus where) {
+            return [focus, where](const Record&) { *focus = *focus == Focus::Opening ? Focus::None : where; };
+        };
         const TextField& letter = behaviour(quimestre);
 
         GridColumns columns = identity();
