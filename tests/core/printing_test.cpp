@@ -89,11 +89,11 @@ TEST_F(Printing, FeedsChosenRowsValuesRelatedRecordsAndProcedures)
               "CUEVA DÁVILA");
 
     add(tables::G_ESPEC, {{espec::simbolo, "D1Z"}, {espec::descrip, "CIENCIAS"}});
-    writeLayout("valores", "{tutor} {esp.descrip} {it_anolec} {cod_ext_aux} {NtoL(7)} {fechita}");
+    writeLayout("valores", "{tutor} {esp.descrip} {it_anolec} {cod_ext_aux} {NtoL(7)} {fechita} {refo}");
     EXPECT_EQ(
         textOf(
             Print{run, "valores", addStudent("ERAZO", "LUIS", "D1ZA")}.with("tutor", "Ruiz").withSpecialty()),
-        "Ruiz CIENCIAS 2026-2027 001 siete Loja, 9 de diciembre de 2026");
+        "Ruiz CIENCIAS 2026-2027 001 siete Loja, 9 de diciembre de 2026 imp\\valores.json");
 }
 
 TEST_F(Printing, ALayoutNeverSeesAPassword)
@@ -103,6 +103,11 @@ TEST_F(Printing, ALayoutNeverSeesAPassword)
     writeLayout("claves", "{inicial}[{clave}{passw}{clave_hash}{u.clave}{u.passw}{u.clave_hash}]");
 
     EXPECT_EQ(textOf(Print{run, "claves", account}.related("u", account.table(), account)), "XY[]");
+
+    run.settings.set(it::e_puer, "cuatro");
+    writeLayout("correo", "{it_e_puer}");
+    user.expectMessage("No existe el campo o valor «it_e_puer»");
+    EXPECT_FALSE(Print(run, "correo", account).print());
 }
 
 TEST_F(Printing, AMissingOrFaultyLayoutIsToldAndPrintsNothing)
@@ -119,6 +124,12 @@ TEST_F(Printing, AMissingOrFaultyLayoutIsToldAndPrintsNothing)
     user.expectMessage("imp\\errata.json\n\nBanda Detalle, elemento «{apelido}»");
     EXPECT_FALSE(Print(run, "errata", students).toPdf(path("errata.pdf")));
     EXPECT_FALSE(files::exists(path("errata.pdf")));
+    // The printer's fault is not the layout's.
+    expectPreview(user, "alumnos");
+    user.expectPrinter(path("apagada/paper.pdf"));
+    user.expectMessage("No se pudo imprimir alumnos");
+    EXPECT_FALSE(Print(run, "alumnos", students).print());
+    EXPECT_FALSE(user.prompts.back().text.contains("archivo de impresión"));
 }
 
 TEST_F(Printing, ShippedLayoutsNeverReplaceEditedOnes)
@@ -149,16 +160,21 @@ TEST_F(Printing, ResetClearsTheSavedPrinterUnlessTheChooserIsCancelled)
     EXPECT_EQ(loadLayout(path("imp/libreta.json")).page.printer, "");
 }
 
-TEST_F(Printing, TheMenuOpensAnyLayoutInTheDesignerAndThePreviewersOwnPage)
+TEST_F(Printing, TheMenuOpensAnyLayoutInTheDesignerChoosesThePrinterAndShowsThePreviewersOwnPage)
 {
     user.expectChooser(std::nullopt);
-    reportDesigner(run);
+    choose("LISTADOS", "Editor de Reportes");
+
+    run.printer = "Secretaría";
+    user.expectPrinter(std::nullopt);
+    choose("UTILITARIOS", "Impresora Predeterminada");
+    EXPECT_EQ(printerName(run), "Secretaría");
 
     user.expectMessage("No existe la aplicación del Visor de Reportes");
-    reportPreviewer(run);
+    choose("UTILITARIOS", "Visor de Reportes");
     addLayouts(run, {"visor"});
     const Printed page = expectPreview(user, "visor");
-    reportPreviewer(run);
+    choose("UTILITARIOS", "Visor de Reportes");
     EXPECT_TRUE(page.shows({"Visor de Reportes", "Ctrl+P Imprimir"}));
 }
 

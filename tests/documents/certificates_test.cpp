@@ -133,6 +133,8 @@ TEST_F(EnrolmentCertificates, EveryLayoutHoldsTheLongestNamesOnOnePage)
             check(screen.click("Con foto"), "Imprimir#2", "cer_mat" + format + "f", "128");
         }
         const std::vector<std::array<const char*, 4>> documents{
+            {"Sup+foto", "Imprimir", "lib_mat2", "ECUATORIANA"},
+            {"Inferior", "Imprimir", "lib_mat3", "17 años, 0 meses y 9 días"},
             {"Inf+foto", "Imprimir", "lib_mat4", "30 de noviembre de 2009"},
             {"Superior", "Continuo", "lib_mat5", "ECUATORIANA"},
             {"Forma 1", "Continuo#2", "cer_mat5", "matriculada"},

@@ -117,6 +117,7 @@ protected:
 
 TEST_F(ReportCards, EachStudentGetsHisOwnGradesAndOnlyTheSummaryWritesAny)
 {
+    add(tables::G_ESPEC, {{espec::simbolo, "B1"}, {espec::descrip, "BÁSICA SUPERIOR"}});
     open([&](Screen& screen) {
         EXPECT_FALSE(screen.isEnabled("todos") || screen.isEnabled("PDF") || screen.isEnabled("todo"));
         screen.click("Filtrar");
@@ -124,13 +125,14 @@ TEST_F(ReportCards, EachStudentGetsHisOwnGradesAndOnlyTheSummaryWritesAny)
 
         const Printed partial = print(screen, " 1x1", "libreta11a");
         EXPECT_EQ(partial.pages(), 1);
-        EXPECT_TRUE(partial.shows({"primer parcial", "ANDRADE ANA", "Octavo Grado", "Lic. Tomás Ejemplo",
-                                   "LENGUA 6.00 8.00 7.00 6.50 7.50 7.00 AAR", "PROYECTOS MB MUY BUENA",
-                                   "Promedio general 7.60 AAR 2 0"}));
+        EXPECT_TRUE(partial.shows({"primer parcial", "ANDRADE ANA", "Octavo Grado", "BÁSICA SUPERIOR",
+                                   "Lic. Tomás Ejemplo", "LENGUA 6.00 8.00 7.00 6.50 7.50 7.00 AAR",
+                                   "PROYECTOS MB MUY BUENA", "Promedio general 7.60 AAR 2 0"}));
         EXPECT_TRUE(language[mates::partialsMean(First)].missing());
 
         const Printed summary = print(screen.click("A#4"), "todos", "libreta1a");
         EXPECT_EQ(summary.pages(), 3);
+        EXPECT_FALSE(summary.has("BÁSICA SUPERIOR"));
         EXPECT_TRUE(summary.page(1).shows({"ANDRADE ANA", "LENGUA 7.00 8.00 8.00 7.66 9.00 7.92 AAR 3",
                                            "INGLÉS 8.20 8.20 8.20 8.20 10.00 8.55 AAR 2 1", "GRAMÁTICA",
                                            "PROYECTOS MB EX EX EX EX EX EXCELENTE",
@@ -209,6 +211,13 @@ TEST_F(ReportCards, CardsPerPageAndThePrinterResetPassOverSomeVariants)
         files::remove(path(layoutFile("libreta12a")));
         reset(screen, "reset");
         reset(screen, "reset#4");
+
+        // A chooser that is cancelled leaves the printer and the layouts of the second quimestre.
+        const QString chosen = run.printer;
+        user.expectQuestion("Resetear a Impresora Predeterminada", Answer::Yes);
+        user.expectPrinter(std::nullopt);
+        screen.click("reset#2");
+        EXPECT_EQ(run.printer, chosen);
     });
     EXPECT_FALSE(stored("libreta_fina").groups.front().newPage);
     EXPECT_TRUE(stored("libreta1d").groups.front().newPage);
@@ -437,6 +446,11 @@ TEST_F(FullCards, TwoFitOnASheetInEveryVariantThatOffersIt)
             printQuimestres(screen, variant, variant.toLower(), 1);
             expectPages(screen.click("Resumen " + variant), "todo#2", "libreta_fin" + variant.toLower(), 1);
         }
+        user.expectForm("certif_ver", [](Screen& check) {
+            EXPECT_EQ(check.rows(), 18);
+            EXPECT_TRUE(check.shows("ZÚÑIGA PAZ"));
+        });
+        screen.clickCell(1, "Num_mat").click("Ver todas las notas");
         expectPages(screen, "todo", "libretaa", 1);
         expectPages(screen.click("Remedial"), "todo", "libretab", 1);
         expectPages(screen.click("Gracia"), "todo", "libretac", 1);

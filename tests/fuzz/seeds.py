@@ -45,4 +45,20 @@ def write(target, seeds):
 
 write("fuzz_table", [table()])
 write("fuzz_memory_file", [memory_file()])
+LAYOUTS = [
+    '{"version": 1}',
+    '{"version": 1, "page": {"paper": "Oficio", "landscape": true, "columns": 2, "columnGap": 4},'
+    ' "pageHeader": {"height": 10, "items": [{"rect": [0, 0, 80, 5], "text": "**Lista** {n_pagina}/{n_paginas}"}]},'
+    ' "groups": [{"expression": "clase", "newPage": true, "repeatHeader": true,'
+    '   "header": {"height": 6, "items": [{"kind": "field", "rect": [0, 0, 40, 5], "text": "clase"}]},'
+    '   "footer": {"height": 6, "items": [{"rect": [0, 0, 60, 5], "text": "{count()} {mean(nota, nota > 0)}"}]}}],'
+    ' "detail": {"height": 6, "printWhen": "nota >= 0", "items": ['
+    '   {"kind": "field", "rect": [0, 0, 30, 5], "text": "nombre", "grows": true, "align": "justify"},'
+    '   {"kind": "field", "rect": [30, 0, 10, 5], "text": "nota", "format": {"decimals": 2, "decimalComma": true},'
+    '    "alertWhen": "nota < 7", "rotated": true, "stroke": "#145558", "fill": "#e2eeee"},'
+    '   {"kind": "line", "rect": [0, 5.5, 40, 0]}, {"kind": "picture", "rect": [42, 0, 5, 5], "text": "{nombre}.png"}]},'
+    ' "summary": {"height": 8, "items": [{"kind": "box", "rect": [0, 0, 50, 6]}]}}',
+]
+
+write("fuzz_layout", [text.encode() for text in LAYOUTS])
 write("fuzz_expression", [text.encode() for text in EXPRESSIONS.replace("\n", ";").split(";")])

@@ -46,17 +46,20 @@ void hidePasswords(Scope& scope, const Table& table, const QString& prefix = {})
     }
 }
 
-// A faulty layout or a printer that fails is no reason to end the program.
+// A faulty layout or a printer that fails is no reason to end the program. Only the first is the
+// layout's fault.
 bool tellingFailure(Ui& ui, const QString& layout, const std::function<void()>& step)
 {
     try {
         step();
         return true;
-    } catch (const Error& error) {
+    } catch (const LayoutError& error) {
         ui.stop(
             QString{"Error en el archivo de impresión: %1\n\n%2"}.arg(layoutFile(layout), error.message()));
-        return false;
+    } catch (const Error& error) {
+        ui.stop(error.message());
     }
+    return false;
 }
 
 void rewrite(Run& run, const QStringList& layouts, const std::function<void(Layout&)>& change)
@@ -118,6 +121,8 @@ Print::Print(Run& run, const QString& layout, const Table& table, std::vector<Re
     data_.rows = std::move(rows);
     data_.scope.addFields(table);
     hidePasswords(data_.scope, table);
+    if (!layout.isEmpty())
+        data_.scope.addValue("refo", layoutFile(layout));
 }
 
 Print& Print::with(const QString& name, const Value& value)

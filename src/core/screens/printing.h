@@ -12,7 +12,7 @@ namespace tavorin {
 //     Print{run, "alumnos", students}.with("pro_guia", tutor).print();
 //
 // Besides the rows' fields a layout always has the settings, the shared procedures, `fechita`, the
-// campus (`nom_ext_aux`, ...), `nom_secre` and `ini_aux`. Passwords read as blank.
+// campus (`nom_ext_aux`, ...), `nom_secre`, `ini_aux` and its own path `refo`. Passwords read as blank.
 class Print {
 public:
     Print(Run& run, const QString& layout, const View& rows);

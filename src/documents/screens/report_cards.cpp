@@ -54,7 +54,7 @@ private:
         using namespace estno;
         return cardStudentList(students_,
                                {column("Reti", reti), column("Ext", cod_ext), column("Num_mat", num_mat),
-                                fullNameColumn("Apellidos / Nombres").width(44), column("Cur", curso),
+                                fullNameColumn("Apellidos / Nombres").width(52), column("Cur", curso),
                                 column("Par", paral), column("Esp", estno::espec),
                                 column("1Q", aprov1q).blankZero(), column("2Q", aprov2q).blankZero(),
                                 column("Aprov.", aprov_q).blankZero(), column("Marca", marca).checkBox(1, 0)})

@@ -6,6 +6,7 @@
 #include "grades/entry/screens/initial_grids.h"
 #include "grades/entry/screens/student_behaviour.h"
 #include "grades/entry/screens/student_grids.h"
+#include "grades/entry/screens/supplementary_exams.h"
 
 namespace tavorin {
 
@@ -30,6 +31,10 @@ void addGradeEntryEntries(Entries& entries)
     // The initial levels, behaviour by student and the supplementary exams.
     entries[Entry::nota_i] = nota_i;
     entries[Entry::comp] = comp;
+    entries[Entry::recupera] = recupera;
+    entries[Entry::suple] = suple;
+    entries[Entry::remedi] = remedi;
+    entries[Entry::gracia] = gracia;
 }
 
 } // namespace tavorin

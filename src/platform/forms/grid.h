@@ -20,6 +20,8 @@ struct GridColumnState {
     ListRows list;
     std::optional<std::pair<Value, Value>> ticks;
     Predicate editable;
+    std::function<bool(const Record&)> typedOn;
+    Predicate lockedWhile;
     Predicate bold;
     std::function<bool(const Record&, const Value&)> accepts;
     RecordAction onEnter;
@@ -46,6 +48,17 @@ public:
     GridColumn editable(bool yes = true) const;
     GridColumn editableIf(Predicate condition) const;
     GridColumn locked(bool yes = true) const { return with(&State::locked, yes); } // closed and greyed
+    // An editable column whose cell, on the rows where this answers false, takes the focus but no
+    // typing, and is shown faint.
+    GridColumn typedOnlyWhere(std::function<bool(const Record&)> rows) const
+    {
+        return with(&State::typedOn, std::move(rows));
+    }
+    // Closed and greyed while the condition holds, such as while the current row says so.
+    GridColumn lockedWhile(Predicate condition) const
+    {
+        return with(&State::lockedWhile, std::move(condition));
+    }
     GridColumn shown(bool yes) const { return with(&State::shown, yes); }
     GridColumn tinted(bool yes = true) const { return with(&State::tinted, yes); }
     GridColumn blankZero() const { return with(&State::blankZero, true); }

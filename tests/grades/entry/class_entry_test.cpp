@@ -68,7 +68,8 @@ TEST_F(ClassEntry, APartialTakesMarksAsFastAsTheyAreTypedAndStoresEachOnLeavingI
         EXPECT_THAT(grid.headings(),
                     ElementsAre("Apellidos / Nombres", "Tareas", "Act. Indiv.", "Act. Grup.", "Lecc.",
                                 "Evalua", "Prom.", "Respeto", "Respons", "Puntual", "Com porta."));
-        grid.clickCell(0, "Tareas").type("8\t7,5\t9.25\t6\t10\t");
+        EXPECT_EQ(grid.currentColumn(), "Tareas") << "the grid is ready for the first mark";
+        grid.type("8\t7,5\t9.25\t6\t10\t");
         EXPECT_EQ(onDisk(0)[mates::partial(period)], 8.15_grade);
         EXPECT_EQ(grid.cell(0, "Prom."), "8.15");
 

@@ -79,6 +79,22 @@ TEST_F(InitialEntry, TheLauncherWantsASubjectForTheClassItShows)
     choose("ACADEMICO", initialMenu, initialBar);
 }
 
+TEST_F(InitialEntry, FirstGradeNeedsTheAccessThatTheInitialLevelsHaveNoFlagFor)
+{
+    const Record secretary = addAccount("AB", "S", {{*secre::courseFlag("P1"), false}});
+    logInAs(secretary);
+    addInitialGrades(addStudent("DIAZ EVA", "ANA", "I1A"), addSubject("I1 01", "EXPRESION"));
+    user.expectForm("nota_i", [&](Screen& launcher) {
+        user.expectForm("nota_i11", [](Screen& grid) { EXPECT_EQ(grid.rows(), 1); });
+        launcher.click("Inicial 1 (I1)").pick("Codigo materia:", "I1 01").click("Continuar");
+
+        user.expectMessage("Con su clave NO hay acceso a: P1");
+        launcher.click("1er. Grado (P1)").pick("Codigo materia:", "P1 01").click("Continuar");
+        EXPECT_FALSE(launcher.isOpen());
+    });
+    choose("ACADEMICO", initialMenu, initialBar);
+}
+
 TEST_F(InitialEntry, APartialKeepsOnlyTheCodesOfTheScaleAndTheLettersAToE)
 {
     const Period period{First, 1};

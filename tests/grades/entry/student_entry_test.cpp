@@ -68,8 +68,10 @@ TEST_F(StudentEntry, EachSubjectTakesItsOwnComponentsAndTheQuimestreGradeFollows
         grid.clickCell(0, "Tareas").type("8\t7,5\t9.25\t6\t10\t");
         EXPECT_EQ(onDisk(maths)[mates::partial(period)], 8.15_grade);
 
+        EXPECT_NE(grid.paper(1, "Lecc."), colours::grey);
         grid.clickCell(1, "Tareas");
         EXPECT_EQ(held(onDisk(language), {component(3), component(4)}), "0 0");
+        EXPECT_EQ(grid.paper(0, "Lecc."), colours::grey) << "the columns follow the current row";
         grid.type("8\t7,5\t9.26\t");
         EXPECT_EQ(grid.currentColumn(), "Comp.") << "Act. Grup. and Lecc. are closed on this row";
         EXPECT_EQ(onDisk(language)[mates::partial(period)], 8.25_grade);

@@ -47,5 +47,31 @@ TEST(LayoutFile, RefusesWhatIsDamaged)
         EXPECT_THROW(layoutFromJson(json), LayoutError) << json;
 }
 
+TEST(LayoutFile, TellsWhereTheDamageLies)
+{
+    const std::vector<std::pair<const char*, QString>> cases{
+        {R"({"version": 1, "detail": {"items": [{"text": "x"}, {"text": "{nota}", "rect": [1, 2]}]}})",
+         R"(Banda Detalle, elemento «{nota}»: El valor de "rect" no es válido.)"},
+        {R"({"version": 1, "groups": [{}, {"footer": {"items": [{"align": "middle"}]}}]})",
+         R"(Banda Pie de grupo 2, elemento 1: El valor de "align" no es válido.)"},
+        {R"({"version": 1, "groups": [{"newPage": "yes"}]})",
+         R"(Grupo 1: El valor de "newPage" no es válido.)"},
+        {R"({"version": 1, "title": {"items": [{}, {"text": "Sr.", "style": {"size": 0}}]}})",
+         R"(Banda Título, elemento «Sr.»: El valor de "size" no es válido.)"},
+        {R"({"version": 1, "page": {"margins": [200, 0, 200, 0]}})",
+         R"(Página: El valor de "margins" no es válido.)"},
+        {R"({"version": 1, "detail": )",
+         "El archivo está dañado o no es un formato de impresión (carácter 25)."},
+    };
+    for (const auto& [json, expected] : cases) {
+        try {
+            layoutFromJson(json);
+            ADD_FAILURE() << json;
+        } catch (const LayoutError& error) {
+            EXPECT_EQ(error.message(), expected);
+        }
+    }
+}
+
 } // namespace
 } // namespace tavorin

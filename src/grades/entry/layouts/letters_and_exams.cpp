@@ -2,6 +2,7 @@
 
 #include "core/layouts/templates.h"
 #include "core/rules/tables/grade_records.h"
+#include "grades/entry/screens/mark_grid.h"
 
 namespace tavorin {
 namespace {
@@ -9,14 +10,9 @@ namespace {
 using namespace paper;
 using enum Quimestre;
 
-QString ordinal(int number)
-{
-    return QStringList{"1er.", "2do.", "3er."}.value(number - 1);
-}
-
 QString quimestreTitle(Quimestre quimestre)
 {
-    return ordinal(numberOf(quimestre)) + " Quimestre";
+    return ordinalOf(numberOf(quimestre)) + " Quimestre";
 }
 
 Block behaviourLegend()
@@ -34,13 +30,13 @@ Layout behaviourSheet(Quimestre quimestre, int partial)
     using namespace estno;
     Columns letters;
     for (const Period period : partialsOf(quimestre)) {
-        const TableColumn letter{ordinal(period.partial), behaviour(period), 5};
+        const TableColumn letter{ordinalOf(period.partial), behaviour(period), 5};
         letters.push_back(period.partial == partial ? letter.strong() : letter);
     }
     const TableColumn ofQuimestre{"Quim.", estno::behaviour(quimestre), 5};
     return List{
         .title = "Comportamiento del " + quimestreTitle(quimestre),
-        .subtitle = partial ? ordinal(partial) + " Parcial" : "Comportamiento del quimestre",
+        .subtitle = partial ? ordinalOf(partial) + " Parcial" : "Comportamiento del quimestre",
         .above = classFacts(),
         .columns =
             Columns{rowNumber(),
@@ -65,7 +61,7 @@ Layout examList(const QString& title, const Columns& earlier, const TableColumn&
                 .above = classFacts({{"Asignatura", "{cod_mat}  {nom_mat}", 2.5}}),
                 .columns = Columns{rowNumber(), {"Código", num_mat}, studentName()} + year + earlier
                            + Columns{exam.strong(), {"Prom. Defin.", grade("pro_def"), 7}},
-                .below = note("Solo los estudiantes sombreados en la pantalla rinden este examen.")};
+                .below = signatures({rector(), secretary()})};
 }
 
 // A sheet of the initial levels over a class's records of one subject, with the scale in use.
@@ -85,7 +81,7 @@ Layout initialSheet(const QString& title, const QString& subtitle, const Columns
 
 Layout initialPartial(Period period)
 {
-    const QString partial = ordinal(period.partial) + " Parcial";
+    const QString partial = ordinalOf(period.partial) + " Parcial";
     return initialSheet(
         "Notas del " + quimestreTitle(period.quimestre), partial,
         {TableColumn{"Nota", inicial::code(period), 6}.strong(), {"Comp.", inicial::behaviour(period), 6}});
@@ -95,7 +91,7 @@ Layout initialExam(Quimestre quimestre)
 {
     Columns codes;
     for (const Period period : partialsOf(quimestre))
-        codes.push_back({ordinal(period.partial).chopped(1) + " P.", inicial::code(period), 6});
+        codes.push_back({ordinalOf(period.partial).chopped(1) + " P.", inicial::code(period), 6});
     codes.push_back({"Examen", inicial::code(Period::exam(quimestre)), 6});
     codes.push_back(TableColumn{"Promedio", inicial::result(quimestre), 7}.strong());
     return initialSheet("Notas del " + quimestreTitle(quimestre), "Examen y promedio del quimestre", codes);
@@ -131,7 +127,7 @@ void addLetterAndExamLayouts(Layouts& layouts)
     }
     layouts["nota_inf"] = nota_inf;
 
-    const TableColumn supletorio{"Supletorio", grade("suple"), 7};
+    const TableColumn supletorio{"Supletorio", grade("suple"), 8.5};
     const TableColumn remedial{"Remedial", grade("remedial"), 7};
     layouts["recupera"] = [] {
         return examList("Examen de recuperación", {}, {"Recuperación", grade("recupera"), 8});

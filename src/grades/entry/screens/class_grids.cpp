@@ -29,28 +29,6 @@ QString criterionHeading(const Settings& settings, int number)
     return words.join(u' ');
 }
 
-Print classSheet(const ClassGrades& grades, const QString& layout)
-{
-    return Print{grades.run, layout, grades.records}
-        .with("cm_aux", grades.cm_aux)
-        .with("doc_aux", grades.doc_aux)
-        .with("cu_aux", grades.cu_aux)
-        .with("pa_aux", grades.pa_aux)
-        .with("puntos", grades.puntos.decimal())
-        .related("mat", grades.run.open(tables::G_MATER), grades.subject)
-        .related("est", grades.run.open(tables::G_ESTNO), grades.student);
-}
-
-// "Imprimir" and "mod" of a class's sheet.
-Items printButtons(const ClassGrades& grades, const QString& layout, const Grid& grid)
-{
-    return {button("Imprimir", [&grades, layout] { classSheet(grades, layout).print(); }),
-            button("mod", [&grades, layout, grid] {
-                classSheet(grades, layout).design();
-                grid.focus();
-            })};
-}
-
 } // namespace
 
 void notaPartial(ClassGrades& grades, Period period)
@@ -100,7 +78,7 @@ void notaPartial(ClassGrades& grades, Period period)
     for (const Item& print : printButtons(grades, layout, marks))
         buttons.push_back(print);
     buttons.push_back(closeButton());
-    form.show(Column{classHeading(grades), marks,
+    form.show(Column{classHeading(grades), marks.focus(),
                      label(behaviourLegend).note().shownIf([&] { return legend; }), Row{buttons}});
 }
 
@@ -132,7 +110,7 @@ void notaExam(ClassGrades& grades, Quimestre quimestre)
     for (const Item& print : printButtons(grades, "nota" + q + "e", marks))
         buttons.push_back(print);
     buttons.push_back(closeButton());
-    form.show(Column{classHeading(grades), marks, Row{buttons}});
+    form.show(Column{classHeading(grades), marks.focus(), Row{buttons}});
 }
 
 void notaAverages(ClassGrades& grades, Quimestre quimestre)
@@ -162,7 +140,7 @@ void notaAverages(ClassGrades& grades, Quimestre quimestre)
                            .visibleRows(18);
     Form form{run.ui, first ? "nota_p1" : "nota_p2",
               QString{"Promedios de Notas - "} + (first ? "1er." : "2do.") + " Quimestre"};
-    form.show(Column{classHeading(grades, false), marks, Row{stretch, closeButton()}});
+    form.show(Column{classHeading(grades, false), marks.focus(), Row{stretch, closeButton()}});
 }
 
 void nota(Run& run)

@@ -22,7 +22,7 @@ GridColumns componentColumns(const View& rows, Period period, Grade maximum, Thr
             if (closing == ThreeComponents::ByFirstRow)
                 component = component.locked(firstHasThree);
             else
-                component = component.editableIf([&rows, &count] { return rows[count] != 3; });
+                component = component.lockedWhile([&rows, &count] { return rows[count] == 3; });
         }
         columns.push_back(component);
     }

@@ -3,6 +3,7 @@
 #include "core/rules/accounts.h"
 #include "core/rules/class_lists.h"
 #include "core/rules/course.h"
+#include "core/screens/help.h"
 #include "core/screens/school_controls.h"
 #include "grades/entry/rules/marks.h"
 
@@ -17,6 +18,8 @@ public:
     void show()
     {
         const Choice period{donde_};
+        if (design_.helpKey)
+            form_.onKey(Qt::Key_F1, [this] { showManual(run_); });
         form_.show(Column{classChoice(), subjectChoice(), label([this] { return teacherLine_; }),
                           design_.periods ? design_.periods(period) : Item{""},
                           Row{design_.picture.isEmpty() ? stretch : Item{brandPicture(run_, design_.picture)},

@@ -142,17 +142,7 @@ private:
         GridColumns columns{column("Num_mat", num_mat)};
         columns.insert(columns.end(), design.columns.begin(), design.columns.end());
         const Grid list = grid(records_, columns).visibleRows(16);
-        const auto report = [this, layout = design.layout] {
-            return Print{run_, layout, records_}
-                .with("cm_aux", chosen_.cm_aux)
-                .with("nom_mat", chosen_.subject[mater::nom_mat])
-                .with("titulo", classLine())
-                .with("doc_aux", run_.doc_aux);
-        };
-        Items buttons{button("Imprimir", [report] { report().print(); }), button("mod", [report, list] {
-                          report().design();
-                          list.focus();
-                      })};
+        Items buttons = printButtons(chosen_, design.layout, list);
         buttons.insert(buttons.end(), design.buttons.begin(), design.buttons.end());
         buttons.push_back(closeButton());
 

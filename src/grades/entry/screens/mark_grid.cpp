@@ -2,6 +2,7 @@
 
 #include "core/rules/procedures.h"
 #include "core/rules/tables/grade_records.h"
+#include "core/screens/printing.h"
 #include "grades/entry/rules/marks.h"
 #include "platform/forms/look.h"
 
@@ -98,6 +99,32 @@ Item quimestreOptions(const Choice& donde, Quimestre quimestre, const QString& w
         options.push_back(donde.option(ordinalOf(period.partial) + " Parcial", period.code()));
     options.push_back(donde.option(whole, wholeValue));
     return Group{ordinalOf(numberOf(quimestre)) + " Quimestre", Row{options}};
+}
+
+Print classSheet(const ClassGrades& grades, const QString& layout, const Condition& only)
+{
+    return Print{grades.run, layout, grades.records}
+        .where(only)
+        .with("cm_aux", grades.cm_aux)
+        .with("doc_aux", grades.doc_aux)
+        .with("cu_aux", grades.cu_aux)
+        .with("pa_aux", grades.pa_aux)
+        .with("puntos", grades.puntos.decimal())
+        .related("mat", grades.run.open(tables::G_MATER), grades.subject)
+        .related("est", grades.run.open(tables::G_ESTNO), grades.student);
+}
+
+Items printButtons(const ClassGrades& grades, const QString& layout, const Grid& grid, const Condition& only)
+{
+    return {button("Imprimir",
+                   [&grades, layout, grid, only] {
+                       classSheet(grades, layout, only).print();
+                       grid.focus();
+                   }),
+            button("mod", [&grades, layout, grid] {
+                classSheet(grades, layout).design();
+                grid.focus();
+            })};
 }
 
 } // namespace tavorin

@@ -52,6 +52,14 @@ QString ordinalOf(int number); // "1er.", "2do.", "3er."
 // 1 to 3 or 4 to 6, and the option of the whole quimestre after them.
 Item quimestreOptions(const Choice& donde, Quimestre quimestre, const QString& whole, int wholeValue);
 
+// A class's sheet, with the subject and the class's first student beside its rows.
+class Print;
+Print classSheet(const ClassGrades& grades, const QString& layout, const Condition& only = {});
+
+// "Imprimir" and "mod" of a class's sheet. Both give the focus back to the grid.
+Items printButtons(const ClassGrades& grades, const QString& layout, const Grid& grid,
+                   const Condition& only = {});
+
 // Above a class's grid: the subject, the course and parallel, and the teacher.
 Item classHeading(const ClassGrades& grades, bool teacherEditable = true);
 

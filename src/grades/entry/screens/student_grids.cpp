@@ -143,10 +143,10 @@ private:
             if (!access)
                 return run_.ui.stop(access.message);
         }
-        View subjects = run_.select(tables::G_MATES,
-                                    mates::num_mat == student[estno::num_mat] && mates::subg != "S" &&
-                                        [student](const Record&) { return static_cast<bool>(student); },
-                                    {mates::cod_mat});
+        // Without a student the grid opens empty.
+        const Condition his = student ? mates::num_mat == student[estno::num_mat]
+                                      : Condition{[](const Record&) { return false; }};
+        View subjects = run_.select(tables::G_MATES, his && mates::subg != "S", {mates::cod_mat});
         StudentGrades grades{run_, student, subjects, puntos_};
         const Period period = partialsAndExams[donde_ - 1];
         const QString name = "nota_al" + QString::number(donde_);

@@ -104,7 +104,7 @@ public:
                 fire(grid_.onActivate, record_);
         } else if (column().ticks || column().list) {
             operate();
-        } else if (twice) {
+        } else if (twice && takesTyping(column(), record_)) {
             openEditor(true);
         }
         return true;
@@ -144,7 +144,7 @@ private:
     {
         if (!store(way) && way != Way::Closing)
             return false;
-        if (std::exchange(inCell_, false) && record_ && !column().locked) {
+        if (std::exchange(inCell_, false) && record_ && !isLocked(column())) {
             // A rule that runs now must see what another desktop wrote while the user stood here.
             record_.reload();
             fire(column().onLeave, record_);
@@ -241,7 +241,7 @@ private:
     bool startEditing(const QKeyEvent& key)
     {
         const bool character = !key.text().isEmpty() && key.text().front().isPrint();
-        if (!record_ || !isEditable(column()))
+        if (!record_ || !takesTyping(column(), record_))
             return character;
 
         const bool operates = opensList(key) || (character && column().list);

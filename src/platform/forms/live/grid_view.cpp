@@ -73,9 +73,19 @@ private:
 
 } // namespace
 
+bool isLocked(const GridColumnState& column)
+{
+    return column.locked || (column.lockedWhile && column.lockedWhile());
+}
+
 bool isEditable(const GridColumnState& column)
 {
-    return !column.locked && column.editable && column.editable();
+    return !isLocked(column) && column.editable && column.editable();
+}
+
+bool takesTyping(const GridColumnState& column, const Record& record)
+{
+    return isEditable(column) && (column.typedOn == nullptr || column.typedOn(record));
 }
 
 bool selectsCells(const GridState& grid)
@@ -146,6 +156,7 @@ private:
     {
         switch (role) {
         case Qt::DisplayRole: return text(column, record);
+        case Qt::ToolTipRole: return wholeText(column, record);
         case Qt::TextAlignmentRole: return static_cast<int>(alignment(column) | Qt::AlignVCenter);
         case Qt::ForegroundRole: return unlessInvalid(ink(column, record));
         case Qt::BackgroundRole: return unlessInvalid(paper(column, record, row));
@@ -175,6 +186,14 @@ private:
         return value.kind() == Value::Kind::Text ? value.text() : EntryFormat{column.field}.shown(value);
     }
 
+    // A text longer than its column was made for, which the cell may show only in part.
+    static QVariant wholeText(const GridColumnState& column, const Record& record)
+    {
+        const QString whole = text(column, record);
+        const int room = column.characters > 0 ? column.characters : column.field.width;
+        return whole.trimmed().size() > room ? whole.trimmed() : QVariant{};
+    }
+
     static Qt::Alignment alignment(const GridColumnState& column)
     {
         if (column.field.type == FieldType::Number)
@@ -184,7 +203,7 @@ private:
 
     QColor ink(const GridColumnState& column, const Record& record) const
     {
-        if (column.locked)
+        if (isLocked(column) || (column.typedOn && !takesTyping(column, record)))
             return colours::faint;
         const QColor own = column.colour ? column.colour(record) : QColor{};
         return own.isValid() || !grid_.rowColour ? own : grid_.rowColour(record);
@@ -192,7 +211,7 @@ private:
 
     QColor paper(const GridColumnState& column, const Record& record, int row) const
     {
-        if (column.locked)
+        if (isLocked(column))
             return colours::grey;
         const QColor shade = grid_.rowShade ? grid_.rowShade(record) : QColor{};
         if (row == currentRow)

@@ -9,7 +9,9 @@ namespace tavorin {
 
 class Ui;
 
+bool isLocked(const GridColumnState& column);
 bool isEditable(const GridColumnState& column);
+bool takesTyping(const GridColumnState& column, const Record& record); // on that row
 bool selectsCells(const GridState& grid);
 Value cellValue(const GridColumnState& column, const Record& record);
 EntryFormat cellFormat(const GridState& grid, const GridColumnState& column);
