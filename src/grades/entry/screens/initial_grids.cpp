@@ -19,7 +19,7 @@ using enum Quimestre;
 
 QString quimestreName(Quimestre quimestre)
 {
-    return "Notas " + ordinalOf(numberOf(quimestre)) + " Quimestre";
+    return "Notas " + periodOrdinal(numberOf(quimestre)) + " Quimestre";
 }
 
 // What the nine forms of the initial levels have in common.
@@ -58,9 +58,9 @@ public:
 private:
     void partialGrid(Period period)
     {
-        const QString partial = ordinalOf(period.partial) + " Parcial";
+        const QString partial = periodOrdinal(period.partial) + " Parcial";
         const QString header =
-            period.quimestre == First ? ordinalOf(period.partial).chopped(1) + " P." : "Nota";
+            period.quimestre == First ? periodOrdinal(period.partial).chopped(1) + " P." : "Nota";
         show({.name = QString{"nota_i%1%2"}.arg(numberOf(period.quimestre)).arg(period.partial),
               .title = "Notas " + partial,
               .heading = quimestreName(period.quimestre) + "  " + partial,
@@ -76,12 +76,12 @@ private:
         const Period exam = Period::exam(quimestre);
         GridColumns columns{column("Apellidos", apellid), column("Nombres", nombres)};
         for (const Period period : partialsOf(quimestre))
-            columns.push_back(column(ordinalOf(period.partial).chopped(1) + " P.", code(period)));
+            columns.push_back(column(periodOrdinal(period.partial).chopped(1) + " P.", code(period)));
         columns.push_back(codeColumn("Exa.", code(exam)));
         columns.push_back(column("Pro.", result(quimestre)));
 
         const QString question =
-            "Seguro de Calcular Promedio\n" + ordinalOf(numberOf(quimestre)) + " Quimestre ?";
+            "Seguro de Calcular Promedio\n" + periodOrdinal(numberOf(quimestre)) + " Quimestre ?";
         const auto calculate = [this, quimestre, question] {
             const InitialScale scale = InitialScale::of(run_.settings);
             runBatch(run_.ui, {.question = question,

@@ -44,8 +44,8 @@ private:
             const TextField& letter = behaviour(period);
             columns.push_back(
                 period != chosen
-                    ? column(ordinalOf(period.partial), letter).under("Parcial")
-                    : letterColumn(ordinalOf(period.partial), letter)
+                    ? column(periodOrdinal(period.partial), letter).under("Parcial")
+                    : letterColumn(periodOrdinal(period.partial), letter)
                           .under("Parcial")
                           .tinted()
                           .onEnter([&letter](const Record& student) { keepBehaviourLetter(student, letter); })
@@ -111,7 +111,7 @@ private:
         const auto report = [this, layout] {
             return Print{run_, layout, students_}.with("titulo", classLine_).with("refo", layout);
         };
-        Form form{run_.ui, name, "Comportamiento " + ordinalOf(numberOf(quimestre)) + " Quimestre"};
+        Form form{run_.ui, name, "Comportamiento " + periodOrdinal(numberOf(quimestre)) + " Quimestre"};
         form.show(Column{readOut("", classLine_, 50).named("titulo"), Column{legends}, list,
                          Row{Row{further}, stretch,
                              button("Imprimir",
