@@ -15,6 +15,7 @@ class SupplementaryExams : public Gradebook {
 protected:
     SupplementaryExams()
     {
+        addArtwork();
         addLayouts(run, {"recupera", "supleto", "remedial", "gracia1"});
         const FieldValues passed{{nota1, 6.5_grade}, {nota2, 8_grade}, {pro_not, 7.25_grade}, {suple_n, ""}};
         const FieldValues failed{{nota1, 6_grade}, {nota2, 6.5_grade}, {pro_not, 6.25_grade}, {suple_n, "S"}};

@@ -3,6 +3,7 @@
 #include "core/rules/course.h"
 #include "core/rules/procedures.h"
 #include "core/rules/tables/grade_records.h"
+#include "core/screens/school_controls.h"
 #include "grades/entry/rules/supplementary_exams.h"
 #include "grades/entry/screens/grade_launcher.h"
 #include "platform/forms/look.h"
@@ -125,7 +126,7 @@ void examGrid(ClassGrades& chosen, const ExamScreen& screen)
 
     const QString notice =
         "Nota fuera de rango, puntaje máximo " + QString::number(chosen.puntos.whole()).rightJustified(2);
-    Items buttons{label(notice).alert().shownIf([&] { return outOfRange; }), stretch};
+    Items buttons{brandPicture(run), label(notice).alert().shownIf([&] { return outOfRange; }), stretch};
     const Condition printed = screen.exam == Gracia ? Condition{gracia_n == "G"} : Condition{};
     for (const Item& print : printButtons(chosen, screen.layout, marks, printed))
         buttons.push_back(print);
