@@ -16,10 +16,7 @@ Grid cardStudentList(View& students, const GridColumns& columns)
 
 Button cardButton(const Grid& list, const QString& caption, Action action)
 {
-    return button(caption, [list, action = std::move(action)] {
-        action();
-        list.focus();
-    });
+    return button(caption, list.focusingAfter(std::move(action)));
 }
 
 Item quimestreOptions(CardChoice& chosen, CardVariant lastVariant)

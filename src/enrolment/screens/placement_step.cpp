@@ -36,7 +36,7 @@ private:
 
     Item course()
     {
-        const Choice picked = Choice{field(estno::curso)}.onChoose([this] { parallel_.focus(); });
+        const Choice picked = Choice{field(estno::curso)}.onChoose(parallel_.focusing());
         const auto name = [this] { return nivel_(run_.settings, student_).trimmed(); };
         return Column{box("Número de Matrícula :", field(estno::num_mat)).readOnly(),
                       Row{course_.mask("!9").onLeave([this] { testCourse(); }),

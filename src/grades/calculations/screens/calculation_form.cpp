@@ -57,7 +57,7 @@ void CalculationForm::show(const QString& title, const QString& subtitle, Items 
 Item courseChoice(QString& cu_aux, const QString& first, bool withAll)
 {
     const Box course = box("Grado/Curso :", {cu_aux, estno::curso}).mask("!9");
-    const Choice choice = Choice{cu_aux}.onChoose([course] { course.focus(); });
+    const Choice choice = Choice{cu_aux}.onChoose(course.focusing());
     const Item courses = coursePicker(choice, coursesBetween(first, "D3"));
     if (withAll)
         return Column{courses, Row{choice.option("Todos", QString{}), course, stretch}};
