@@ -7,15 +7,6 @@
 
 namespace tavorin {
 
-namespace {
-
-QString ordinal(int number)
-{
-    return QStringList{"1er.", "2do.", "3er."}.at(number - 1);
-}
-
-} // namespace
-
 Batch calculationBatch(Run& run, const QString& question, CalculationWork work)
 {
     const auto calculate = [&run, work = std::move(work)](Progress& progress) {
@@ -81,12 +72,12 @@ Item earlierCalculations(const QStringList& names)
 
 QString quimestreCaption(Quimestre quimestre)
 {
-    return ordinal(numberOf(quimestre)) + " Quimestre";
+    return periodOrdinal(numberOf(quimestre)) + " Quimestre";
 }
 
 QString periodCaption(Period period)
 {
-    return period.isExam() ? QString{"Examen"} : ordinal(period.partial) + " Parcial";
+    return period.isExam() ? QString{"Examen"} : periodOrdinal(period.partial) + " Parcial";
 }
 
 QString periodQuestion(Period period)
