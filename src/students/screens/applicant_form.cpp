@@ -63,8 +63,7 @@ private:
 
     Item placement()
     {
-        const Choice picked =
-            Choice{{applicant_, curso}}.startsBlank().onChoose(parallel_.focusing());
+        const Choice picked = Choice{{applicant_, curso}}.startsBlank().onChoose(parallel_.focusing());
         course_.onLeave([this] {
             if (!escaping_ && !checkCourse(run_.ui, applicant_[curso], u'1'))
                 course_.focus();
