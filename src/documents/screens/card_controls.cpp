@@ -33,7 +33,7 @@ Item quimestreOptions(CardChoice& chosen, CardVariant lastVariant)
 
 QString quimestreTitle(const CardChoice& chosen)
 {
-    return chosen.quimestre() == Quimestre::First ? "1er. Quimestre" : "2do. Quimestre";
+    return quimestreCaption(chosen.quimestre());
 }
 
 Box tutorBox(QString& pro_guia)

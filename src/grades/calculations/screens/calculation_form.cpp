@@ -70,16 +70,6 @@ Item earlierCalculations(const QStringList& names)
     return Group{"Calculos Anteriores que deben estar efectuados", Items(names.begin(), names.end())};
 }
 
-QString quimestreCaption(Quimestre quimestre)
-{
-    return periodOrdinal(numberOf(quimestre)) + " Quimestre";
-}
-
-QString periodCaption(Period period)
-{
-    return period.isExam() ? QString{"Examen"} : periodOrdinal(period.partial) + " Parcial";
-}
-
 QString periodQuestion(Period period)
 {
     return quimestreCaption(period.quimestre) + "  " + periodCaption(period) + " ?";

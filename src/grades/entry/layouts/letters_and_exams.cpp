@@ -10,11 +10,6 @@ namespace {
 using namespace paper;
 using enum Quimestre;
 
-QString quimestreTitle(Quimestre quimestre)
-{
-    return periodOrdinal(numberOf(quimestre)) + " Quimestre";
-}
-
 Block behaviourLegend()
 {
     return legend("Comportamiento", {{"A", "Muy satisfactorio"},
@@ -35,7 +30,7 @@ Layout behaviourSheet(Quimestre quimestre, int partial)
     }
     const TableColumn ofQuimestre{"Quim.", estno::behaviour(quimestre), 5};
     return List{
-        .title = "Comportamiento del " + quimestreTitle(quimestre),
+        .title = "Comportamiento del " + quimestreCaption(quimestre),
         .subtitle = partial ? periodOrdinal(partial) + " Parcial" : "Comportamiento del quimestre",
         .above = classFacts(),
         .columns =
@@ -83,7 +78,7 @@ Layout initialPartial(Period period)
 {
     const QString partial = periodOrdinal(period.partial) + " Parcial";
     return initialSheet(
-        "Notas del " + quimestreTitle(period.quimestre), partial,
+        "Notas del " + quimestreCaption(period.quimestre), partial,
         {TableColumn{"Nota", inicial::code(period), 6}.strong(), {"Comp.", inicial::behaviour(period), 6}});
 }
 
@@ -94,7 +89,7 @@ Layout initialExam(Quimestre quimestre)
         codes.push_back({periodOrdinal(period.partial).chopped(1) + " P.", inicial::code(period), 6});
     codes.push_back({"Examen", inicial::code(Period::exam(quimestre)), 6});
     codes.push_back(TableColumn{"Promedio", inicial::result(quimestre), 7}.strong());
-    return initialSheet("Notas del " + quimestreTitle(quimestre), "Examen y promedio del quimestre", codes);
+    return initialSheet("Notas del " + quimestreCaption(quimestre), "Examen y promedio del quimestre", codes);
 }
 
 Layout nota_inf()

@@ -19,7 +19,7 @@ using enum Quimestre;
 
 QString quimestreName(Quimestre quimestre)
 {
-    return "Notas " + periodOrdinal(numberOf(quimestre)) + " Quimestre";
+    return "Notas " + quimestreCaption(quimestre);
 }
 
 // What the nine forms of the initial levels have in common.

@@ -93,7 +93,7 @@ Item quimestreOptions(const Choice& donde, Quimestre quimestre, const QString& w
     for (const Period period : partialsOf(quimestre))
         options.push_back(donde.option(periodOrdinal(period.partial) + " Parcial", period.code()));
     options.push_back(donde.option(whole, wholeValue));
-    return Group{periodOrdinal(numberOf(quimestre)) + " Quimestre", Row{options}};
+    return Group{quimestreCaption(quimestre), Row{options}};
 }
 
 Print classSheet(const ClassGrades& grades, const QString& layout, const Condition& only)

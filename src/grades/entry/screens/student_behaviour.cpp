@@ -111,7 +111,7 @@ private:
         const auto report = [this, layout] {
             return Print{run_, layout, students_}.with("titulo", classLine_).with("refo", layout);
         };
-        Form form{run_.ui, name, "Comportamiento " + periodOrdinal(numberOf(quimestre)) + " Quimestre"};
+        Form form{run_.ui, name, "Comportamiento " + quimestreCaption(quimestre)};
         form.show(Column{readOut("", classLine_, 50).named("titulo"), Column{legends}, list,
                          Row{Row{further}, stretch,
                              button("Imprimir",
