@@ -9,6 +9,8 @@ struct Visit {
     const char* bar;
     const char* subBar;
     const char* form;
+    const char* button = nullptr; // that opens this form over it
+    const char* inner = nullptr;
 };
 
 // A screen that keeps its tables after it closes leaves the desktop unable to pack, close the year or
@@ -35,7 +37,12 @@ class HeavyScreen : public OpenTables, public testing::WithParamInterface<Visit>
 TEST_P(HeavyScreen, AScreenLeavesNoTableOpenWhenItCloses)
 {
     const Visit visit = GetParam();
-    user.expectForm(visit.form);
+    user.expectForm(visit.form, [&](Screen& screen) {
+        if (visit.button) {
+            user.expectForm(visit.inner);
+            screen.click(visit.button);
+        }
+    });
     choose(visit.pad, visit.bar, visit.subBar);
     expectTablesFree();
 }
@@ -43,6 +50,10 @@ TEST_P(HeavyScreen, AScreenLeavesNoTableOpenWhenItCloses)
 INSTANTIATE_TEST_SUITE_P(
     Menu, HeavyScreen,
     testing::Values(Visit{"ESTUDIANTES", "Ver Estudiantes", "", "f_e_ver"},
+                    Visit{"ESTUDIANTES", "Ver Estudiantes", "", "f_e_ver", "Curso Especialidad Paralelo",
+                          "f_e_edit"},
+                    Visit{"ESTUDIANTES", "Inscripciones", "", "f_inscrip", "Agregar", "f_inscrip1"},
+                    Visit{"PERSONAL", "Docentes", "", "f_profe", "Agregar", "f_profe_add"},
                     Visit{"ESTUDIANTES", "Retirados", "", "f_retirado"},
                     Visit{"ESTUDIANTES", "Inscripciones", "", "f_inscrip"},
                     Visit{"MATERIAS", "Materias", "", "mater_ver"},
