@@ -92,14 +92,18 @@ std::optional<std::vector<Exclusive>> holdAllTables(DataFolder& folder)
     return held;
 }
 
-void checkDataFiles(const QString& folder)
+void checkDataFiles(const QString& folder, const QString& shownAs)
 {
     DataFolder data{folder};
-    if (data.has(Settings::fileName))
-        MemoryFile::load(data.path(Settings::fileName));
-    for (const Schema& schema : tables::all())
-        if (data.has(schema))
-            data.open(schema);
+    try {
+        if (data.has(Settings::fileName))
+            MemoryFile::load(data.path(Settings::fileName));
+        for (const Schema& schema : tables::all())
+            if (data.has(schema))
+                data.open(schema);
+    } catch (const Error& error) {
+        throw Error{error.message().replace(data.path(), shownAs), error.code()};
+    }
 }
 
 int packBackup(DataFolder& folder, const QString& archive)
@@ -111,7 +115,7 @@ int packBackup(DataFolder& folder, const QString& archive)
         else
             files::copy(folder.path(name), staging.path(name));
     }
-    checkDataFiles(staging.path());
+    checkDataFiles(staging.path(), folder.path());
     return zipFolder(staging.path(), archive, archiveComment);
 }
 

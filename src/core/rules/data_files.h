@@ -18,8 +18,10 @@ std::optional<Table> openIfReadable(DataFolder& folder, const QString& name);
 // Every readable table for this desktop alone; nothing while another has one of them open.
 std::optional<std::vector<Exclusive>> holdAllTables(DataFolder& folder);
 
-// Throws for the settings file or a permanent table that cannot be read.
-void checkDataFiles(const QString& folder);
+// Throws for the settings file or a permanent table that cannot be read. A staging folder is about to
+// go, so its Error names the file as `shownAs` followed by its name: the table that the user has, or
+// the entry of the archive.
+void checkDataFiles(const QString& folder, const QString& shownAs);
 
 // Each gives the number of files packed. A backup is exact, and fails when a table is damaged or
 // held by another desktop. A copy for support takes the tables as they are, but no password in any form.

@@ -44,6 +44,8 @@ inline constexpr std::array allPartials{Period::fromCode(1), Period::fromCode(2)
 
 // "1er.", "2do.", "3er.": of a partial or a quimestre, as captions and documents word them.
 QString periodOrdinal(int number);
+QString quimestreCaption(Quimestre quimestre); // "1er. Quimestre"
+QString periodCaption(Period period);          // "2do. Parcial" or "Examen"
 
 inline constexpr std::array partialsAndExams{
     allPartials[0], allPartials[1], allPartials[2], Period::exam(Quimestre::First),

@@ -64,11 +64,11 @@ Item surnameSearch(const QString& caption, QString& ap_aux, const Grid& list,
     Items row{
         box(caption, {ap_aux, TextField{"ap_aux", characters, "!"}}).onEnter([&ap_aux] { ap_aux.clear(); })};
     for (const SearchButton& search : buttons) {
-        row.push_back(button(search.caption, [&ap_aux, list, reorder = search.reorder] {
-            reorder();
-            ap_aux = seekLongestBeginning(list.view(), ap_aux);
-            list.focus();
-        }));
+        row.push_back(button(search.caption,
+                             list.focusingAfter([&ap_aux, &view = list.view(), reorder = search.reorder] {
+                                 reorder();
+                                 ap_aux = seekLongestBeginning(view, ap_aux);
+                             })));
     }
     return Row{row};
 }
@@ -121,7 +121,7 @@ Item identityBox(Ui& ui, const QString& caption, Binding number, Binding documen
                           .mask([isCedula] { return isCedula() ? cedulaMask : "!"; })
                           .onChange(std::move(onChange))
                           .onLeave(test);
-    const Choice type = Choice{documentType}.onChoose([entry] { entry.focus(); });
+    const Choice type = Choice{documentType}.onChoose(entry.focusing());
     return Row{entry, Row{type.numbered({"Cédula", "Otro"})}};
 }
 

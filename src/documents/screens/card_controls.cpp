@@ -16,10 +16,7 @@ Grid cardStudentList(View& students, const GridColumns& columns)
 
 Button cardButton(const Grid& list, const QString& caption, Action action)
 {
-    return button(caption, [list, action = std::move(action)] {
-        action();
-        list.focus();
-    });
+    return button(caption, list.focusingAfter(std::move(action)));
 }
 
 Item quimestreOptions(CardChoice& chosen, CardVariant lastVariant)
@@ -35,7 +32,7 @@ Item quimestreOptions(CardChoice& chosen, CardVariant lastVariant)
 
 QString quimestreTitle(const CardChoice& chosen)
 {
-    return chosen.quimestre() == Quimestre::First ? "1er. Quimestre" : "2do. Quimestre";
+    return quimestreCaption(chosen.quimestre());
 }
 
 Box tutorBox(QString& pro_guia)

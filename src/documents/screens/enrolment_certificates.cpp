@@ -242,10 +242,7 @@ private:
 
     Button listButton(const QString& caption, const Action& action)
     {
-        return button(caption, [=, this] {
-            action();
-            list_.focus();
-        });
+        return button(caption, list_.focusingAfter(action));
     }
 
     Button classButton(const QString& caption, const Action& action)

@@ -67,7 +67,7 @@ Print InitialClass::printRecords(const QString& layout, std::vector<Record> reco
 Item InitialClass::chooser(const Grid& list)
 {
     const Box course = box("", {cu_aux_, estno::curso});
-    const Choice level = Choice{cu_aux_}.onChoose([course] { course.focus(); });
+    const Choice level = Choice{cu_aux_}.onChoose(course.focusing());
     return Row{"Grado:",
                level.option("Inicial 1 (I1)", "I1"),
                level.option("Inicial 2 (I2)", "I2"),

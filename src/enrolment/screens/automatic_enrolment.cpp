@@ -43,7 +43,7 @@ private:
 
     Item course()
     {
-        const Choice picked = Choice{{student_, curso}}.onChoose([this] { course_.focus(); });
+        const Choice picked = Choice{{student_, curso}}.onChoose(course_.focusing());
         if (student_[curso] == u"P0")
             picked.startsBlank();
         return coursePicker(picked, courses_);

@@ -24,7 +24,7 @@ Box onConfirm(const Box& box, const Action& action)
 Item timesBox(const Record& student)
 {
     const Box digit = box("Veces :", {student, estno::veces});
-    const Choice times = Choice{{student, estno::veces}}.onChoose([digit] { digit.focus(); });
+    const Choice times = Choice{{student, estno::veces}}.onChoose(digit.focusing());
     return Row{
         digit,
         captioned("Nro. de Matrícula",

@@ -36,7 +36,7 @@ private:
 
     Item course()
     {
-        const Choice picked = Choice{field(estno::curso)}.onChoose([this] { parallel_.focus(); });
+        const Choice picked = Choice{field(estno::curso)}.onChoose(parallel_.focusing());
         // A new student has no course yet: that is no error to show before anything was typed.
         const auto name = [this] {
             return student_.isBlank(estno::curso) ? QString{} : nivel_(run_.settings, student_).trimmed();

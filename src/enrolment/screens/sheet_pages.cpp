@@ -78,7 +78,7 @@ Item parentGroup(Run& run, const Record& student, const QString& title, const Pa
         return box(caption, {student, field}).width(11).wide();
     };
     const Box name = text("Apellido/ Nombre", parent.name);
-    const Choice civilState = Choice{{student, parent.civilState}}.onChoose([name] { name.focus(); });
+    const Choice civilState = Choice{{student, parent.civilState}}.onChoose(name.focusing());
     const QStringList levels{"EDUCACIÓN BÁSICA", "BACHILLERATO", "SUPERIOR (3ER. NIVEL)",
                              "POSTGRADO (4TO. NIVEL)"};
     return Group{

@@ -10,11 +10,6 @@ namespace {
 
 using namespace paper;
 
-QString quimestreTitle(Quimestre quimestre)
-{
-    return periodOrdinal(numberOf(quimestre)) + " Quimestre";
-}
-
 // The subject, the class and the teacher, over every page of a class's sheet.
 Block classAndSubject()
 {
@@ -64,7 +59,7 @@ Layout partialSheet(Period period, bool withCriteria)
     if (withCriteria)
         below = Block{below, legend("Criterios", {{"1", "{it_c1}"}, {"2", "{it_c2}"}, {"3", "{it_c3}"}})};
     return List{.title = "Calificaciones del " + periodOrdinal(period.partial) + " Parcial",
-                .subtitle = quimestreTitle(period.quimestre),
+                .subtitle = quimestreCaption(period.quimestre),
                 .landscape = true,
                 .above = classAndSubject(),
                 .columns = Columns{rowNumber(), studentName(40), spanning("Componentes", marks),
@@ -81,7 +76,7 @@ Layout examSheet(Quimestre quimestre)
     for (const Period period : partialsOf(quimestre))
         partials.push_back(mark(periodOrdinal(period.partial), mates::partial(period)));
     return List{.title = "Calificaciones del Examen",
-                .subtitle = quimestreTitle(quimestre),
+                .subtitle = quimestreCaption(quimestre),
                 .above = classAndSubject(),
                 .columns = Columns{rowNumber(),
                                    {"Código", mates::num_mat},
@@ -110,6 +105,9 @@ void addGradeEntryLayouts(Layouts& layouts)
         layouts["nota" + QString::number(numberOf(quimestre)) + 'e'] = [quimestre] {
             return examSheet(quimestre);
         };
+
+    // The student's behaviour letters, the supplementary exams and the initial levels.
+    addLetterAndExamLayouts(layouts);
 }
 
 } // namespace tavorin

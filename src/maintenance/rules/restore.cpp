@@ -78,7 +78,7 @@ UnpackedBackup::UnpackedBackup(const QString& archive)
 
     fileCount_ =
         Zip{.ArchivoZip = archive, .DirectorioDestino = path(), .Freshen = false}.Descomprimir().files;
-    checkDataFiles(path());
+    checkDataFiles(path(), archive);
 
     // The accounts of a copy made for support have no passwords, and would shut everybody out.
     if (!admitsLogin(path()))

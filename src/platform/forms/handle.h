@@ -77,6 +77,15 @@ public:
         };
     }
 
+    // Runs the action and then moves here, as the buttons beside a list do.
+    Action focusingAfter(Action action) const
+    {
+        return [action = std::move(action), focus = focusing()] {
+            action();
+            focus();
+        };
+    }
+
     operator Item() const
     {
         return Item{[state = state_](FormWindow& window) { return buildControl(state, window); }};

@@ -35,10 +35,7 @@ Items personnelButtons(Run& run, Form& form, const Grid& list, const Personnel& 
 {
     View& people = list.view();
     const auto overList = [&](const char* caption, Action action) {
-        return button(caption, [list, action] {
-            action();
-            list.focus();
-        });
+        return button(caption, list.focusingAfter(std::move(action)));
     };
     const auto remove = [&run, &people, kind] {
         if (run.ui.confirm("Seguro de Eliminar Profesor ?" + people[kind.identity] + people[admin::nombres]))

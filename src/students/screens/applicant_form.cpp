@@ -63,8 +63,7 @@ private:
 
     Item placement()
     {
-        const Choice picked =
-            Choice{{applicant_, curso}}.startsBlank().onChoose([this] { parallel_.focus(); });
+        const Choice picked = Choice{{applicant_, curso}}.startsBlank().onChoose(parallel_.focusing());
         course_.onLeave([this] {
             if (!escaping_ && !checkCourse(run_.ui, applicant_[curso], u'1'))
                 course_.focus();
@@ -103,7 +102,7 @@ private:
     Item parent(const QString& title, const ParentFields& fields, const QStringList& civilStates)
     {
         const Box name = text("Apellidos/ Nombres", fields.name);
-        const Choice civilState = Choice{{applicant_, fields.civilState}}.onChoose([name] { name.focus(); });
+        const Choice civilState = Choice{{applicant_, fields.civilState}}.onChoose(name.focusing());
         return Group{title,
                      name,
                      Row{number(fields.cedula), text("Nacionalidad", fields.nationality)},

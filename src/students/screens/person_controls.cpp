@@ -13,7 +13,7 @@ Item sexBox(Ui& ui, const Record& person, const QString& otherwise)
     });
     const Binding shown{estno::sexo, [=] { return isKnown() ? person[estno::sexo] : otherwise; },
                         [person](const Value& sex) { person.setValue(estno::sexo, sex); }};
-    const Choice sex = Choice{shown}.onChoose([letter] { letter.focus(); });
+    const Choice sex = Choice{shown}.onChoose(letter.focusing());
     return Row{letter, sex.option("F:femenino", "F"), sex.option("M:masculino", "M")};
 }
 

@@ -38,14 +38,14 @@ private:
     Item course()
     {
         const Box code = box("Grado/Curso", {run_.cu_aux, estno::curso});
-        const Choice picked = Choice{run_.cu_aux}.startsBlank().onChoose([code] { code.focus(); });
+        const Choice picked = Choice{run_.cu_aux}.startsBlank().onChoose(code.focusing());
         return Column{coursePicker(picked, allCourses(), {{"P1", "1er. (P1)"}}), code};
     }
 
     Item parallel()
     {
         const Box letter = box("Paralelo", {pa_aux_, estno::paral});
-        const Choice picked = Choice{pa_aux_}.onChoose([letter] { letter.focus(); });
+        const Choice picked = Choice{pa_aux_}.onChoose(letter.focusing());
         return Row{letter, Row{picked.literal(QString{"A B C D E F G H I J K L M N O P"}.split(u' '))}};
     }
 

@@ -138,6 +138,13 @@ TEST_F(InitialEntry, AnExamCodeIsCheckedAndTheQuimestreResultRoundsTheMeanOfItsP
         grid.clickCell(2, "Exa.").type("QQ").click("Calcular Promedio");
         EXPECT_EQ(onDisk(2, exam), "_ EP");
 
+        // Esc stops the run where it is.
+        user.pressesEscape = true;
+        user.expectQuestion("1er. Quimestre ?", Answer::Yes);
+        grid.click("Calcular Promedio");
+        EXPECT_EQ(grid.cells("Pro."), (QStringList{"", "AD", "EP"}));
+
+        user.pressesEscape = false;
         user.expectQuestion("1er. Quimestre ?", Answer::Yes);
         grid.click("Calcular Promedio");
         EXPECT_EQ(grid.cells("Pro."), (QStringList{"AD", "IN", ""}));
@@ -155,6 +162,7 @@ TEST_F(InitialEntry, TheFinalMarksFollowBothResultsOrAreTypedAndPrintWithTheTeac
     fillRecords({results("AD", "IN"), results("EP", "") + FieldValues{{proceso, "X"}, {adquirida, "X"}},
                  results("IN", "IN") + FieldValues{{adquirida, "X"}}});
     const Fields marks{iniciada, proceso, adquirida};
+    run.doc_aux = "VERA JUAN"; // the teacher of another subject, chosen earlier
     open("Informe Final", "nota_informe", [&](Screen& form) {
         EXPECT_EQ(form.caption(), "Notas para Informe");
         EXPECT_EQ(form.text("doc_aux"), "");
@@ -176,6 +184,9 @@ TEST_F(InitialEntry, TheFinalMarksFollowBothResultsOrAreTypedAndPrintWithTheTeac
             printed.shows({"Docente: LUNA ROSA", "1 2026-0001 ALBA ROSA ANA AD IN X", "2 2026-0002"}));
     });
     EXPECT_EQ(run.doc_aux, "LUNA ROSA");
+
+    assign(addTeacher("PAZ ANA"), speech);
+    open("Informe Final", "nota_informe", [&](Screen& form) { EXPECT_EQ(form.text("doc_aux"), "PAZ ANA"); });
 }
 
 } // namespace

@@ -87,5 +87,27 @@ TEST_F(SharedEntry, TwoDesktopsEnteringDifferentPartialsOfOneClassLoseNothing)
             << record[mates::apellid].toStdString();
 }
 
+TEST_F(SharedEntry, TheQuimestreGradeTakesThePartialsThatAnotherDesktopEnteredMeanwhile)
+{
+    for (const Record& record : run.select(tables::G_MATES))
+        fill(record, partialsAndExam(First, {7.33_grade, Grade{}, 6.95_grade, 7.77_grade}));
+    user.expectForm("nota", [&](Screen& launcher) {
+        launcher.click("8vo. (B1)").pick("Codigo materia:", "B1 01");
+        user.expectForm("nota11", [&](Screen& grid) {
+            ChildProcess teacherFile{[&] {
+                DataFolder desktop{path()};
+                for (const Record& record : desktop.select(tables::G_MATES))
+                    record.set(mates::partial({First, 2}), 8.41_grade);
+            }};
+            ASSERT_TRUE(teacherFile.succeeds());
+            grid.click("Calcular y Salir");
+        });
+        launcher.click("Continuar");
+    });
+    choose("ACADEMICO", "Notas 2º Grado a 3º Bachiller", "Notas Parciales / Exámen");
+    for (const Record& record : onDisk())
+        EXPECT_EQ(record[mates::nota1], 7.59_grade) << record[mates::apellid].toStdString();
+}
+
 } // namespace
 } // namespace tavorin

@@ -81,6 +81,7 @@ TEST_F(StudentBehaviour, TheQuimestreLetterIsTypedFixedOrTakenFromTheThirdPartia
     open("Quimestre", "comp_q1", [&](Screen& grid) {
         EXPECT_THAT(grid.headings(), ElementsAre("Num_mat", "Apellidos", "Nombres", "Par.1", "Par.2", "Par.3",
                                                  "Comp", "Fijado"));
+        EXPECT_TRUE(grid.shows("FIJAR F=Falso T=verdadero") && grid.shows("A=muy-satisfactorio"));
         grid.type("a\tt\n");
         EXPECT_EQ(onDisk(0, quimestre), "A true");
         EXPECT_FALSE(grid.shows("FIJAR F=Falso T=verdadero"));

@@ -15,6 +15,7 @@ class SupplementaryExams : public Gradebook {
 protected:
     SupplementaryExams()
     {
+        addArtwork();
         addLayouts(run, {"recupera", "supleto", "remedial", "gracia1"});
         const FieldValues passed{{nota1, 6.5_grade}, {nota2, 8_grade}, {pro_not, 7.25_grade}, {suple_n, ""}};
         const FieldValues failed{{nota1, 6_grade}, {nota2, 6.5_grade}, {pro_not, 6.25_grade}, {suple_n, "S"}};
@@ -85,6 +86,18 @@ TEST_F(SupplementaryExams, APassedSupletorioGivesSevenAndAFailedOneNeverUndoesAL
     });
     EXPECT_EQ(onDisk(1, {suple, pro_def}), "7 7");
     EXPECT_EQ(onDisk(3, {suple, pro_def}), "0 0"); // above the maximum, and passed through
+
+    // A passed supletorio is no remedial candidate; a failed one and a classified remedial are.
+    open("Examen Remedial", "remedi", "remedial", [&](Screen& grid) {
+        EXPECT_THAT(grid.headings(),
+                    ElementsAre("Num_mat", "Apellidos", "Nombres", "1er. Quim.", "2do. Quim.", "Prom. Nota",
+                                "Suple torio", "Reme dial", "Prom. Defin."));
+        EXPECT_EQ(grid.cells("Reme dial"), (QStringList{"", "", "8.00", ""}));
+        grid.clickCell(1, "Reme dial").type("9\n6\n6\n");
+    });
+    EXPECT_EQ(onDisk(1, {remedial, pro_def}), "0 7");
+    EXPECT_EQ(onDisk(2, {remedial, pro_def}), "6 0");
+    EXPECT_EQ(onDisk(3, {remedial, pro_def}), "6 0");
 }
 
 TEST_F(SupplementaryExams, GraciaListsItsCandidatesAndTellsWhenTheStatesWereNotCalculated)

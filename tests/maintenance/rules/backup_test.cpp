@@ -101,7 +101,7 @@ TEST_F(Backups, AFailureKeepsTheEarlierArchive)
         EXPECT_THAT([&] { backUp(); }, FailsWith(ErrorCode::FileBusy, "G_MATES"));
     }
     files::write(path("G_MATES.dbf"), "dañado");
-    EXPECT_THAT([&] { backUp(); }, FailsWith(ErrorCode::BadFile, "G_MATES"));
+    EXPECT_THAT([&] { backUp(); }, FailsWith(ErrorCode::BadFile, "El archivo " + path("G_MATES.dbf")));
     EXPECT_EQ(files::read(archive), "anterior");
     EXPECT_EQ(files::namesIn(path("respaldo")), QStringList{"G20261209.zip"});
 }
@@ -140,12 +140,12 @@ TEST_F(Backups, OnlyAWholeArchiveOfDataFilesIsABackup)
 {
     const struct {
         QStringList names;
-        const char* complaint;
+        QString complaint;
     } cases[]{
         {{"g_pension.dbf", "tavorin.key"}, "contiene tavorin.key"},
         {{"g_x/g_pension.dbf"}, "contiene g_x/g_pension.dbf"},
         {{"g_promedios.mem"}, "ninguna tabla"},
-        {{"g_estno.dbf"}, "g_estno.dbf"},
+        {{"g_estno.dbf"}, "El archivo " + archive + "/g_estno.dbf"},
     };
     for (const auto& [names, complaint] : cases) {
         python("import zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as archive:\n"

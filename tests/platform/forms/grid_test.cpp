@@ -62,6 +62,22 @@ TEST_F(Grids, TypingReplacesCellsAndEveryWayOutStoresThem)
     EXPECT_EQ(students.at(1)[first], 6.2_dec);
 }
 
+TEST_F(Grids, ACellClosedOnItsRowTakesTheFocusButNoTyping)
+{
+    const auto notLuis = [](const Record& record) { return record[name] != "LUIS"; };
+    const Grid marks = grid(
+        students, {column(name), column(first).editable().typedOnlyWhere(notLuis).onLeave(note("left"))});
+    show(marks, [&](Screen& screen) {
+        screen.type("7\n8\n9\n");
+        EXPECT_THAT(screen.cells("nota1"), ElementsAre("7.00", "0.00", "9.00"));
+        screen.doubleClickCell(1, "nota1").press(Qt::Key_F2).type("5").press(Qt::Key_Up);
+        EXPECT_EQ(screen.ink(1, "nota1"), colours::faint);
+    });
+    EXPECT_EQ(students.at(1)[first], Decimal{});
+    EXPECT_THAT(events,
+                ElementsAre("left ANA", "left LUIS", "left ROSA", "left ROSA", "left LUIS", "left ANA"));
+}
+
 TEST_F(Grids, CellEventsFireOnceEvenWhenNothingChanged)
 {
     const Grid marks =

@@ -7,15 +7,6 @@
 
 namespace tavorin {
 
-namespace {
-
-QString ordinal(int number)
-{
-    return QStringList{"1er.", "2do.", "3er."}.at(number - 1);
-}
-
-} // namespace
-
 Batch calculationBatch(Run& run, const QString& question, CalculationWork work)
 {
     const auto calculate = [&run, work = std::move(work)](Progress& progress) {
@@ -66,7 +57,7 @@ void CalculationForm::show(const QString& title, const QString& subtitle, Items 
 Item courseChoice(QString& cu_aux, const QString& first, bool withAll)
 {
     const Box course = box("Grado/Curso :", {cu_aux, estno::curso}).mask("!9");
-    const Choice choice = Choice{cu_aux}.onChoose([course] { course.focus(); });
+    const Choice choice = Choice{cu_aux}.onChoose(course.focusing());
     const Item courses = coursePicker(choice, coursesBetween(first, "D3"));
     if (withAll)
         return Column{courses, Row{choice.option("Todos", QString{}), course, stretch}};
@@ -77,16 +68,6 @@ Item courseChoice(QString& cu_aux, const QString& first, bool withAll)
 Item earlierCalculations(const QStringList& names)
 {
     return Group{"Calculos Anteriores que deben estar efectuados", Items(names.begin(), names.end())};
-}
-
-QString quimestreCaption(Quimestre quimestre)
-{
-    return ordinal(numberOf(quimestre)) + " Quimestre";
-}
-
-QString periodCaption(Period period)
-{
-    return period.isExam() ? QString{"Examen"} : ordinal(period.partial) + " Parcial";
 }
 
 QString periodQuestion(Period period)

@@ -46,9 +46,6 @@ Item courseChoice(QString& cu_aux, const QString& first, bool withAll = false);
 
 Item earlierCalculations(const QStringList& names);
 
-QString quimestreCaption(Quimestre quimestre); // "1er. Quimestre"
-QString periodCaption(Period period);          // "2do. Parcial" or "Examen"
-
 // The second line of a question: "1er. Quimestre  2do. Parcial ?"
 QString periodQuestion(Period period);
 

@@ -1,19 +1,14 @@
 #include "grades/entry/layouts/letters_and_exams.h"
 
 #include "core/layouts/templates.h"
+#include "core/rules/period.h"
 #include "core/rules/tables/grade_records.h"
-#include "grades/entry/screens/mark_grid.h"
 
 namespace tavorin {
 namespace {
 
 using namespace paper;
 using enum Quimestre;
-
-QString quimestreTitle(Quimestre quimestre)
-{
-    return ordinalOf(numberOf(quimestre)) + " Quimestre";
-}
 
 Block behaviourLegend()
 {
@@ -30,13 +25,13 @@ Layout behaviourSheet(Quimestre quimestre, int partial)
     using namespace estno;
     Columns letters;
     for (const Period period : partialsOf(quimestre)) {
-        const TableColumn letter{ordinalOf(period.partial), behaviour(period), 5};
+        const TableColumn letter{periodOrdinal(period.partial), behaviour(period), 5};
         letters.push_back(period.partial == partial ? letter.strong() : letter);
     }
     const TableColumn ofQuimestre{"Quim.", estno::behaviour(quimestre), 5};
     return List{
-        .title = "Comportamiento del " + quimestreTitle(quimestre),
-        .subtitle = partial ? ordinalOf(partial) + " Parcial" : "Comportamiento del quimestre",
+        .title = "Comportamiento del " + quimestreCaption(quimestre),
+        .subtitle = partial ? periodOrdinal(partial) + " Parcial" : "Comportamiento del quimestre",
         .above = classFacts(),
         .columns =
             Columns{rowNumber(),
@@ -81,9 +76,9 @@ Layout initialSheet(const QString& title, const QString& subtitle, const Columns
 
 Layout initialPartial(Period period)
 {
-    const QString partial = ordinalOf(period.partial) + " Parcial";
+    const QString partial = periodOrdinal(period.partial) + " Parcial";
     return initialSheet(
-        "Notas del " + quimestreTitle(period.quimestre), partial,
+        "Notas del " + quimestreCaption(period.quimestre), partial,
         {TableColumn{"Nota", inicial::code(period), 6}.strong(), {"Comp.", inicial::behaviour(period), 6}});
 }
 
@@ -91,10 +86,10 @@ Layout initialExam(Quimestre quimestre)
 {
     Columns codes;
     for (const Period period : partialsOf(quimestre))
-        codes.push_back({ordinalOf(period.partial).chopped(1) + " P.", inicial::code(period), 6});
+        codes.push_back({periodOrdinal(period.partial).chopped(1) + " P.", inicial::code(period), 6});
     codes.push_back({"Examen", inicial::code(Period::exam(quimestre)), 6});
     codes.push_back(TableColumn{"Promedio", inicial::result(quimestre), 7}.strong());
-    return initialSheet("Notas del " + quimestreTitle(quimestre), "Examen y promedio del quimestre", codes);
+    return initialSheet("Notas del " + quimestreCaption(quimestre), "Examen y promedio del quimestre", codes);
 }
 
 Layout nota_inf()
@@ -130,7 +125,7 @@ void addLetterAndExamLayouts(Layouts& layouts)
     const TableColumn supletorio{"Supletorio", grade("suple"), 8.5};
     const TableColumn remedial{"Remedial", grade("remedial"), 7};
     layouts["recupera"] = [] {
-        return examList("Examen de recuperación", {}, {"Recuperación", grade("recupera"), 8});
+        return examList("Examen de recuperación", {}, {"Recuperación", grade("recupera"), 10});
     };
     layouts["supleto"] = [supletorio] { return examList("Examen supletorio", {}, supletorio); };
     layouts["remedial"] = [supletorio, remedial] {

@@ -8,6 +8,7 @@ namespace tavorin {
 
 void takeComponents(const Record& subject, Period period, Grade maximum, bool changed)
 {
+    subject.reload();
     for (int number = 1; number <= 5; ++number)
         changed = clearAboveMaximum(subject, mates::component(period, number), maximum) || changed;
 
@@ -29,12 +30,15 @@ void clearUnusedComponents(const Record& subject, Period period)
 
 void takeExam(const Record& subject, Quimestre quimestre, Grade maximum)
 {
+    subject.reload();
     clearAboveMaximum(subject, mates::exam(quimestre), maximum);
     recalculateQuimestreGrade(subject, quimestre);
 }
 
 void recalculateQuimestreGrade(const Record& subject, Quimestre quimestre)
 {
+    // Another desktop may have entered a partial of the same quimestre meanwhile.
+    subject.reload();
     subject.set(mates::quimestreGrade(quimestre), quimestreGrade(subject, quimestre));
 }
 
@@ -49,8 +53,10 @@ void recalculateQuimestreGrades(const View& subjects, Quimestre quimestre, Progr
 
 void calculateBehaviourLetters(const View& subjects, Period period)
 {
-    for (const Record& subject : subjects)
+    for (const Record& subject : subjects) {
+        subject.reload();
         subject.set(mates::behaviour(period), letterOfCriteria(subject, period));
+    }
 }
 
 } // namespace tavorin

@@ -6,7 +6,7 @@
 #include "platform/tables/view.h"
 
 // What the grade-entry grids do to a grade record as the user moves through its cells. Each writes
-// only the fields that it changes, at once.
+// only the fields that it changes, at once, from the record as the file holds it now.
 namespace tavorin {
 
 // Leaving a component cell of a partial: every component above the maximum becomes 0, whichever cell

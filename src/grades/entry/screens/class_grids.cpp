@@ -103,7 +103,7 @@ void notaExam(ClassGrades& grades, Quimestre quimestre)
                            .visibleRows(18);
 
     const QString q = QString::number(numberOf(quimestre));
-    Form form{run.ui, "nota_e" + q, "Notas de Examen " + periodOrdinal(numberOf(quimestre)) + " Quimestre"};
+    Form form{run.ui, "nota_e" + q, "Notas de Examen " + quimestreCaption(quimestre)};
     const QString notice =
         "Nota fuera de rango, puntaje máximo " + QString::number(grades.puntos.whole()).rightJustified(2);
     Items buttons{label(notice).alert().shownIf([&] { return outOfRange; }), stretch};
@@ -138,8 +138,7 @@ void notaAverages(ClassGrades& grades, Quimestre quimestre)
     const Grid marks = grid(grades.records, columns)
                            .rowColour(redWhileFailing(mates::quimestreGrade(quimestre)))
                            .visibleRows(18);
-    Form form{run.ui, first ? "nota_p1" : "nota_p2",
-              QString{"Promedios de Notas - "} + (first ? "1er." : "2do.") + " Quimestre"};
+    Form form{run.ui, first ? "nota_p1" : "nota_p2", "Promedios de Notas - " + quimestreCaption(quimestre)};
     form.show(Column{classHeading(grades, false), marks.focus(), Row{stretch, closeButton()}});
 }
 

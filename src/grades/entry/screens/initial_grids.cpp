@@ -5,6 +5,7 @@
 #include "core/rules/tables/grade_records.h"
 #include "core/screens/printing.h"
 #include "core/screens/school_controls.h"
+#include "grades/entry/rules/grade_class.h"
 #include "grades/entry/rules/initial_levels.h"
 #include "grades/entry/screens/grade_launcher.h"
 #include "platform/forms/batch.h"
@@ -18,7 +19,7 @@ using enum Quimestre;
 
 QString quimestreName(Quimestre quimestre)
 {
-    return "Notas " + ordinalOf(numberOf(quimestre)) + " Quimestre";
+    return "Notas " + quimestreCaption(quimestre);
 }
 
 // What the nine forms of the initial levels have in common.
@@ -36,10 +37,13 @@ struct InitialForm {
 class InitialGrids {
 public:
     // The codes that the grid takes are those of the settings as the launcher has just read them.
+    // The sheets name the subject's own teacher, or nobody, and not the one of an earlier choice.
     explicit InitialGrids(ClassGrades& chosen)
         : run_{chosen.run}, chosen_{chosen}, records_{chosen.records}, accepted_{
                                                                            InitialScale::of(run_.settings)}
-    {}
+    {
+        chosen.doc_aux = teacherOf(run_, chosen.cm_aux, chosen.pa_aux);
+    }
 
     void open(int donde)
     {
@@ -54,9 +58,9 @@ public:
 private:
     void partialGrid(Period period)
     {
-        const QString partial = ordinalOf(period.partial) + " Parcial";
+        const QString partial = periodOrdinal(period.partial) + " Parcial";
         const QString header =
-            period.quimestre == First ? ordinalOf(period.partial).chopped(1) + " P." : "Nota";
+            period.quimestre == First ? periodOrdinal(period.partial).chopped(1) + " P." : "Nota";
         show({.name = QString{"nota_i%1%2"}.arg(numberOf(period.quimestre)).arg(period.partial),
               .title = "Notas " + partial,
               .heading = quimestreName(period.quimestre) + "  " + partial,
@@ -72,12 +76,12 @@ private:
         const Period exam = Period::exam(quimestre);
         GridColumns columns{column("Apellidos", apellid), column("Nombres", nombres)};
         for (const Period period : partialsOf(quimestre))
-            columns.push_back(column(ordinalOf(period.partial).chopped(1) + " P.", code(period)));
+            columns.push_back(column(periodOrdinal(period.partial).chopped(1) + " P.", code(period)));
         columns.push_back(codeColumn("Exa.", code(exam)));
         columns.push_back(column("Pro.", result(quimestre)));
 
         const QString question =
-            "Seguro de Calcular Promedio\n" + ordinalOf(numberOf(quimestre)) + " Quimestre ?";
+            "Seguro de Calcular Promedio\n" + periodOrdinal(numberOf(quimestre)) + " Quimestre ?";
         const auto calculate = [this, quimestre, question] {
             const InitialScale scale = InitialScale::of(run_.settings);
             runBatch(run_.ui, {.question = question,

@@ -87,18 +87,13 @@ Item classHeading(const ClassGrades& grades, bool teacherEditable)
                               "Docente :", [&doc_aux] { return doc_aux; }, 40)}}};
 }
 
-QString ordinalOf(int number)
-{
-    return QStringList{"1er.", "2do.", "3er."}.value(number - 1);
-}
-
 Item quimestreOptions(const Choice& donde, Quimestre quimestre, const QString& whole, int wholeValue)
 {
     Items options;
     for (const Period period : partialsOf(quimestre))
-        options.push_back(donde.option(ordinalOf(period.partial) + " Parcial", period.code()));
+        options.push_back(donde.option(periodOrdinal(period.partial) + " Parcial", period.code()));
     options.push_back(donde.option(whole, wholeValue));
-    return Group{ordinalOf(numberOf(quimestre)) + " Quimestre", Row{options}};
+    return Group{quimestreCaption(quimestre), Row{options}};
 }
 
 Print classSheet(const ClassGrades& grades, const QString& layout, const Condition& only)

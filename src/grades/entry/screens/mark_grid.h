@@ -46,8 +46,6 @@ struct ClassGrades {
     View& records;    // the class's grade records for the subject, in the order of the list
 };
 
-QString ordinalOf(int number); // "1er.", "2do.", "3er."
-
 // The three partials of a quimestre under its title, "1er. Parcial" to "3er. Parcial" for the periods
 // 1 to 3 or 4 to 6, and the option of the whole quimestre after them.
 Item quimestreOptions(const Choice& donde, Quimestre quimestre, const QString& whole, int wholeValue);

@@ -44,8 +44,8 @@ private:
             const TextField& letter = behaviour(period);
             columns.push_back(
                 period != chosen
-                    ? column(ordinalOf(period.partial), letter).under("Parcial")
-                    : letterColumn(ordinalOf(period.partial), letter)
+                    ? column(periodOrdinal(period.partial), letter).under("Parcial")
+                    : letterColumn(periodOrdinal(period.partial), letter)
                           .under("Parcial")
                           .tinted()
                           .onEnter([&letter](const Record& student) { keepBehaviourLetter(student, letter); })
@@ -64,9 +64,12 @@ private:
     // The quimestre's letter, by hand or from the third partial, and whether it was fixed.
     void quimestreGrid(Quimestre quimestre)
     {
-        enum class Focus { None, Letter, Flag };
-        auto focus = std::make_shared<Focus>(Focus::None);
-        const auto into = [focus](Focus where) { return [focus, where](const Record&) { *focus = where; }; };
+        // Both legends stand until the user moves from the cell in which the grid opened.
+        enum class Focus { Opening, None, Letter, Flag };
+        auto focus = std::make_shared<Focus>(Focus::Opening);
+        const auto into = [focus](Focus where) {
+            return [focus, where](const Record&) { *focus = *focus == Focus::Opening ? Focus::None : where; };
+        };
         const TextField& letter = behaviour(quimestre);
 
         GridColumns columns = identity();
@@ -108,7 +111,7 @@ private:
         const auto report = [this, layout] {
             return Print{run_, layout, students_}.with("titulo", classLine_).with("refo", layout);
         };
-        Form form{run_.ui, name, "Comportamiento " + ordinalOf(numberOf(quimestre)) + " Quimestre"};
+        Form form{run_.ui, name, "Comportamiento " + quimestreCaption(quimestre)};
         form.show(Column{readOut("", classLine_, 50).named("titulo"), Column{legends}, list,
                          Row{Row{further}, stretch,
                              button("Imprimir",

@@ -3,6 +3,7 @@
 #include "core/rules/course.h"
 #include "core/rules/procedures.h"
 #include "core/rules/tables/grade_records.h"
+#include "core/screens/school_controls.h"
 #include "grades/entry/rules/supplementary_exams.h"
 #include "grades/entry/screens/grade_launcher.h"
 #include "platform/forms/look.h"
@@ -123,10 +124,9 @@ void examGrid(ClassGrades& chosen, const ExamScreen& screen)
         lines.push_back(Row{label(screen.heading).heading(), label(screen.hint).note(), stretch});
     lines.push_back(marks);
 
-    const QString notice = "Nota fuera de rango, puntaje máximo";
-    Items buttons{label(notice).alert().shownIf([&] { return outOfRange; }),
-                  readOut("", QString::number(chosen.puntos.whole()).rightJustified(2), 2).named("puntos"),
-                  stretch};
+    const QString notice =
+        "Nota fuera de rango, puntaje máximo " + QString::number(chosen.puntos.whole()).rightJustified(2);
+    Items buttons{brandPicture(run), label(notice).alert().shownIf([&] { return outOfRange; }), stretch};
     const Condition printed = screen.exam == Gracia ? Condition{gracia_n == "G"} : Condition{};
     for (const Item& print : printButtons(chosen, screen.layout, marks, printed))
         buttons.push_back(print);

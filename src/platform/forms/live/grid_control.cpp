@@ -102,7 +102,7 @@ public:
         if (!isEditable(column())) {
             if (twice)
                 fire(grid_.onActivate, record_);
-        } else if (column().ticks || column().list) {
+        } else if ((column().ticks || column().list) && takesTyping(column(), record_)) {
             operate();
         } else if (twice && takesTyping(column(), record_)) {
             openEditor(true);
