@@ -87,7 +87,9 @@ TEST_F(Enrolling, ANewStudentIsTypedInPlacedAndEnrolledByKeyboardAlone)
         });
         user.expectForm("f_am_cre", [&](Screen& again) {
             user.expectForm("f_am_cr1", [&](Screen& step) {
+                EXPECT_EQ(step.text("nivel"), "");
                 tabTo(step.type("d1\n"), "paral").type("b\n");
+                EXPECT_EQ(step.text("nivel"), "Primer Curso de Bachillerato");
                 tabTo(step, "simbolo").type("D1Q\n");
                 EXPECT_EQ(step.text("esp1"), "Q: QUÍMICA");
                 step.photograph();

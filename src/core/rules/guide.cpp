@@ -16,13 +16,21 @@ pasan al dato siguiente y <b>Esc</b> sale. Casi todo se guarda al dejar la casil
 <li><b>UTILITARIOS › Claves</b>: una cuenta por persona, con los cursos en que puede ingresar notas.</li>
 <li><b>ESTUDIANTES › Extensiones</b>: las sedes. Listas y libretas son de la extensión seleccionada,
 que se ve en la ventana principal.</li>
-<li><b>MATERIAS › Especialidades</b> y <b>Materias</b>: lo que se enseña en cada curso.</li>
-<li><b>PERSONAL › Docentes</b> y <b>Carga Horaria</b>: quién enseña cada materia y quién es tutor.</li>
+<li><b>MATERIAS › Especialidades</b> y <b>Materias</b>: lo que se enseña en cada curso. En
+<b>Materias</b> elija el curso y pulse <b>Importar Malla</b> para traer sus materias; hágalo una sola
+vez por curso, pues una segunda vez las duplica.</li>
+<li><b>PERSONAL › Docentes</b>: cada docente, y en <b>Tutor 1</b> el curso y paralelo del que es
+tutor. <b>PERSONAL › Carga Horaria</b>: elija el docente y el curso, luego la materia y el paralelo, y
+pulse <b>Agregar Materia</b>; salga con <b>Salir</b>.</li>
 </ul>
 
 <h3>2. Matricular</h3>
 <ul>
-<li><b>ACADEMICO › Matriculas</b>: uno por uno, estudiantes nuevos y antiguos.</li>
+<li><b>ACADEMICO › Matriculas</b> (la opción lleva el año lectivo): uno por uno, estudiantes nuevos
+y antiguos. Escriba el código, o cree el estudiante con <b>Alumno Nuevo</b>, confirme con
+<b>Enter</b> y pulse <b>Matricular</b>: vienen el curso y paralelo, y luego la hoja del estudiante. La
+matrícula queda hecha solo al pulsar <b>Matricular Imprimir</b>, en la página <b>Padres y
+Representante</b> de la hoja.</li>
 <li><b>ACADEMICO › Matriculas Automaticas</b>: de una vez, los promovidos del año anterior.</li>
 <li><b>ESTUDIANTES › Ver Estudiantes</b> corrige sus datos y <b>Retirados</b> anota los retiros.</li>
 </ul>
@@ -35,7 +43,10 @@ pero los cálculos deben hacerse de nuevo.</p>
 <h3>4. Ingresar notas y comportamiento</h3>
 <ul>
 <li><b>ACADEMICO › Notas 2º Grado a 3º Bachiller › Notas Parciales / Exámen</b>: tres parciales y un
-examen por quimestre. Un 0 significa que la nota falta.</li>
+examen por quimestre. Elija el curso, el paralelo, la materia y el parcial, y pulse <b>Continuar</b>;
+en la lista, <b>Enter</b> pasa a la nota siguiente y <b>Calcular y Salir</b> la guarda con su
+promedio. Con <b>Solo Notas Promedio</b> se ingresa una sola nota por parcial. Un 0 significa que la
+nota falta.</li>
 <li><b>ACADEMICO › Notas Inicial y 1º Grado</b>: la evaluación cualitativa de los más pequeños.</li>
 <li><b>ACADEMICO › Ingreso de Comportamiento</b>: las letras de la A a la E.</li>
 </ul>
@@ -46,7 +57,8 @@ examen por quimestre. Un 0 significa que la nota falta.</li>
 Notas</b>, <b>Calculo Comportamiento</b> y <b>Calculo Comport. Inicial / 1.Grado</b>.</li>
 <li>Luego, <b>LISTADOS › Libreta 2º grado a 3º curso</b> y <b>Libreta Inicial - 1º grado</b>.</li>
 </ul>
-<p>El quimestre vale el 80&nbsp;% del promedio de los parciales más el 20&nbsp;% del examen. Los
+<p>Los cálculos preguntan antes de empezar y proponen <b>No</b>: responda <b>Sí</b>.
+El quimestre vale el 80&nbsp;% del promedio de los parciales más el 20&nbsp;% del examen. Los
 promedios se cortan en dos decimales, sin redondear, y se aprueba con 7.</p>
 
 <h3>6. Terminar el año</h3>

@@ -38,7 +38,10 @@ private:
     Item course()
     {
         const Choice picked = Choice{field(estno::curso)}.onChoose(parallel_.focusing());
-        const auto name = [this] { return nivel_(run_.settings, student_).trimmed(); };
+        // A new student has no course yet: that is no error to show before anything was typed.
+        const auto name = [this] {
+            return student_.isBlank(estno::curso) ? QString{} : nivel_(run_.settings, student_).trimmed();
+        };
         return Column{box("Número de Matrícula :", field(estno::num_mat)).readOnly(),
                       Row{course_.mask("!9").onLeave([this] { testCourse(); }),
                           readOut("", name, 42).wide().named("nivel")},

@@ -129,7 +129,7 @@ void respaldos(Run& run)
             form.close();
         }
     };
-    form.show(Column{nameAndPlace(hoy, "Respaldar en:" + run.folder.path() + "/RESPALDO"),
+    form.show(Column{nameAndPlace(hoy, "Respaldar en:" + run.folder.path(backupFolder)),
                      Row{stretch, button("Respaldar", backUpAndGoOn).primary().focus()}});
 }
 
@@ -151,7 +151,7 @@ void f_respaldos(Run& run)
                 "La recuperacion de un respaldo\nparcha la información existente\ndesea Sobrescribir ?"))
             f_respaldo(run, desti);
     };
-    form.show(Column{Group{"", nameAndPlace(hoy, "Respaldar en  " + run.folder.path() + "/RESPALDO"),
+    form.show(Column{Group{"", nameAndPlace(hoy, "Respaldar en  " + run.folder.path(backupFolder)),
                            Row{stretch, button("Respaldar", here).primary()}},
                      Group{"",
                            Row{box("en unidad de USB", {desti, driveLetter}), stretch,

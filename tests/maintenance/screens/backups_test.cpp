@@ -19,6 +19,7 @@ TEST_F(BackupScreens, TheForcedOneIsLeftOnlyByMakingTheBackup)
 {
     user.expectForm("respaldos", [&](Screen& forced) {
         EXPECT_EQ(forced.text("hoy"), "G20261209");
+        EXPECT_TRUE(forced.shows("Respaldar en:" + path("respaldo")));
         forced.press(Qt::Key_Escape).closeBox();
         user.expectMessage("una letra y ocho dígitos");
         forced.fill("hoy", "h2015").click("Respaldar");
