@@ -1,4 +1,3 @@
-#include "core/rules/tables/all.h"
 #include "support/school.h"
 
 namespace tavorin {
@@ -22,14 +21,6 @@ protected:
         const Record subject = addSubject("B1 01", "LENGUA");
         addGrades(addStudent("MORA PAZ", "ANA"), subject);
     }
-
-    // As the closing and packing ask: another desktop takes the tables to itself.
-    void expectTablesFree()
-    {
-        DataFolder other{path()};
-        for (const Schema* table : {&tables::G_ESTNO, &tables::G_MATES, &tables::G_MATER})
-            EXPECT_TRUE(Exclusive{other.open(*table)}) << table->name;
-    }
 };
 
 class HeavyScreen : public OpenTables, public testing::WithParamInterface<Visit> {};
@@ -44,7 +35,7 @@ TEST_P(HeavyScreen, AScreenLeavesNoTableOpenWhenItCloses)
         }
     });
     choose(visit.pad, visit.bar, visit.subBar);
-    expectTablesFree();
+    EXPECT_TRUE(tablesAreFree());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,7 +68,7 @@ TEST_F(OpenTables, TheStudentSheetLeavesNoTableOpen)
         browser.click("Edita Todo");
     });
     choose("ESTUDIANTES", "Ver Estudiantes");
-    expectTablesFree();
+    EXPECT_TRUE(tablesAreFree());
 }
 
 } // namespace
