@@ -52,6 +52,10 @@ TEST_F(MenuContext, TheClassLastChosenStaysForTheEntriesThatPresetNone)
     });
     choose("ESTUDIANTES", "Retirados");
     expectClass("D1", "B");
+
+    user.expectForm("f_libreta_i", [](Screen& cards) { cards.press(Qt::Key_Escape); });
+    choose("LISTADOS", "Libreta Inicial - 1º grado");
+    expectClass("P1", "A");
 }
 
 } // namespace
