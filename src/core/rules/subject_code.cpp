@@ -9,6 +9,11 @@ QString specialtySymbol(const QString& curso, const QString& espec)
     return curso.leftJustified(2) + espec.leftJustified(1);
 }
 
+QString specialtyOfSymbol(const QString& simbolo)
+{
+    return simbolo.mid(2, 1);
+}
+
 QString courseOfSubject(const QString& cod_mat)
 {
     return cod_mat.left(2);

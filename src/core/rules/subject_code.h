@@ -8,6 +8,7 @@ namespace tavorin {
 
 // The three characters with which the subjects of a course and specialty begin, blank included.
 QString specialtySymbol(const QString& curso, const QString& espec);
+QString specialtyOfSymbol(const QString& simbolo); // its third character as it stands, blank included
 
 QString courseOfSubject(const QString& cod_mat);
 QString specialtyOfSubject(const QString& cod_mat); // empty below bachillerato

@@ -6,6 +6,7 @@
 #include "core/rules/tables/subjects.h"
 #include "core/rules/tables/users.h"
 #include "platform/base/files.h"
+#include "platform/forms/controls.h"
 #include "platform/reports/designer/designer.h"
 #include "platform/reports/painting.h"
 #include "platform/reports/preview.h"
@@ -250,6 +251,18 @@ bool Print::produce(const std::function<void(const Document&)>& deliver) const
 {
     return layoutExists()
            && tellingFailure(run_.ui, layout_, [&] { deliver(compose(load(), data_, layout_)); });
+}
+
+Item printButtons(std::function<Print()> report, const QString& caption)
+{
+    return Row{button(caption, [report] { report().print(); }),
+               button("mod", [report] { report().design(); })};
+}
+
+Item previewButtons(std::function<Print()> report)
+{
+    return Row{button("Imprimir", [report] { report().preview(); }),
+               button("mod", [report] { report().design(); })};
 }
 
 QString printerName(const Run& run)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/run.h"
+#include "platform/forms/layout.h"
 #include "platform/reports/report.h"
 
 #include <chrono>
@@ -59,6 +60,11 @@ private:
     QString noun_ = "archivo";
     bool longDates_ = false;
 };
+
+// The "Imprimir" and "mod" buttons, so that "mod" opens the layout that "Imprimir" prints. Where
+// "Imprimir" only previews, the user prints from the preview.
+Item printButtons(std::function<Print()> report, const QString& caption = "Imprimir");
+Item previewButtons(std::function<Print()> report);
 
 QString printerName(const Run& run); // of the run's printer, for a screen to show
 void choosePrinter(Run& run);        // for the rest of the run

@@ -3,13 +3,14 @@
 #include "core/rules/class_lists.h"
 #include "core/rules/tables/staff.h"
 #include "core/screens/printing.h"
+#include "platform/forms/look.h"
 
 namespace tavorin {
 
 Grid cardStudentList(View& students, const GridColumns& columns)
 {
     const auto shade = [attends = attending()](const Record& student) {
-        return attends(student) ? QColor{} : QColor{210, 210, 210};
+        return attends(student) ? QColor{} : colours::setApart;
     };
     return grid(students, columns).rowShade(shade).visibleRows(12);
 }

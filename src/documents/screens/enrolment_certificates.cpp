@@ -9,6 +9,7 @@
 #include "documents/screens/word_certificate.h"
 #include "enrolment/screens/student_sheet.h"
 #include "platform/base/dates.h"
+#include "platform/forms/look.h"
 #include "students/rules/age.h"
 
 namespace tavorin {
@@ -40,7 +41,7 @@ private:
             return longDates_ ? longDate(student[fec_mat]) : student[fec_mat].toString(u"dd/MM/yyyy");
         };
         const auto shade = [](const Record& student) {
-            return student.isBlank(reti) ? QColor{} : QColor{210, 210, 210};
+            return student.isBlank(reti) ? QColor{} : colours::setApart;
         };
         return grid(students_,
                     {column("Ext", cod_ext), column("Num_mat", num_mat),

@@ -8,6 +8,7 @@
 #include "documents/screens/year_end_documents.h"
 #include "grades/calculations/rules/behaviour.h"
 #include "grades/calculations/screens/calculation_form.h"
+#include "platform/forms/look.h"
 
 namespace tavorin {
 
@@ -90,7 +91,7 @@ Item studentList(View& students)
 {
     using namespace estno;
     const auto shade = [](const Record& student) {
-        return student[ap_re] == u"A" ? QColor{Qt::white} : QColor{210, 210, 210};
+        return student[ap_re] == u"A" ? QColor{Qt::white} : colours::setApart;
     };
     return grid(students,
                 {column("Ext", cod_ext), column("Num_Mat", num_mat),

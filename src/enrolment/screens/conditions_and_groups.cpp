@@ -60,8 +60,7 @@ void grupos(Run& run)
         students.campusFilter([&] { list.focus(); }),
         Row{brandPicture(run), stretch,
             button("Modif. Grupo", [&] { list.unlock(grupo).focus(grupo); }).primary(),
-            button(" Imprimir", [&] { report().print(); }), button("mod", [&] { report().design(); }),
-            closeButton(" Salir")}});
+            printButtons(report, " Imprimir"), closeButton(" Salir")}});
 }
 
 } // namespace tavorin

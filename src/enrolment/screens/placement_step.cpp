@@ -3,6 +3,7 @@
 #include "core/rules/course.h"
 #include "core/rules/procedures.h"
 #include "core/rules/student.h"
+#include "core/rules/subject_code.h"
 #include "core/rules/tables/students.h"
 #include "core/rules/tables/subjects.h"
 #include "core/screens/school_controls.h"
@@ -69,7 +70,7 @@ private:
     {
         const Binding symbol{
             espec::simbolo, [this] { return student_[estno::curso] + student_[estno::espec]; },
-            [this](const Value& picked) { student_.set(estno::espec, picked.text().mid(2, 1)); }};
+            [this](const Value& picked) { student_.set(estno::espec, specialtyOfSymbol(picked.text())); }};
         const auto esp1 = [this] {
             const QString name = specialtyName(specialties_, student_);
             const bool lettered = !student_.isBlank(estno::espec) && specialtyOf(specialties_, student_);

@@ -6,18 +6,6 @@ namespace tavorin {
 
 namespace {
 
-Value blankOf(FieldType type)
-{
-    switch (type) {
-    case FieldType::Text: return "";
-    case FieldType::Number: return 0;
-    case FieldType::Date: return QDate{};
-    case FieldType::DateTime: return QDateTime{};
-    case FieldType::Logical: return false;
-    }
-    return {};
-}
-
 // The term holds the table because the field's name lives in it.
 Term fieldTerm(const Table& table, const AnyField& field, Scope::Texts texts)
 {

@@ -14,6 +14,7 @@ inline constexpr QColor red{0xc6, 0x1a, 0x1a};
 inline constexpr QColor grey{0xe4, 0xe7, 0xe7};
 inline constexpr QColor tint{180, 225, 225};
 inline constexpr QColor currentRow{0xfd, 0xf0, 0xcf};
+inline constexpr QColor setApart{210, 210, 210}; // a row that the list shows but its work passes by
 } // namespace colours
 
 // The program's one look, and Spanish in Qt's own dialogs and dates whatever the desktop's locale.

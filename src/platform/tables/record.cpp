@@ -18,18 +18,6 @@ TableStore& storeOf(const Record& record)
     return *store;
 }
 
-Value blankOf(FieldType type)
-{
-    switch (type) {
-    case FieldType::Text: return QString{};
-    case FieldType::Number: return 0;
-    case FieldType::Date: return QDate{};
-    case FieldType::DateTime: return QDateTime{};
-    case FieldType::Logical: return false;
-    }
-    return {};
-}
-
 // Changes several fields, or none when one of them is refused.
 template <class Change>
 void editAsOne(const Record& record, const Change& change)
@@ -43,6 +31,18 @@ void editAsOne(const Record& record, const Change& change)
 }
 
 } // namespace
+
+Value blankOf(FieldType type)
+{
+    switch (type) {
+    case FieldType::Text: return QString{};
+    case FieldType::Number: return 0;
+    case FieldType::Date: return QDate{};
+    case FieldType::DateTime: return QDateTime{};
+    case FieldType::Logical: return false;
+    }
+    return {};
+}
 
 Table Record::table() const
 {

@@ -69,4 +69,7 @@ private:
     int generation_ = 0;
 };
 
+// What a field of this type reads as where there is no record.
+Value blankOf(FieldType type);
+
 } // namespace tavorin

@@ -14,11 +14,9 @@ using namespace pro_mat;
 
 namespace {
 
-Item printButtons(Run& run, const View& assignments)
+Item assignmentButtons(Run& run, const View& assignments)
 {
-    const auto report = [&run, &assignments] { return Print{run, "pro_mat", assignments}; };
-    return Row{button("Imprimir", [report] { report().preview(); }),
-               button("mod", [report] { report().design(); })};
+    return previewButtons([&run, &assignments] { return Print{run, "pro_mat", assignments}; });
 }
 
 std::map<QString, QString> courseCaptions()
@@ -39,7 +37,7 @@ public:
         form_.onClose([this] { refreshAssignments(run_.folder); });
         form_.show(Column{Row{teacherList_, Column{teacherBoxes(), assignmentGrid()}}, courses(),
                           Row{adding(), removing()},
-                          Row{stretch, printButtons(run_, assignments_), closeButton()}});
+                          Row{stretch, assignmentButtons(run_, assignments_), closeButton()}});
     }
 
 private:
@@ -199,7 +197,7 @@ bool browseAssignments(Run& run)
                    button("Filtrar", [&] { filterBySubjectCode(run.ui, assignments, cm_aux); }),
                    button("Quitar filtro", [&] { assignments.setFilter({}); })},
                Row{button("Organizar", organise), button("Eliminar Registro", remove).needsRow(assignments),
-                   button("Eliminar Errores", removeErrors), stretch, printButtons(run, assignments),
+                   button("Eliminar Errores", removeErrors), stretch, assignmentButtons(run, assignments),
                    closeButton()}});
     return wantsPacking;
 }

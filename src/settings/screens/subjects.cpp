@@ -141,8 +141,7 @@ private:
                    button("Importar Área", [this] { fillEmptyAreas(subjects_); }),
                    button("Importar Malla", [this] { importCourse(); }),
                    stretch,
-                   button("Imprimir", [list] { list().print(); }),
-                   button("mod", [list] { list().design(); }),
+                   printButtons(list),
                    closeButton()};
     }
 
@@ -341,8 +340,7 @@ void espec_ver(Run& run)
                               .named("nom_ext"),
                           button("Reset", [&] { specialties.setFilter({}); })}},
             codeLegend("Simbolo", {{"D", "D=Bachillerato"}, {"1", "Curso"}, {"A", "Inicial Especialidad"}})},
-        Row{button("Agregar", add), button("Borrar", remove).needsRow(list), stretch,
-            button("Imprimir", [&] { report().print(); }), button("mod", [&] { report().design(); }),
+        Row{button("Agregar", add), button("Borrar", remove).needsRow(list), stretch, printButtons(report),
             closeButton()}});
 }
 

@@ -145,11 +145,8 @@ private:
     Item actions()
     {
         const Choice sheet{layout_};
-        return Row{sheet.option("Forma 1", "inscrip1"),
-                   sheet.option("Forma 2", "inscrip2"),
-                   button("Imprimir", [this] { report().preview(); }),
-                   button("mod", [this] { report().design(); }),
-                   stretch,
+        return Row{sheet.option("Forma 1", "inscrip1"), sheet.option("Forma 2", "inscrip2"),
+                   previewButtons([this] { return report(); }), stretch,
                    button("Salir", [this] { leave(); })};
     }
 

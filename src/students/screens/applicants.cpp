@@ -52,8 +52,7 @@ private:
     Item outputs()
     {
         return Row{Row{Choice{layout_}.literal({"nom_ins", "nom_ins1"})},
-                   button("Imprimir", [this] { report().print(); }),
-                   button("mod", [this] { report().design(); }),
+                   printButtons([this] { return report(); }),
                    stretch,
                    button("Chequea Matriculados", [this] { checkStudents(); }),
                    button("Enviar", [this] { exportAndClose(); }),

@@ -96,8 +96,7 @@ private:
             onStudent("Curso Especialidad Paralelo", &StudentBrowser::editClass),
             onStudent("Elimina", &StudentBrowser::remove),
             stretch,
-            button("Imprimir", [this] { report().preview(); }),
-            button("mod", [this] { report().design(); }),
+            previewButtons([this] { return report(); }),
             closeButton()};
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/rules/course.h"
 #include "core/rules/procedures.h"
+#include "core/rules/subject_code.h"
 #include "core/rules/tables/students.h"
 #include "core/rules/tables/subjects.h"
 #include "core/screens/school_controls.h"
@@ -73,7 +74,7 @@ private:
     void take(const Record& specialty)
     {
         standing_ = specialty;
-        es_aux_ = specialty[espec::simbolo].mid(2, 1);
+        es_aux_ = specialtyOfSymbol(specialty[espec::simbolo]);
         esp1_ = es_aux_ + ": " + specialty[espec::descrip];
     }
 
