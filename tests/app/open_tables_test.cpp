@@ -1,4 +1,3 @@
-#include "core/rules/tables/all.h"
 #include "support/school.h"
 
 namespace tavorin {
@@ -9,6 +8,8 @@ struct Visit {
     const char* bar;
     const char* subBar;
     const char* form;
+    const char* button = nullptr; // that opens this form over it
+    const char* inner = nullptr;
 };
 
 // A screen that keeps its tables after it closes leaves the desktop unable to pack, close the year or
@@ -20,14 +21,6 @@ protected:
         const Record subject = addSubject("B1 01", "LENGUA");
         addGrades(addStudent("MORA PAZ", "ANA"), subject);
     }
-
-    // As the closing and packing ask: another desktop takes the tables to itself.
-    void expectTablesFree()
-    {
-        DataFolder other{path()};
-        for (const Schema* table : {&tables::G_ESTNO, &tables::G_MATES, &tables::G_MATER})
-            EXPECT_TRUE(Exclusive{other.open(*table)}) << table->name;
-    }
 };
 
 class HeavyScreen : public OpenTables, public testing::WithParamInterface<Visit> {};
@@ -35,14 +28,23 @@ class HeavyScreen : public OpenTables, public testing::WithParamInterface<Visit>
 TEST_P(HeavyScreen, AScreenLeavesNoTableOpenWhenItCloses)
 {
     const Visit visit = GetParam();
-    user.expectForm(visit.form);
+    user.expectForm(visit.form, [&](Screen& screen) {
+        if (visit.button) {
+            user.expectForm(visit.inner);
+            screen.click(visit.button);
+        }
+    });
     choose(visit.pad, visit.bar, visit.subBar);
-    expectTablesFree();
+    EXPECT_TRUE(tablesAreFree());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, HeavyScreen,
     testing::Values(Visit{"ESTUDIANTES", "Ver Estudiantes", "", "f_e_ver"},
+                    Visit{"ESTUDIANTES", "Ver Estudiantes", "", "f_e_ver", "Curso Especialidad Paralelo",
+                          "f_e_edit"},
+                    Visit{"ESTUDIANTES", "Inscripciones", "", "f_inscrip", "Agregar", "f_inscrip1"},
+                    Visit{"PERSONAL", "Docentes", "", "f_profe", "Agregar", "f_profe_add"},
                     Visit{"ESTUDIANTES", "Retirados", "", "f_retirado"},
                     Visit{"ESTUDIANTES", "Inscripciones", "", "f_inscrip"},
                     Visit{"MATERIAS", "Materias", "", "mater_ver"},
@@ -66,7 +68,7 @@ TEST_F(OpenTables, TheStudentSheetLeavesNoTableOpen)
         browser.click("Edita Todo");
     });
     choose("ESTUDIANTES", "Ver Estudiantes");
-    expectTablesFree();
+    EXPECT_TRUE(tablesAreFree());
 }
 
 } // namespace
