@@ -227,6 +227,7 @@ TEST_F(ClassEntry, EachPeriodOpensItsOwnGridAndPrintsItsOwnSheet)
                 grid.click("Imprimir");
                 EXPECT_TRUE(sheet.shows({"MATEMATICA", "ALBA ROSA ANA", "CANO PAZ ANA"}))
                     << layout.toStdString();
+                EXPECT_FALSE(sheet.has("...")) << "no teacher is named";
             });
         }
     };

@@ -25,6 +25,7 @@ TEST_F(Launcher, OffersTheSubjectsOfTheFirstStudentsSpecialtyAndNamesTheTeacher)
         addSubject(code, name, code == "D1A02" ? FieldValues{{mater::subg, "S"}} : FieldValues{});
     const Record first = addStudent("ARIAS", "EVA", "D1AB");
     addStudent("BRAVO", "LUIS", "D1BB");
+    addStudent("CRUZ", "ELENA", "D1AC", {{estno::cod_ext, "002"}}); // the other campus's parallel C
     addGrades(first, run.open(tables::G_MATER).first(mater::cod_mat == "D1A01"));
     add(tables::G_PRO_MAT, {{pro_mat::cod_mat, "D1A01"},
                             {pro_mat::paral, "B"},

@@ -101,7 +101,8 @@ Print classSheet(const ClassGrades& grades, const QString& layout, const Conditi
     return Print{grades.run, layout, grades.records}
         .where(only)
         .with("cm_aux", grades.cm_aux)
-        .with("doc_aux", grades.doc_aux)
+        // The screen shows "..." for a subject without a teacher; the sheet leaves the name to be written.
+        .with("doc_aux", grades.doc_aux == u"..." ? QString{} : grades.doc_aux)
         .with("cu_aux", grades.cu_aux)
         .with("pa_aux", grades.pa_aux)
         .with("puntos", grades.puntos.decimal())
