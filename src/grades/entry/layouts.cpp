@@ -105,9 +105,6 @@ void addGradeEntryLayouts(Layouts& layouts)
         layouts["nota" + QString::number(numberOf(quimestre)) + 'e'] = [quimestre] {
             return examSheet(quimestre);
         };
-
-    // The student's behaviour letters, the supplementary exams and the initial levels.
-    addLetterAndExamLayouts(layouts);
 }
 
 } // namespace tavorin

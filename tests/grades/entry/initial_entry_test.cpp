@@ -165,7 +165,8 @@ TEST_F(InitialEntry, TheFinalMarksFollowBothResultsOrAreTypedAndPrintWithTheTeac
     run.doc_aux = "VERA JUAN"; // the teacher of another subject, chosen earlier
     open("Informe Final", "nota_informe", [&](Screen& form) {
         EXPECT_EQ(form.caption(), "Notas para Informe");
-        EXPECT_EQ(form.text("doc_aux"), "");
+        EXPECT_TRUE(form.shows("Primer Grado de Educación General Básica \"A\""));
+        EXPECT_EQ(form.text("Docente :"), "");
         EXPECT_THAT(form.headings(), ElementsAre("Num_mat", "Apellidos", "Iniciada", "En Proceso",
                                                  "Adquirida", "1er. Quim.", "2do Quim."));
         EXPECT_EQ(form.cell(0, "Apellidos"), "ALBA ROSA ANA");
@@ -186,7 +187,8 @@ TEST_F(InitialEntry, TheFinalMarksFollowBothResultsOrAreTypedAndPrintWithTheTeac
     EXPECT_EQ(run.doc_aux, "LUNA ROSA");
 
     assign(addTeacher("PAZ ANA"), speech);
-    open("Informe Final", "nota_informe", [&](Screen& form) { EXPECT_EQ(form.text("doc_aux"), "PAZ ANA"); });
+    open("Informe Final", "nota_informe",
+         [&](Screen& form) { EXPECT_EQ(form.text("Docente :"), "PAZ ANA"); });
 }
 
 } // namespace

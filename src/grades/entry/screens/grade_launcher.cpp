@@ -18,8 +18,8 @@ public:
     void show()
     {
         const Choice period{donde_};
-        if (design_.helpKey)
-            form_.onKey(Qt::Key_F1, [this] { showManual(run_); });
+        if (!design_.helpTopic.isEmpty())
+            form_.onKey(Qt::Key_F1, [this] { showHelpTopic(run_, design_.helpTopic); });
         form_.show(Column{classChoice(), subjectChoice(), label([this] { return teacherLine_; }),
                           design_.periods ? design_.periods(period) : Item{""},
                           Row{design_.picture.isEmpty() ? stretch : Item{brandPicture(run_, design_.picture)},

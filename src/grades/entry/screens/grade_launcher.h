@@ -24,9 +24,9 @@ struct LauncherDesign {
     QString courseCaption = "Grado/Curso:";
     bool anyCampus = false;
     bool unflaggedInitials = false;
-    bool teacher = true;  // looked up for the subject, and kept in `run.doc_aux`
-    QString picture;      // of the `iconos` folder
-    bool helpKey = false; // F1 opens the manual
+    bool teacher = true; // looked up for the subject, and kept in `run.doc_aux`
+    QString picture;     // of the `iconos` folder
+    QString helpTopic;   // F1 opens the manual at it
 
     // The options of the period, over `donde`, and the one chosen at arrival.
     std::function<Item(const Choice& donde)> periods;
