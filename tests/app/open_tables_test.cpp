@@ -1,4 +1,3 @@
-#include "core/rules/tables/all.h"
 #include "support/school.h"
 
 namespace tavorin {
@@ -9,6 +8,8 @@ struct Visit {
     const char* bar;
     const char* subBar;
     const char* form;
+    const char* button = nullptr; // that opens this form over it
+    const char* inner = nullptr;
 };
 
 // A screen that keeps its tables after it closes leaves the desktop unable to pack, close the year or
@@ -20,14 +21,6 @@ protected:
         const Record subject = addSubject("B1 01", "LENGUA");
         addGrades(addStudent("MORA PAZ", "ANA"), subject);
     }
-
-    // As the closing and packing ask: another desktop takes the tables to itself.
-    void expectTablesFree()
-    {
-        DataFolder other{path()};
-        for (const Schema* table : {&tables::G_ESTNO, &tables::G_MATES, &tables::G_MATER})
-            EXPECT_TRUE(Exclusive{other.open(*table)}) << table->name;
-    }
 };
 
 class HeavyScreen : public OpenTables, public testing::WithParamInterface<Visit> {};
@@ -35,28 +28,42 @@ class HeavyScreen : public OpenTables, public testing::WithParamInterface<Visit>
 TEST_P(HeavyScreen, AScreenLeavesNoTableOpenWhenItCloses)
 {
     const Visit visit = GetParam();
-    user.expectForm(visit.form);
+    user.expectForm(visit.form, [&](Screen& screen) {
+        if (visit.button) {
+            user.expectForm(visit.inner);
+            screen.click(visit.button);
+        }
+    });
     choose(visit.pad, visit.bar, visit.subBar);
-    expectTablesFree();
+    EXPECT_TRUE(tablesAreFree());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Menu, HeavyScreen,
-    testing::Values(Visit{"ESTUDIANTES", "Ver Estudiantes", "", "f_e_ver"},
-                    Visit{"ESTUDIANTES", "Retirados", "", "f_retirado"},
-                    Visit{"ESTUDIANTES", "Inscripciones", "", "f_inscrip"},
-                    Visit{"MATERIAS", "Materias", "", "mater_ver"},
-                    Visit{"PERSONAL", "Docentes", "", "f_profe"},
-                    Visit{"ACADEMICO", "Matriculas", "", "f_am_cre"},
-                    Visit{"ACADEMICO", "Notas 2º Grado a 3º Bachiller", "Notas Parciales / Exámen", "nota"},
-                    Visit{"ACADEMICO", "Notas 2º Grado a 3º Bachiller", "Notas por Alumno", "nota_al"},
-                    Visit{"ACADEMICO", "Ingreso de Comportamiento", "Parciales / Quimestre", "comp"},
-                    Visit{"ACADEMICO", "Calculo Promedios Notas", "", "cal_prom"},
-                    Visit{"PERSONAL", "Carga Horaria", "", "f_pro_mat"},
-                    Visit{"LISTADOS", "Libreta 2º grado a 3º curso", "", "f_libreta"},
-                    Visit{"LISTADOS", "Libreta Inicial - 1º grado", "", "f_libreta_i"},
-                    Visit{"LISTADOS", "MINISTERIO", "Promoción / Hoja / Registro", "certificado"},
-                    Visit{"LISTADOS", "Libro de Matricula / Certificados", "", "cer_mat"}));
+    testing::Values(
+        Visit{"ESTUDIANTES", "Ver Estudiantes", "", "f_e_ver"},
+        Visit{"ESTUDIANTES", "Ver Estudiantes", "", "f_e_ver", "Curso Especialidad Paralelo", "f_e_edit"},
+        Visit{"ESTUDIANTES", "Inscripciones", "", "f_inscrip", "Agregar", "f_inscrip1"},
+        Visit{"PERSONAL", "Docentes", "", "f_profe", "Agregar", "f_profe_add"},
+        Visit{"ESTUDIANTES", "Retirados", "", "f_retirado"},
+        Visit{"ESTUDIANTES", "Inscripciones", "", "f_inscrip"},
+        Visit{"MATERIAS", "Materias", "", "mater_ver"}, Visit{"PERSONAL", "Docentes", "", "f_profe"},
+        Visit{"ACADEMICO", "Matriculas", "", "f_am_cre"},
+        Visit{"ACADEMICO", "Notas 2º Grado a 3º Bachiller", "Notas Parciales / Exámen", "nota"},
+        Visit{"ACADEMICO", "Notas 2º Grado a 3º Bachiller", "Notas por Alumno", "nota_al"},
+        Visit{"ACADEMICO", "Ingreso de Comportamiento", "Parciales / Quimestre", "comp"},
+        Visit{"ACADEMICO", "Notas 2º Grado a 3º Bachiller", "Examen Supletorio", "suple"},
+        Visit{"ACADEMICO", "Notas Inicial y 1º Grado", "Notas Parcial / Exámen / Final", "nota_i"},
+        Visit{"ACADEMICO", "Matriculas Automaticas", "", "matri_auto"},
+        Visit{"ACADEMICO", "Pase de Extensión", "", "ext_pase"},
+        Visit{"ACADEMICO", "Calculo Promedios Notas", "", "cal_prom"},
+        Visit{"ACADEMICO", "Calculo Comportamiento", "", "cal_comp"},
+        Visit{"UTILITARIOS", "Institución Datos", "", "f_instit"},
+        Visit{"UTILITARIOS", "Claves", "", "f_secre"}, Visit{"PERSONAL", "Carga Horaria", "", "f_pro_mat"},
+        Visit{"LISTADOS", "Libreta 2º grado a 3º curso", "", "f_libreta"},
+        Visit{"LISTADOS", "Libreta Inicial - 1º grado", "", "f_libreta_i"},
+        Visit{"LISTADOS", "MINISTERIO", "Promoción / Hoja / Registro", "certificado"},
+        Visit{"LISTADOS", "Libro de Matricula / Certificados", "", "cer_mat"}));
 
 // The full sheet of a student, reached from the browser: its boxes and lists refer to each other.
 TEST_F(OpenTables, TheStudentSheetLeavesNoTableOpen)
@@ -66,7 +73,7 @@ TEST_F(OpenTables, TheStudentSheetLeavesNoTableOpen)
         browser.click("Edita Todo");
     });
     choose("ESTUDIANTES", "Ver Estudiantes");
-    expectTablesFree();
+    EXPECT_TRUE(tablesAreFree());
 }
 
 } // namespace

@@ -174,8 +174,25 @@ TEST_F(ReportCards, TheFinalCardAsksWhileTheCurrentStudentHasNoAveragesAndHidesN
         user.expectQuestion("continuar ?\n\nACADÉMICO\nCALCULO APROBADOS", Answer::No);
         screen.click("todo#2").clickCell(1, "Num_mat");
         EXPECT_TRUE(print(screen, "1x1#2", "libreta_fina")
-                        .shows({"INGLÉS 9.00 8.00 8.50 8.50 AAR", "Promedio general 9.00 8.00 8.50 0 0",
+                        .shows({"INGLÉS 9.00 8.00 8.50 8.50 AAR", "Promedio general 4.50 4.00 4.25 0 0",
                                 "REPROBADO"}));
+    });
+}
+
+TEST_F(ReportCards, TheAveragesOfTheQuimestresAndTheYearAreThoseTheSchoolRecords)
+{
+    addSubject("B1 04", "HISTORIA");
+    const Record raul = addStudent("ARIAS", "RAÚL");
+    year(raul, "B1 01", 7.01_grade, 7_grade, {{mates::pro_def, 7_grade}});
+    year(raul, "B1 02", 7.03_grade, 7_grade, {{mates::pro_def, 7.01_grade}});
+    year(raul, "B1 04", 0_grade, 7_grade);
+    openClass([&](Screen& screen) {
+        screen.clickCell(1, "Num_mat");
+        // (7.01 + 7.03 + 0) / 3 and 21 / 3; the year is (4.68 + 7.00) / 2, not the mean 5.83 of the
+        // subjects' annual grades; a subject without final grade leaves the final average blank.
+        EXPECT_TRUE(print(screen.click("A#4"), " 1x1", "libreta1a").shows({"Promedio general 4.68 PAR"}));
+        user.expectQuestion("Aun no ha calculado promedios continuar ?", Answer::Yes);
+        EXPECT_TRUE(print(screen, "1x1#2", "libreta_fina").shows({"Promedio general 4.68 7.00 5.84 0 0"}));
     });
 }
 

@@ -146,6 +146,12 @@ TEST_F(Enrolling, RefusesUnknownCodesDebtorsAndLockedUsers)
         screen.type("20260044\n");
         EXPECT_TRUE(screen.type("2025\n").shows("2025-0007"));
         EXPECT_FALSE(screen.isEnabled("Anular matricula"));
+
+        // Part of a number finds a student to show, but is no code to enrol.
+        user.expectMessage("No existe matrícula: 2025-00");
+        EXPECT_TRUE(screen.press(Qt::Key_Backtab).type("202500\n").shows("2025-0007"));
+        EXPECT_TRUE(screen.type("\n").hasFocus("nm_aux"));
+        EXPECT_EQ(user.prompts.back().timeout, 2500ms);
     });
 
     logInAs(addAccount("SEC", "S"));
@@ -233,6 +239,7 @@ TEST_F(Enrolling, ARefusedPrintUsesUpNoFolio)
         };
         sheet.turnTo("Padres y Representante");
         refused("Vive Con ?");
+        EXPECT_EQ(user.prompts.back().timeout, 1500ms);
         sheet.type(" ").turnTo("Padres y Representante").click("Parte Inferior");
         refused("No existe archivo de impresión: imp\\lib_mat3");
         sheet.click("Con Foto");

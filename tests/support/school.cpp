@@ -2,6 +2,7 @@
 
 #include "core/artwork.h"
 #include "core/rules/accounts.h"
+#include "core/rules/data_files.h"
 #include "core/rules/grade_record.h"
 #include "core/rules/setup/new_folder.h"
 #include "core/rules/subject_code.h"
@@ -51,6 +52,18 @@ School::School(const QString& folderToCopy) : School{}
 {
     files::copyFolder(folderToCopy, path());
     takeInData();
+}
+
+testing::AssertionResult School::tablesAreFree()
+{
+    DataFolder other{path()};
+    QStringList held;
+    for (const QString& name : dataFilesIn(path()))
+        if (isTableFile(name) && !Exclusive{other.open(name)})
+            held << name;
+    if (held.isEmpty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "still open: " << held.join(", ").toStdString();
 }
 
 void School::takeInData()

@@ -7,6 +7,7 @@
 #include "support/user.h"
 
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace tavorin {
 
@@ -66,6 +67,10 @@ public:
     // With general access and every course flag, and no password until setPassword gives it one.
     Record addAccount(const QString& inicial, const QString& tipo, const FieldValues& values = {});
     void logInAs(const Record& account);
+
+    // Whether another desktop could now take every table of the folder to itself, as packing and the
+    // closing do. A screen that has closed must leave them so; a failure names those still held.
+    testing::AssertionResult tablesAreFree();
 
 private:
     void takeInData();

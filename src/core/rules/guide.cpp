@@ -31,7 +31,8 @@ y antiguos. Escriba el código, o cree el estudiante con <b>Alumno Nuevo</b>, co
 <b>Enter</b> y pulse <b>Matricular</b>: vienen el curso y paralelo, y luego la hoja del estudiante. La
 matrícula queda hecha solo al pulsar <b>Matricular Imprimir</b>, en la página <b>Padres y
 Representante</b> de la hoja.</li>
-<li><b>ACADEMICO › Matriculas Automaticas</b>: de una vez, los promovidos del año anterior.</li>
+<li><b>ACADEMICO › Matriculas Automaticas</b>: de una vez, con <b>Matricular Mat_Auto=SI</b>, los
+promovidos del año anterior.</li>
 <li><b>ESTUDIANTES › Ver Estudiantes</b> corrige sus datos y <b>Retirados</b> anota los retiros.</li>
 </ul>
 
@@ -58,7 +59,9 @@ materia queda en 7). Solo las filas en gris rinden el examen.</li>
 <h3>5. Calcular e imprimir, tras cada parcial y cada examen</h3>
 <ul>
 <li>En <b>ACADEMICO</b> y en este orden: <b>Calculo Componentes Materia</b>, <b>Calculo Promedios
-Notas</b>, <b>Calculo Comportamiento</b> y <b>Calculo Comport. Inicial / 1.Grado</b>.</li>
+Notas</b>, <b>Calculo Comportamiento</b> y <b>Calculo Comport. Inicial / 1.Grado</b>. <b>Calculo
+Promedios Notas</b> se cierra después de cada parcial o examen calculado: ábralo otra vez para el
+siguiente.</li>
 <li>Luego, <b>LISTADOS › Libreta 2º grado a 3º curso</b> y <b>Libreta Inicial - 1º grado</b>.</li>
 </ul>
 <p>Los cálculos preguntan antes de empezar y proponen <b>No</b>: responda <b>Sí</b>.
@@ -67,7 +70,8 @@ promedios se cortan en dos decimales, sin redondear, y se aprueba con 7.</p>
 
 <h3>6. Terminar el año</h3>
 <ol>
-<li>Ingrese el <b>Examen de Recuperación</b>, si lo hubo, y repita los cálculos del paso 5.</li>
+<li>Ingrese el <b>Examen de Recuperación</b> (en <b>ACADEMICO › Notas 2º Grado a 3º Bachiller</b>,
+como los demás exámenes de este paso), si lo hubo, y repita los cálculos del paso 5.</li>
 <li><b>Calculo para Supletorios</b>, en cada curso desde octavo: de 5 a 6,99 va a supletorio, y con
 menos de 5 a remedial.</li>
 <li>Ingrese el <b>Examen Supletorio</b> y el <b>Examen Remedial</b>.</li>
@@ -79,7 +83,9 @@ MINISTERIO › Promoción / Hoja / Registro</b>.</li>
 
 <h3>7. Pasar al año siguiente</h3>
 <p>Cuando nadie más use el sistema, <b>Cierre Año Lectivo</b> crea la carpeta del nuevo año y promueve en
-ella a los aprobados; el año que termina queda como estaba. Si después registra allí un examen aprobado,
+ella a los aprobados; el año que termina queda como estaba. A mitad del cierre se abre <b>Institución
+Datos</b>: escriba allí el nuevo año lectivo y pulse <b>Grabar</b>. Al terminar, el programa se cierra y
+deja en el escritorio, en la carpeta <b>TAVORIN</b>, el acceso directo al año nuevo: ábralo desde allí. Si después registra allí un examen aprobado,
 calcule otra vez y use en el año nuevo <b>UTILITARIOS › Chequear curso de Aprobados</b>. Siga con el
 paso 2.</p>
 

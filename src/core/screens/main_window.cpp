@@ -162,6 +162,8 @@ void MainWindow::choose(Entry entry)
     if (choosing_)
         return;
     const QScopedValueRollback busy{choosing_, true};
+    // A pad without bars would otherwise stay lit, as if its menu were open, behind its screen.
+    menuBar()->setActiveAction(nullptr);
     printedLines_->clear();
     run_.ui.guard([&] { runEntry(run_, entries_, entry); });
     refresh();

@@ -66,6 +66,13 @@ Columns attitudeColumns(auto period)
             {"Comp.", mates::behaviour(period), 5.5}};
 }
 
+// A student's average over a quimestre as the school records it: a missing grade counts as 0, since the
+// mean of the others would flatter him.
+QString quimestreAverage(const GradeField& field)
+{
+    return QString{"Truncar(mean(%1, %2), 2)"}.arg(field.title(), counted);
+}
+
 Columns partialColumns(Period period)
 {
     Columns components;
@@ -84,22 +91,28 @@ Columns summaryColumns(Quimestre quimestre)
     return Columns{spanning("Parciales", partials),
                    averageColumn("Promedio\n80 %", mates::partialsMean(quimestre), 8),
                    averageColumn("Examen\n20 %", mates::exam(quimestre))}
-           + outcomeColumns("Nota del\nquimestre", mates::quimestreGrade(quimestre))
+           + outcomeColumns("Nota del\nquimestre", mates::quimestreGrade(quimestre),
+                            grade(quimestreAverage(mates::quimestreGrade(quimestre))))
            + attitudeColumns(quimestre);
 }
 
-// The year's grades and the first `exams` of supletorio, remedial and gracia. A lost subject may have
-// no final grade, and the mean of the others would flatter the student.
+// The year's grades and the first `exams` of supletorio, remedial and gracia. The annual average is the
+// mean of the two quimestres' averages, not that of the subjects' annual grades; a lost subject may have
+// no final grade, and then there is no final average.
 Columns yearColumns(int exams)
 {
     Columns sittings{markColumn("Recup.", mates::recupera), markColumn("Suplet.", mates::suple),
                      markColumn("Remed.", mates::remedial), markColumn("Gracia", mates::gracia)};
     sittings.erase(sittings.begin() + 1 + exams, sittings.end());
+    const QString first = quimestreAverage(mates::nota1);
+    const QString second = quimestreAverage(mates::nota2);
     const Text average =
         grade(QString{"iif(count(%1 and pro_def = 0) > 0, 0, Truncar(mean(pro_def, %1), 2))"}.arg(counted));
-    return Columns{spanning("Quimestres",
-                            {averageColumn("1er.", mates::nota1, 5), averageColumn("2do.", mates::nota2, 5)}),
-                   averageColumn("Promedio\nanual", mates::pro_not, 8), spanning("Exámenes", sittings)}
+    return Columns{spanning("Quimestres", {markColumn("1er.", mates::nota1, 5).total(grade(first)),
+                                           markColumn("2do.", mates::nota2, 5).total(grade(second))}),
+                   markColumn("Promedio\nanual", mates::pro_not, 8)
+                       .total(grade(QString{"Truncar((%1 + %2) / 2, 2)"}.arg(first, second))),
+                   spanning("Exámenes", sittings)}
            + outcomeColumns("Nota\nfinal", mates::pro_def, average);
 }
 

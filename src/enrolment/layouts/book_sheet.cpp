@@ -22,10 +22,10 @@ Block placement()
                                  "Ordinaria");
     return {boxes({{"Folio", Text{folio}.blankWhenZero().bold().left(), 0.6},
                    {"Código", Text{num_mat}.bold()},
-                   {"Fecha de matrícula", fec_mat, 1.1},
-                   {"Matrícula", ordinal},
+                   {"Fecha de matrícula", fec_mat, 1.5},
+                   {"Matrícula", ordinal, 0.8},
                    {"Tipo", type, 1.3},
-                   {"Código del Ministerio", cod_minedu, 1.4}}),
+                   {"Código del Ministerio", cod_minedu, 1.2}}),
             boxes({{"Grado o curso", "{niv_()}", 3.1},
                    {"Paralelo", paral, 0.6},
                    {"Especialidad", "{esp.descrip}", 2.7}})};
@@ -37,10 +37,10 @@ Block person()
                    {"Cédula", cedula, 1.1},
                    {"Sexo", sexo, 0.4},
                    {"Nacionalidad", naciona, 1.2}}),
-            boxes({{"Fecha de nacimiento", fec_nac, 1.2},
+            boxes({{"Fecha de nacimiento", fec_nac, 1.5},
                    {"Edad", "{Diferencia_AMD(fec_nac, date())}", 1.9},
-                   {"Lugar de nacimiento", lug_nac, 1.7},
-                   {"Provincia", provinc, 1.6}})};
+                   {"Lugar de nacimiento", lug_nac, 1.5},
+                   {"Provincia", provinc, 1.5}})};
 }
 
 Block home()

@@ -178,7 +178,7 @@ private:
 
         // Part of a number is enough to look a student up, but not to enrol him.
         if (student_.isDeleted() || (!onlyYearTyped() && student_[num_mat] != nm_aux_))
-            return run_.ui.stop("No existe matrícula: " + nm_aux_, 3s);
+            return run_.ui.stop("No existe matrícula: " + nm_aux_, 2500ms);
         if (student_.isBlank(cod_ext))
             student_.set(cod_ext, run_.campus.cod_ext);
 

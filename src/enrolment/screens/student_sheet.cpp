@@ -83,7 +83,7 @@ private:
     bool readyToPrint()
     {
         if (student_[vivecon] == 0) {
-            run_.ui.stop("Vive Con ?", 2s);
+            run_.ui.stop("Vive Con ?", 1500ms);
             livesWith_.focus();
             return false;
         }

@@ -64,7 +64,7 @@ public:
     GridColumn blankZero() const { return with(&State::blankZero, true); }
     GridColumn width(int characters) const { return with(&State::characters, characters); }
     GridColumn mask(QString mask) const { return with(&State::mask, std::move(mask)); }
-    GridColumn colour(RecordColour colour) const { return with(&State::colour, std::move(colour)); }
+    GridColumn colour(RecordColour colour) const { return with(&State::colour, std::move(colour)); } // ink
     GridColumn boldIf(Predicate condition) const { return with(&State::bold, std::move(condition)); }
     GridColumn password() const { return with(&State::password, true); } // typed unseen, and always anew
     GridColumn enterMovesDown() const { return with(&State::enterMovesDown, true); }
@@ -142,6 +142,8 @@ struct Grid : Handle<Grid, GridState> {
 
     Grid visibleRows(int rows) const { return with(&GridState::visibleRows, rows); }
     Grid compact() const { return with(&GridState::compact, true); } // in small type, for many columns
+    // The ink of a row, where its column gives none; and the paper behind it, which the current row
+    // darkens.
     Grid rowColour(RecordColour colour) const { return with(&GridState::rowColour, std::move(colour)); }
     Grid rowShade(RecordColour colour) const { return with(&GridState::rowShade, std::move(colour)); }
 

@@ -56,6 +56,23 @@ TEST_F(MainMenu, WorksFromTheKeyboardAndFollowsTheRun)
     EXPECT_FALSE(closingPad->isEnabled());
 }
 
+// A pad that runs its entry at once must not stay lit behind the screen that it opened.
+TEST_F(MainMenu, APadWithoutBarsLetsGoOfTheMenuBarBeforeItsScreen)
+{
+    MainWindow window{run};
+    const QAction* lit = nullptr;
+    bool ran = false;
+    window.installMenu({{Entry::closeYear, [&](tavorin::Run&) {
+                             ran = true;
+                             lit = window.menuBar()->activeAction();
+                         }}});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(lit, nullptr);
+}
+
 TEST_F(MainMenu, OffersTheGuideUnlessTheSchoolHasAManual)
 {
     user.expectForm("manual", [](Screen& guide) { EXPECT_TRUE(guide.shows("Genera Materia-Estudiante")); });

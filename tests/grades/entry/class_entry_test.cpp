@@ -145,9 +145,12 @@ TEST_F(ClassEntry, SettingsDecideTheColumnsAndTheSheet)
         grid.clickCell(0, "Falta Injus").type("25\n");
         EXPECT_EQ(onDisk(0)[mates::unjustified({Second, 3})], 25);
 
+        // Another teacher's name goes on the sheet alone.
+        grid.fill("Docente :", "MORA LUZ");
         const Printed sheet = expectPrint(user, "nota23c");
         grid.click("Imprimir");
-        EXPECT_TRUE(sheet.shows({"MATEMATICA", "ALBA ROSA ANA", "25", "BRAVO LUNA ANA", "CANO PAZ ANA"}));
+        EXPECT_TRUE(
+            sheet.shows({"MATEMATICA", "MORA LUZ", "ALBA ROSA ANA", "25", "BRAVO LUNA ANA", "CANO PAZ ANA"}));
     });
 }
 

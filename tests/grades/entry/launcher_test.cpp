@@ -40,6 +40,13 @@ TEST_F(Launcher, OffersTheSubjectsOfTheFirstStudentsSpecialtyAndNamesTheTeacher)
         EXPECT_TRUE(launcher.shows("MATEMATICA") || launcher.shows("FISICA"));
         EXPECT_TRUE(launcher.shows("Docente: LUNA RIOS PEDRO"));
 
+        // Entering the list again puts it back on its first subject, which must then be chosen.
+        launcher.pick("Codigo materia:", "D1A02P1").click("Codigo materia:").press(Qt::Key_Escape);
+        EXPECT_FALSE(launcher.isEnabled("Continuar"));
+        EXPECT_TRUE(launcher.shows("escojer materia"));
+        EXPECT_FALSE(launcher.shows("BIOLOGIA"));
+        launcher.pick("Codigo materia:", "D1A01");
+
         // Another class needs its subject chosen again.
         user.expectMessage("No existe curso / paralelo: D1 C");
         launcher.fill("Paralelo:", "c");

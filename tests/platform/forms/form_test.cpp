@@ -116,6 +116,30 @@ TEST_F(Forms, OptionsAreOneStopAndMayShowNothingChosen)
     EXPECT_EQ(events.size(), 3);
 }
 
+// Two controls that move to each other hold nothing of each other, so what they capture goes with
+// the form.
+TEST_F(Forms, ControlsMoveToEachOtherWithoutKeepingEachOther)
+{
+    std::weak_ptr<int> captured;
+    {
+        const auto token = std::make_shared<int>();
+        captured = token;
+        const Box first = box("Nombre", {person, name}).onLeave([token] {});
+        const Box second = box("Código", {person, code});
+        const Button back = button("Volver", first.focusingAfter(note("pressed")));
+        second.onKey(Qt::Key_F4, first.focusing());
+        first.onKey(Qt::Key_F4, second.focusing());
+        user.expectForm("otra", [&](Screen& screen) {
+            EXPECT_TRUE(screen.press(Qt::Key_F4).hasFocus("Código"));
+            EXPECT_TRUE(screen.press(Qt::Key_F4).hasFocus("Nombre"));
+            EXPECT_TRUE(screen.click("Código").click("Volver").hasFocus("Nombre"));
+        });
+        Form{user, "otra", "Otra"}.show(Column{first, second, back});
+    }
+    EXPECT_THAT(events, ElementsAre("pressed"));
+    EXPECT_TRUE(captured.expired());
+}
+
 TEST_F(Forms, ListsDropOnEntryAndStoreOnlyWhatIsPicked)
 {
     show(Tabs{{"Uno", box("Código", {person, code})},

@@ -11,6 +11,8 @@ namespace tavorin {
 
 namespace {
 
+constexpr auto noSubjectYet = "escojer materia";
+
 class Launcher {
 public:
     Launcher(Run& run, const LauncherDesign& design) : run_{run}, design_{design} {}
@@ -74,6 +76,11 @@ private:
                 {subject[mater::cod_mat],
                  {subject[mater::cod_mat], subject[mater::nom_mat], subject[mater::descrip]}});
         cm_aux_ = catalogue_.empty() ? QString{} : catalogue_.front()[mater::cod_mat];
+        // The list now stands on its first subject: the grid must not open for one subject under the
+        // name of another, so the choice is made again.
+        chosenFor_.reset();
+        nom_mat_ = noSubjectYet;
+        teacherLine_.clear();
         listed_ = true;
     }
 
@@ -132,7 +139,7 @@ private:
     QString pa_aux_ = "A";
     QString cm_aux_ = design_.cm_aux;
     int donde_ = design_.donde;
-    QString nom_mat_ = "escojer materia";
+    QString nom_mat_ = noSubjectYet;
     QString teacherLine_;
     Record student_;
     Record subject_;
