@@ -62,6 +62,7 @@ TEST_F(InitialEntry, TheLauncherWantsASubjectForTheClassItShows)
         EXPECT_FALSE(launcher.isEnabled("Continuar"));
         EXPECT_TRUE(launcher.isChecked("1er. Parcial"));
 
+        EXPECT_TRUE(launcher.click("1er. Grado (P1)").hasFocus("Grado:"));
         launcher.pick("Codigo materia:", "P1 01");
         EXPECT_EQ(launcher.text("nom_mat"), "EXPRESION ORAL");
         EXPECT_TRUE(launcher.isEnabled("Continuar"));

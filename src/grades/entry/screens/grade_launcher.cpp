@@ -35,10 +35,11 @@ private:
     Item classChoice()
     {
         const Box parallel = box("Paralelo:", {pa_aux_, estno::paral}).mask("!").named("pa_aux");
-        const Choice course = Choice{cu_aux_}.startsBlank().onChoose([parallel] { parallel.focus(); });
+        const Box courseBox = box(design_.courseCaption, {cu_aux_, estno::curso}).mask("!9").named("cu_aux");
+        const Box next = design_.buttonToCourseBox ? courseBox : parallel;
+        const Choice course = Choice{cu_aux_}.startsBlank().onChoose([next] { next.focus(); });
         return Column{coursePicker(course, design_.courses, design_.courseCaptions),
-                      Row{box(design_.courseCaption, {cu_aux_, estno::curso}).mask("!9").named("cu_aux"),
-                          parallel, stretch}};
+                      Row{courseBox, parallel, stretch}};
     }
 
     Item subjectChoice()

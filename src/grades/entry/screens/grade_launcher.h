@@ -22,6 +22,7 @@ struct LauncherDesign {
     // every campus, take I1 and I2 without an access flag and name no teacher.
     std::map<QString, QString> courseCaptions;
     QString courseCaption = "Grado/Curso:";
+    bool buttonToCourseBox = false; // a course button leaves the focus in the course box, not the parallel
     bool anyCampus = false;
     bool unflaggedInitials = false;
     bool teacher = true; // looked up for the subject, and kept in `run.doc_aux`

@@ -194,6 +194,7 @@ void nota_i(Run& run)
          .records = tables::G_INICIAL,
          .courseCaptions = {{"I1", "Inicial 1 (I1)"}, {"I2", "Inicial 2 (I2)"}, {"P1", "1er. Grado (P1)"}},
          .courseCaption = "Grado:",
+         .buttonToCourseBox = true,
          .anyCampus = true,
          .unflaggedInitials = true,
          .teacher = false,
