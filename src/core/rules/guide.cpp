@@ -48,10 +48,10 @@ examen por quimestre. Elija el curso, el paralelo, la materia y el parcial, y pu
 en la lista, <b>Enter</b> pasa a la nota siguiente y <b>Calcular y Salir</b> la guarda con su
 promedio. Con <b>Solo Notas Promedio</b> se ingresa una sola nota por parcial. Un 0 significa que la
 nota falta.</li>
-<li>Terminado el año, corra <b>ACADEMICO › Calculo para Supletorios</b> y luego ingrese, en <b>Notas
-2º Grado a 3º Bachiller</b>, el <b>Examen de Recuperación</b> (materias aprobadas: reemplaza la nota quimestral más baja si la supera),
-el <b>Examen Supletorio</b>, el <b>Remedial</b> y el <b>de Gracia</b> (materias perdidas: con 7 o más la
-materia queda en 7). Solo las filas en gris rinden el examen.</li>
+<li>En el mismo menú están los exámenes de fin de año: <b>Examen de Recuperación</b> (materias
+aprobadas: reemplaza la nota quimestral más baja si la supera), <b>Examen Supletorio</b>,
+<b>Examen Remedial</b> y <b>Examen de Gracia</b> (materias perdidas: con 7 o más la materia queda en
+7). Solo las filas en gris rinden el examen; el orden de los pasos está en el punto 6.</li>
 <li><b>ACADEMICO › Notas Inicial y 1º Grado</b>: la evaluación cualitativa de los más pequeños.</li>
 <li><b>ACADEMICO › Ingreso de Comportamiento</b>: las letras de la A a la E.</li>
 </ul>
