@@ -44,6 +44,21 @@ TEST_F(EnrollingRules, CodesCountWithinTheSchoolYearAndEndAt9999)
     EXPECT_EQ(run.open(tables::G_ESTNO).count(), 5);
 }
 
+TEST_F(EnrollingRules, NoNewcomerTakesACodeThatGradeRecordsStillHold)
+{
+    addStudent("PAZ", "EVA", "B1A", {{num_mat, "2026-0009"}});
+    const Record gone = addStudent("RUIZ", "ANA", "B1A", {{num_mat, "2026-0010"}});
+    add(tables::G_MATES, {{num_mat, "2026-0010"}});
+    add(tables::G_INICIAL, {{num_mat, "2026-0011"}});
+    gone.markDeleted();
+    EXPECT_EQ(nextStudentCode(run), "2026-0012");
+    EXPECT_EQ(addNewStudent(run, {"MORA", "LUIS"})[num_mat], "2026-0012");
+
+    const Record draft = draftOfPrimaryStudent(run, gone);
+    EXPECT_FALSE(addPrimaryStudent(run, draft, PrimaryCode::Kept));
+    EXPECT_EQ(addPrimaryStudent(run, draft, PrimaryCode::New)[num_mat], "2026-0013");
+}
+
 TEST_F(EnrollingRules, OneToAFolioAdvancesOnlyForTheNextOfTheBook)
 {
     setCounters({.fol1 = 7});

@@ -280,6 +280,28 @@ TEST_F(Enrolling, TheFullEditWritesOnlyWhatIsTyped)
     EXPECT_TRUE(after.isBlank(fec_mat));
 }
 
+TEST_F(Enrolling, AnotherDocumentIsTakenInCapitalsUntestedAndStillLookedUp)
+{
+    add(tables::G_PADRES,
+        {{cedula, "PAS-77A"}, {personas::apellidos, "PAZ LUIS"}, {personas::profesion, "CHOFER"}});
+    const Record student = addWaiting("PAZ", {{ced_p, 1}});
+    user.expectForm("f_am_cr2", [&](Screen& sheet) {
+        tabTo(sheet.turnTo("Padres y Representante"), "ced_p").press(Qt::Key_Right).type(" ");
+        EXPECT_TRUE(sheet.hasFocus("ced_pad"));
+        sheet.type("pas-77a\n");
+        EXPECT_EQ(sheet.text("n_padre"), "PAZ LUIS");
+
+        // Back to an identity card, only digits are taken, and a wrong one is told of.
+        user.expectMessage("Cedula erronea 1710034066");
+        sheet.click("ced_pad").type("\t").press(Qt::Key_Left).type(" ");
+        EXPECT_TRUE(sheet.hasFocus("ced_pad"));
+        sheet.type("17a10034066\n");
+    });
+    f_am_cr2(run, student);
+    EXPECT_EQ((QStringList{student[ced_pad], student[pro_pad]}), (QStringList{"1710034066", "CHOFER"}));
+    EXPECT_EQ(student[ced_p], 1);
+}
+
 TEST_F(Enrolling, EachBookSheetTakesHalfOfOnePage)
 {
     const Record student =

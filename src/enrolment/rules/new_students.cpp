@@ -3,6 +3,7 @@
 #include "core/rules/tables/applicants.h"
 #include "enrolment/rules/student_sheet.h"
 #include "platform/base/files.h"
+#include "students/rules/student_edits.h"
 
 namespace tavorin {
 namespace {
@@ -15,6 +16,15 @@ QString codeAfter(const QString& last, const QString& year)
 {
     const int number = last.mid(5, 4).toInt() + 1;
     return number > highestNumber ? QString{} : year + u'-' + QString::number(number).rightJustified(4, u'0');
+}
+
+// A deleted student's grade records stay under his code, and a newcomer must not inherit them.
+QString freeCodeAfter(DataFolder& folder, const QString& last, const QString& year)
+{
+    QString code = codeAfter(last, year);
+    while (!code.isEmpty() && hasGradeRecords(folder, code))
+        code = codeAfter(code, year);
+    return code;
 }
 
 Fields fieldsOfApplicant()
@@ -46,7 +56,7 @@ QString lastStudentCode(const Table& students, const QString& beginning)
 QString nextStudentCode(Run& run)
 {
     const QString year = run.settings.firstYear();
-    return codeAfter(lastStudentCode(run.open(tables::G_ESTNO), year), year);
+    return freeCodeAfter(run.folder, lastStudentCode(run.open(tables::G_ESTNO), year), year);
 }
 
 Record addNewStudent(Run& run, const NewStudent& newcomer)
@@ -84,8 +94,8 @@ Record addPrimaryStudent(Run& run, const Record& draft, PrimaryCode choice)
 
     // A carried-over code of this year counts among those already given.
     const QString last = std::max(lastStudentCode(students, year), lastStudentCode(draft.table(), year));
-    const QString code = choice == PrimaryCode::Kept ? draft[num_mat] : codeAfter(last, year);
-    if (code.isEmpty() || students.first(num_mat == code))
+    const QString code = choice == PrimaryCode::Kept ? draft[num_mat] : freeCodeAfter(run.folder, last, year);
+    if (code.isEmpty() || students.first(num_mat == code) || hasGradeRecords(run.folder, code))
         return {};
     return students.append([&](const Record& student) {
         student.copyFrom(draft);

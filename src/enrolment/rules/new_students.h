@@ -11,7 +11,8 @@ inline constexpr auto noCodesLeft = "El código de estudiante no puede pasar de 
 // The greatest code that begins so; blank when there is none.
 QString lastStudentCode(const Table& students, const QString& beginning = {});
 
-// Only a forecast, since nothing is reserved. Blank when the school year has used up its numbers.
+// Only a forecast, since nothing is reserved. It passes over the codes under which grade records are
+// still kept. Blank when the school year has used up its numbers.
 QString nextStudentCode(Run& run);
 
 struct NewStudent {
@@ -28,7 +29,7 @@ Record draftOfPrimaryStudent(Run& run, const Record& source);
 
 enum class PrimaryCode { New, Kept };
 
-// No record when no code is left, or when the one to keep is blank or taken.
+// No record when no code is left, or when the one to keep is blank, taken or held by grade records.
 Record addPrimaryStudent(Run& run, const Record& draft, PrimaryCode code);
 
 // Within the data folder, by a student's code or an applicant's number: "fotos/12.JPG".

@@ -11,13 +11,6 @@ namespace {
 
 using estno::num_mat;
 
-bool hasGradeRecords(DataFolder& folder, const QString& code)
-{
-    return std::ranges::any_of(std::array{tables::G_MATES, tables::G_INICIAL}, [&](const Schema& table) {
-        return folder.has(table) && folder.open(table).first(num_mat == code);
-    });
-}
-
 void setInGradeRecords(DataFolder& folder, const Record& student, const TextField& field, const QString& text)
 {
     const View grades = folder.select(tables::G_MATES, num_mat == student[num_mat]);
@@ -28,6 +21,13 @@ void setInGradeRecords(DataFolder& folder, const Record& student, const TextFiel
 }
 
 } // namespace
+
+bool hasGradeRecords(DataFolder& folder, const QString& code)
+{
+    return std::ranges::any_of(std::array{tables::G_MATES, tables::G_INICIAL}, [&](const Schema& table) {
+        return folder.has(table) && folder.open(table).first(num_mat == code);
+    });
+}
 
 std::optional<QString> changeStudentCode(DataFolder& folder, const Record& student, const QString& code)
 {

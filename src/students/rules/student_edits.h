@@ -5,6 +5,9 @@
 // The changes to a student that involve more than his own record.
 namespace tavorin {
 
+// Whether grade records are kept under that code, also those that a deleted student left behind.
+bool hasGradeRecords(DataFolder& folder, const QString& code);
+
 // Gives the refusal, with nothing written, when the code is malformed or taken, or when he has grade
 // records: they would stay behind under the old one.
 std::optional<QString> changeStudentCode(DataFolder& folder, const Record& student, const QString& code);
