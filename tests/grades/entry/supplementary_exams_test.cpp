@@ -82,7 +82,10 @@ TEST_F(SupplementaryExams, RecuperacionRaisesTheMeanOfAPassedSubjectOnly)
         grid.type("8\n");
         EXPECT_FALSE(grid.shows("Nota fuera de rango, puntaje máximo"));
         EXPECT_EQ(onDisk(1, {recupera, pro_def}), "0 0");
-        grid.clickCell(0, "Recupe ración").type("6,5\n");
+        // The exam's is the only column that takes the focus.
+        grid.press(Qt::Key_Left).clickCell(0, "Nombres");
+        EXPECT_EQ(grid.currentColumn() + QString::number(grid.currentRow()), "Recupe ración0");
+        grid.type("6,5\n");
         EXPECT_EQ(onDisk(0, {recupera, pro_def}), "6.5 7.25");
     });
 }

@@ -116,6 +116,7 @@ void examGrid(ClassGrades& chosen, const ExamScreen& screen)
                            .rowShade([&screen](const Record& record) {
                                return isCandidate(screen.exam, record) ? colours::grey : QColor{};
                            })
+                           .editableCellsOnly()
                            .visibleRows(18);
 
     const QString course = niv_(run.settings, chosen.student[curso]).trimmed();
