@@ -45,8 +45,8 @@ pero los cálculos deben hacerse de nuevo.</p>
 <ul>
 <li><b>ACADEMICO › Notas 2º Grado a 3º Bachiller › Notas Parciales / Exámen</b>: tres parciales y un
 examen por quimestre. Elija el curso, el paralelo, la materia y el parcial, y pulse <b>Continuar</b>;
-en la lista, <b>Enter</b> pasa a la nota siguiente y <b>Calcular y Salir</b> la guarda con su
-promedio. Con <b>Solo Notas Promedio</b> se ingresa una sola nota por parcial. Un 0 significa que la
+en la lista, <b>Enter</b> pasa a la nota siguiente y <b>Calcular y Salir</b> saca el promedio del
+parcial y vuelve a la elección. Con <b>Solo Notas Promedio</b> se ingresa una sola nota por parcial. Un 0 significa que la
 nota falta.</li>
 <li>En el mismo menú están los exámenes de fin de año: <b>Examen de Recuperación</b> (materias
 aprobadas: reemplaza la nota quimestral más baja si la supera), <b>Examen Supletorio</b>,
@@ -84,10 +84,10 @@ MINISTERIO › Promoción / Hoja / Registro</b>.</li>
 <h3>7. Pasar al año siguiente</h3>
 <p>Cuando nadie más use el sistema, <b>Cierre Año Lectivo</b> crea la carpeta del nuevo año y promueve en
 ella a los aprobados; el año que termina queda como estaba. A mitad del cierre se abre <b>Institución
-Datos</b>: escriba allí el nuevo año lectivo y pulse <b>Grabar</b>. Al terminar, el programa se cierra y
-deja en el escritorio, en la carpeta <b>TAVORIN</b>, el acceso directo al año nuevo: ábralo desde allí. Si después registra allí un examen aprobado,
-calcule otra vez y use en el año nuevo <b>UTILITARIOS › Chequear curso de Aprobados</b>. Siga con el
-paso 2.</p>
+Datos</b>: escriba el nuevo año lectivo y pulse <b>Grabar</b>. Al terminar, el programa se cierra y deja
+en el escritorio, en la carpeta <b>TAVORIN</b>, el acceso directo al año nuevo: ábralo desde allí. Si
+después registra en el año cerrado un examen aprobado, calcule otra vez en él y use en el año nuevo
+<b>UTILITARIOS › Chequear curso de Aprobados</b>. Siga con el paso 2.</p>
 
 <h3>Durante todo el año: respalde</h3>
 <p>El sistema pide un respaldo cada lunes y cuando no encuentra uno reciente. Guarde además una copia en

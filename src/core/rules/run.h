@@ -59,7 +59,9 @@ struct Run {
 
     bool decimalComma = false; // in every print, from the first promotion certificate or annual register on
 
-    QString cu_aux;  // the course of the user's last work, for the screens that preset none
+    // The class of the user's last work, for the screens that preset none.
+    QString cu_aux;
+    QString pa_aux;
     QString doc_aux; // the teacher of the subject last chosen for grade entry, for the printed sheets
 
     // Adds a line to those that the main window shows until the next menu entry.

@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -162,8 +163,10 @@ void MainWindow::choose(Entry entry)
     if (choosing_)
         return;
     const QScopedValueRollback busy{choosing_, true};
-    // A pad without bars would otherwise stay lit, as if its menu were open, behind its screen.
-    menuBar()->setActiveAction(nullptr);
+    // A pad without bars would otherwise stay lit, as if its menu were open, behind its screen: the
+    // menu bar lets go of it as when the pointer leaves it.
+    QEvent leave{QEvent::Leave};
+    QCoreApplication::sendEvent(menuBar(), &leave);
     printedLines_->clear();
     run_.ui.guard([&] { runEntry(run_, entries_, entry); });
     refresh();

@@ -139,6 +139,7 @@ void certificado(Run& run)
                          button("Ver todas las notas", checkSubjects).needsRow(screen.students), stretch,
                          closeButton()}});
     run.cu_aux = screen.chosen.cu_aux;
+    run.pa_aux = screen.chosen.pa_aux;
 }
 
 } // namespace tavorin

@@ -98,7 +98,7 @@ public:
     void show()
     {
         const auto filter = [this] {
-            if (!showClass(run_.ui, students_, run_.cu_aux, pa_aux_, byName(), !enrolled()))
+            if (!showClass(run_.ui, students_, run_.cu_aux, run_.pa_aux, byName(), !enrolled()))
                 listWaiting(byName());
         };
         const SearchButton search{"busca", [this] { listWaiting(byName()); }};
@@ -106,7 +106,7 @@ public:
                                 "Grado a 3ro de Bachillerato")
                               .heading(),
                           Row{orders(), stretch, states()},
-                          Row{classFilter(run_.cu_aux, pa_aux_, filter, "año :", "paral :"), stretch,
+                          Row{classFilter(run_.cu_aux, run_.pa_aux, filter, "año :", "paral :"), stretch,
                               surnameSearch("buscar Apellido:", ap_aux_, list_, {search})},
                           list_.onRowChange([this](const Record&) { moved_ = true; }).focus(), enrolment(),
                           Row{stretch, closeButton()}});
@@ -174,7 +174,6 @@ private:
 
     Run& run_;
     View students_ = run_.select(tables::G_ESTNO, !enrolled(), byName());
-    QString pa_aux_;
     QString ap_aux_;
     QDate f_mat_ = run_.today();
     bool showsEnrolled_ = false;

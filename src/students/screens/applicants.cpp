@@ -16,7 +16,11 @@ using namespace inscrip;
 
 class Applicants {
 public:
-    explicit Applicants(Run& run) : run_{run} { run.cu_aux = "B1"; }
+    explicit Applicants(Run& run) : run_{run}
+    {
+        run.cu_aux = "B1";
+        run.pa_aux = "A";
+    }
 
     void show()
     {
@@ -46,7 +50,7 @@ private:
                    button("Modificar", [this] { f_inscrip1(run_, applicants_.current()); }).needsRow(list_),
                    button("Eliminar", [this] { remove(); }).needsRow(list_), stretch,
                    classFilter(
-                       run_.cu_aux, pa_aux_, [this] { showClass(); }, "Curso:", "Paralelo:")};
+                       run_.cu_aux, run_.pa_aux, [this] { showClass(); }, "Curso:", "Paralelo:")};
     }
 
     Item outputs()
@@ -67,7 +71,7 @@ private:
 
     void showClass()
     {
-        orderBy(byName(), inCourseOrClass(run_.cu_aux, pa_aux_));
+        orderBy(byName(), inCourseOrClass(run_.cu_aux, run_.pa_aux));
         if (!applicants_.empty())
             return;
         run_.ui.stop("No existe curso : " + run_.cu_aux, 5s);
@@ -123,7 +127,6 @@ private:
 
     Run& run_;
     View applicants_ = run_.select(tables::G_INSCRIP, {}, {num_ins});
-    QString pa_aux_ = "A";
     QString payment_ = "Todos";
     QString layout_ = "nom_ins";
 

@@ -13,7 +13,7 @@ StudentList::StudentList(Run& run, Order order, Condition filter)
 {
     filterBy(std::move(filter));
     run.cu_aux = view_[curso];
-    pa_aux_ = view_[paral];
+    run.pa_aux = view_[paral];
 }
 
 void StudentList::orderBy(Order order, Condition among)
@@ -52,7 +52,7 @@ void StudentList::goTo(const Record& student)
 void StudentList::showClass(Order order, Condition among)
 {
     kept_ = {};
-    if (tavorin::showClass(run_.ui, view_, run_.cu_aux, pa_aux_, std::move(order), std::move(among)))
+    if (tavorin::showClass(run_.ui, view_, run_.cu_aux, run_.pa_aux, std::move(order), std::move(among)))
         kept_ = current();
     else
         reset();

@@ -15,7 +15,7 @@ public:
 
     View& view() { return view_; }
     Record current() const { return view_.current(); }
-    QString& pa_aux() { return pa_aux_; } // beside the run's `cu_aux`
+    QString& pa_aux() { return run_.pa_aux; }
 
     void orderBy(Order order, Condition among = {});
     void filterBy(Condition filter);
@@ -32,7 +32,6 @@ public:
 private:
     Run& run_;
     View view_;
-    QString pa_aux_;
     QString ex_aux_;
 
     // An edit does not take the current student out of the filter: whatever was typed next would go

@@ -62,15 +62,25 @@ TEST_F(MainMenu, APadWithoutBarsLetsGoOfTheMenuBarBeforeItsScreen)
     MainWindow window{run};
     const QAction* lit = nullptr;
     bool ran = false;
-    window.installMenu({{Entry::closeYear, [&](tavorin::Run&) {
+    window.installMenu({{Entry::closeYear,
+                         [&](tavorin::Run&) {
                              ran = true;
                              lit = window.menuBar()->activeAction();
-                         }}});
+                         }},
+                        {Entry::mater_ver, [](tavorin::Run&) {}}});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(ran);
     EXPECT_EQ(lit, nullptr);
+
+    // Nor may the bar be left half open, so that merely passing over a pad would drop its menu.
+    QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QMenuBar& bar = *window.menuBar();
+    QTest::mouseMove(&bar, bar.actionGeometry(bar.actions().at(0)).center());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(MainMenu, OffersTheGuideUnlessTheSchoolHasAManual)

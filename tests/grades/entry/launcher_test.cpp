@@ -110,9 +110,15 @@ TEST_F(Launcher, RefusesWhatTheAccountMayNotEnterAndClassesWithoutGradeRecords)
 
 TEST_F(Launcher, OpensOnlyWhenTheCatalogueHasThreePartials)
 {
-    addSubject("B1 01", "MATEMATICA", {{mater::n_parc, 2}});
-    user.expectMessage("Chequear Nro de parciales en materias!!!");
-    choose("ACADEMICO", gradesMenu, "Notas Parciales / Exámen");
+    // An empty catalogue, then one whose first subject has two partials, whatever the others hold.
+    for (const bool empty : {true, false}) {
+        if (!empty) {
+            addSubject("B1 01", "MATEMATICA", {{mater::n_parc, 2}});
+            addSubject("B1 02", "LENGUAJE", {{mater::n_parc, 3}});
+        }
+        user.expectMessage("Chequear Nro de parciales en materias!!!");
+        choose("ACADEMICO", gradesMenu, "Notas Parciales / Exámen");
+    }
     open([](Screen& launcher) { EXPECT_TRUE(launcher.shows("1er. Quimestre")); }, "Solo Notas Promedio",
          "nota_prom");
 }

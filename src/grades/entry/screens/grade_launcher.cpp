@@ -15,7 +15,11 @@ constexpr auto noSubjectYet = "escojer materia";
 
 class Launcher {
 public:
-    Launcher(Run& run, const LauncherDesign& design) : run_{run}, design_{design} {}
+    Launcher(Run& run, const LauncherDesign& design) : run_{run}, design_{design}
+    {
+        run.cu_aux = design.cu_aux;
+        run.pa_aux = "A";
+    }
 
     void show()
     {
@@ -136,8 +140,8 @@ private:
 
     Run& run_;
     const LauncherDesign& design_;
-    QString cu_aux_ = design_.cu_aux;
-    QString pa_aux_ = "A";
+    QString& cu_aux_ = run_.cu_aux; // the class stays chosen for the next entries
+    QString& pa_aux_ = run_.pa_aux;
     QString cm_aux_ = design_.cm_aux;
     int donde_ = design_.donde;
     QString nom_mat_ = noSubjectYet;

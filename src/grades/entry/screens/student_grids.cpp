@@ -162,8 +162,8 @@ private:
     Condition among_ = enrolled();
     View students_ =
         run_.select(tables::G_ESTNO, among_, {estno::curso, estno::paral, estno::apellid, estno::nombres});
-    QString cu_aux_;
-    QString pa_aux_;
+    QString& cu_aux_ = run_.cu_aux;
+    QString& pa_aux_ = run_.pa_aux;
     QString ap_aux_;
     QString ex_aux_;
     int donde_ = 1;
