@@ -41,13 +41,17 @@ promovidos del año anterior.</li>
 dónde ingresar notas. Repítalo cuando matricule a alguien más o cambie las materias: conserva las notas,
 pero los cálculos deben hacerse de nuevo.</p>
 
-<h3>4. Ingresar notas y comportamiento</h3>
+<h3><a name="notas"></a>4. Ingresar notas y comportamiento</h3>
 <ul>
 <li><b>ACADEMICO › Notas 2º Grado a 3º Bachiller › Notas Parciales / Exámen</b>: tres parciales y un
 examen por quimestre. Elija el curso, el paralelo, la materia y el parcial, y pulse <b>Continuar</b>;
 en la lista, <b>Enter</b> pasa a la nota siguiente y <b>Calcular y Salir</b> saca el promedio del
 parcial y vuelve a la elección. Con <b>Solo Notas Promedio</b> se ingresa una sola nota por parcial. Un 0 significa que la
 nota falta.</li>
+<li>En el mismo menú están los exámenes de fin de año: <b>Examen de Recuperación</b> (materias
+aprobadas: reemplaza la nota quimestral más baja si la supera), <b>Examen Supletorio</b>,
+<b>Examen Remedial</b> y <b>Examen de Gracia</b> (materias perdidas: con 7 o más la materia queda en
+7). Solo las filas en gris rinden el examen; el orden de los pasos está en el punto 6.</li>
 <li><b>ACADEMICO › Notas Inicial y 1º Grado</b>: la evaluación cualitativa de los más pequeños.</li>
 <li><b>ACADEMICO › Ingreso de Comportamiento</b>: las letras de la A a la E.</li>
 </ul>

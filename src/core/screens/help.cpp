@@ -30,7 +30,7 @@ void startRemoteSupport(Run& run, const QString& folder, const QString& program)
     reportUnlessStarted(run, startProgram(path), path);
 }
 
-void showGuide(Ui& ui)
+void showGuide(Ui& ui, const QString& topic)
 {
     Form form{ui, "manual", "Manual en Linea"};
     auto* page = new QTextBrowser;
@@ -39,8 +39,12 @@ void showGuide(Ui& ui)
         "h1, h3 { color: #14555a } h3 { margin-top: 16px } li { margin-top: 4px }");
     page->setHtml(guideToTheYear());
     page->setMinimumSize(780, 560);
-    form.onOpen(
-        [&] { QMetaObject::invokeMethod(page, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection); });
+    form.onOpen([&] {
+        QMetaObject::invokeMethod(page, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+        if (!topic.isEmpty())
+            QMetaObject::invokeMethod(
+                page, [page, topic] { page->scrollToAnchor(topic); }, Qt::QueuedConnection);
+    });
     form.show(Column{embedded(page), Row{stretch, closeButton()}});
 }
 
@@ -48,9 +52,14 @@ void showGuide(Ui& ui)
 
 void showManual(Run& run)
 {
+    showHelpTopic(run, {});
+}
+
+void showHelpTopic(Run& run, const QString& topic)
+{
     const QString path = run.folder.path("tavorin.chm");
     if (!files::exists(path)) {
-        showGuide(run.ui);
+        showGuide(run.ui, topic);
         return;
     }
     run.ui.notice(startingNotice);

@@ -7,6 +7,8 @@ namespace tavorin {
 
 // The school's tavorin.chm, or the built-in guide when it has none.
 void showManual(Run& run);
+// The same at a topic, such as "notas": the guide opens at its section.
+void showHelpTopic(Run& run, const QString& topic);
 
 void visitWeb(Run& run);
 void startTeamViewer(Run& run);

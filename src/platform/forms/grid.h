@@ -128,6 +128,7 @@ struct GridState : ControlState {
     RecordAction onActivate;
     int visibleRows = 14;
     bool compact = false;
+    bool editableCellsOnly = false;
     std::optional<std::size_t> wantedColumn;
 };
 
@@ -142,6 +143,8 @@ struct Grid : Handle<Grid, GridState> {
 
     Grid visibleRows(int rows) const { return with(&GridState::visibleRows, rows); }
     Grid compact() const { return with(&GridState::compact, true); } // in small type, for many columns
+    // Neither the arrows nor a click stop on a read-only column: a click picks the row only.
+    Grid editableCellsOnly() const { return with(&GridState::editableCellsOnly, true); }
     // The ink of a row, where its column gives none; and the paper behind it, which the current row
     // darkens.
     Grid rowColour(RecordColour colour) const { return with(&GridState::rowColour, std::move(colour)); }

@@ -62,6 +62,7 @@ TEST_F(InitialEntry, TheLauncherWantsASubjectForTheClassItShows)
         EXPECT_FALSE(launcher.isEnabled("Continuar"));
         EXPECT_TRUE(launcher.isChecked("1er. Parcial"));
 
+        EXPECT_TRUE(launcher.click("1er. Grado (P1)").hasFocus("Grado:"));
         launcher.pick("Codigo materia:", "P1 01");
         EXPECT_EQ(launcher.text("nom_mat"), "EXPRESION ORAL");
         EXPECT_TRUE(launcher.isEnabled("Continuar"));
@@ -165,7 +166,8 @@ TEST_F(InitialEntry, TheFinalMarksFollowBothResultsOrAreTypedAndPrintWithTheTeac
     run.doc_aux = "VERA JUAN"; // the teacher of another subject, chosen earlier
     open("Informe Final", "nota_informe", [&](Screen& form) {
         EXPECT_EQ(form.caption(), "Notas para Informe");
-        EXPECT_EQ(form.text("doc_aux"), "");
+        EXPECT_TRUE(form.shows("Primer Grado de Educación General Básica \"A\""));
+        EXPECT_EQ(form.text("Docente :"), "");
         EXPECT_THAT(form.headings(), ElementsAre("Num_mat", "Apellidos", "Iniciada", "En Proceso",
                                                  "Adquirida", "1er. Quim.", "2do Quim."));
         EXPECT_EQ(form.cell(0, "Apellidos"), "ALBA ROSA ANA");
@@ -186,7 +188,8 @@ TEST_F(InitialEntry, TheFinalMarksFollowBothResultsOrAreTypedAndPrintWithTheTeac
     EXPECT_EQ(run.doc_aux, "LUNA ROSA");
 
     assign(addTeacher("PAZ ANA"), speech);
-    open("Informe Final", "nota_informe", [&](Screen& form) { EXPECT_EQ(form.text("doc_aux"), "PAZ ANA"); });
+    open("Informe Final", "nota_informe",
+         [&](Screen& form) { EXPECT_EQ(form.text("Docente :"), "PAZ ANA"); });
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/rules/period.h"
 #include "core/rules/tables/grade_records.h"
 #include "core/screens/printing.h"
 #include "platform/base/files.h"
@@ -36,7 +37,7 @@ TEST_F(EntrySheets, EachSheetPrintsItsClassUnderItsOwnTitle)
         const Schema* table;
         QStringList shows;
     };
-    const std::vector<Sheet> sheets{
+    std::vector<Sheet> sheets{
         {"comp1_1", &tables::G_ESTNO, {"Comportamiento del 1er. Quimestre", "1er. Parcial"}},
         {"comp2_2",
          &tables::G_ESTNO,
@@ -51,6 +52,28 @@ TEST_F(EntrySheets, EachSheetPrintsItsClassUnderItsOwnTitle)
         {"nota2ep", &tables::G_INICIAL, {"Examen y promedio", "EP AD", "AD ADQUIRIDA"}},
         {"nota_inf", &tables::G_INICIAL, {"Notas para el informe final", "AD X"}},
     };
+    // And every other partial and quimestre, under its own heading.
+    const auto add = [&](const QString& layout, const Schema& table, const QStringList& shows) {
+        if (std::ranges::none_of(sheets, [&](const Sheet& sheet) { return sheet.layout == layout; }))
+            sheets.push_back({layout, &table, shows});
+    };
+    for (const Period period : allPartials) {
+        const QString quimestre = quimestreCaption(period.quimestre);
+        const QString partial = periodOrdinal(period.partial) + " Parcial";
+        const int q = numberOf(period.quimestre);
+        add(QString{"comp%1_%2"}.arg(q).arg(period.partial), tables::G_ESTNO,
+            {"Comportamiento del " + quimestre, partial});
+        add(QString{"nota%1%2p"}.arg(q).arg(period.partial), tables::G_INICIAL,
+            {"Notas del " + quimestre, partial});
+    }
+    for (const Quimestre quimestre : quimestres) {
+        const int q = numberOf(quimestre);
+        add(QString{"comp%1"}.arg(q), tables::G_ESTNO,
+            {"Comportamiento del " + quimestreCaption(quimestre), "Comportamiento del quimestre"});
+        add(QString{"nota%1ep"}.arg(q), tables::G_INICIAL,
+            {"Notas del " + quimestreCaption(quimestre), "Examen y promedio"});
+    }
+
     const QTemporaryDir folder;
     for (const Sheet& sheet : sheets) {
         const View rows = run.select(*sheet.table);

@@ -3,6 +3,9 @@
 #include "support/gradebook.h"
 #include "support/printed.h"
 
+#include <QTextBlock>
+#include <QTextBrowser>
+
 namespace tavorin {
 namespace {
 
@@ -42,6 +45,17 @@ protected:
         choose("ACADEMICO", gradesMenu, bar);
     }
 
+    // F1 opens the built-in guide at its section on grades.
+    void expectHelpOnGrades()
+    {
+        user.expectForm("manual", [](Screen& guide) {
+            settle();
+            const auto* page = guide.window().findChild<QTextBrowser*>();
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->cursorForPosition({8, 8}).block().text(), "4. Ingresar notas y comportamiento");
+        });
+    }
+
     QString onDisk(int row, const Fields& fields) const
     {
         DataFolder desktop{path()};
@@ -68,7 +82,10 @@ TEST_F(SupplementaryExams, RecuperacionRaisesTheMeanOfAPassedSubjectOnly)
         grid.type("8\n");
         EXPECT_FALSE(grid.shows("Nota fuera de rango, puntaje máximo"));
         EXPECT_EQ(onDisk(1, {recupera, pro_def}), "0 0");
-        grid.clickCell(0, "Recupe ración").type("6,5\n");
+        // The exam's is the only column that takes the focus.
+        grid.press(Qt::Key_Left).clickCell(0, "Nombres");
+        EXPECT_EQ(grid.currentColumn() + QString::number(grid.currentRow()), "Recupe ración0");
+        grid.type("6,5\n");
         EXPECT_EQ(onDisk(0, {recupera, pro_def}), "6.5 7.25");
     });
 }
@@ -105,6 +122,8 @@ TEST_F(SupplementaryExams, GraciaListsItsCandidatesAndTellsWhenTheStatesWereNotC
     run.select(tables::G_MATES, apellid == "ALBA ROSA").at(0).set(suple_n, "-");
     user.expectForm("gracia", [&](Screen& launcher) {
         EXPECT_FALSE(launcher.has("2do. (P2)"));
+        expectHelpOnGrades();
+        launcher.press(Qt::Key_F1);
         launcher.click("3ro. (D3)").fill("Grado/Curso:", "B1").pick("Codigo materia:", "B1 01");
         user.expectMessage(
             "Debe ejecutar el proceso de Calculo para Supletorio\nantes de realizar esta operación");
@@ -113,6 +132,8 @@ TEST_F(SupplementaryExams, GraciaListsItsCandidatesAndTellsWhenTheStatesWereNotC
                         ElementsAre("Num_mat", "Apellidos", "Nombres", "1er. Quim.", "2do. Quim.",
                                     "Prom. Nota", "Suple torio", "Reme dial", "Gracia", "Prom. Defin."));
             grid.clickCell(2, "Gracia").type("7\n");
+            expectHelpOnGrades();
+            grid.press(Qt::Key_F1);
             const Printed printed = expectPrint(user, "gracia1");
             grid.click("Imprimir");
             EXPECT_TRUE(

@@ -68,10 +68,11 @@ Layout initialSheet(const QString& title, const QString& subtitle, const Columns
         scale.emplace_back(QString{"{it_s%1_p}"}.arg(level), QString{"{it_s%1_pr}"}.arg(level));
     return List{.title = title,
                 .subtitle = subtitle,
-                .above =
-                    classFacts({{"Asignatura", "{cod_mat}  {nom_mat}", 2.5}, {"Docente", "{doc_aux}", 2}}),
+                .above = Block{classFacts(), facts({{"Asignatura", "{cod_mat}  {nom_mat}", 2.6},
+                                                    {"Docente", "{doc_aux}", 2}})},
                 .columns = Columns{rowNumber(), {"Código", num_mat}, studentName()} + codes,
-                .below = legend("Escala cualitativa", scale)};
+                .below = Block{legend("Escala cualitativa", scale),
+                               signatures({{"{doc_aux}", "DOCENTE"}, secretary()})}};
 }
 
 Layout initialPartial(Period period)
@@ -96,8 +97,8 @@ Layout nota_inf()
 {
     using namespace inicial;
     return initialSheet("Notas para el informe final", "Nivel de logro del año",
-                        {{"1er. Quim.", result(First), 6},
-                         {"2do. Quim.", result(Second), 6},
+                        {{"1er. Quim.", result(First), 7},
+                         {"2do. Quim.", result(Second), 7},
                          spanning("Informe final", {TableColumn{"Iniciada", iniciada, 7}.strong(),
                                                     TableColumn{"En Proceso", proceso, 7}.strong(),
                                                     TableColumn{"Adquirida", adquirida, 7}.strong()})});

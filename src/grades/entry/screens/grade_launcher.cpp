@@ -24,8 +24,8 @@ public:
     void show()
     {
         const Choice period{donde_};
-        if (design_.helpKey)
-            form_.onKey(Qt::Key_F1, [this] { showManual(run_); });
+        if (!design_.helpTopic.isEmpty())
+            form_.onKey(Qt::Key_F1, [this] { showHelpTopic(run_, design_.helpTopic); });
         form_.show(Column{classChoice(), subjectChoice(), label([this] { return teacherLine_; }),
                           design_.periods ? design_.periods(period) : Item{""},
                           Row{design_.picture.isEmpty() ? stretch : Item{brandPicture(run_, design_.picture)},
@@ -39,10 +39,11 @@ private:
     Item classChoice()
     {
         const Box parallel = box("Paralelo:", {pa_aux_, estno::paral}).mask("!").named("pa_aux");
-        const Choice course = Choice{cu_aux_}.startsBlank().onChoose([parallel] { parallel.focus(); });
+        const Box courseBox = box(design_.courseCaption, {cu_aux_, estno::curso}).mask("!9").named("cu_aux");
+        const Box next = design_.buttonToCourseBox ? courseBox : parallel;
+        const Choice course = Choice{cu_aux_}.startsBlank().onChoose([next] { next.focus(); });
         return Column{coursePicker(course, design_.courses, design_.courseCaptions),
-                      Row{box(design_.courseCaption, {cu_aux_, estno::curso}).mask("!9").named("cu_aux"),
-                          parallel, stretch}};
+                      Row{courseBox, parallel, stretch}};
     }
 
     Item subjectChoice()

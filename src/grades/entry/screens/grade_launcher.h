@@ -22,11 +22,12 @@ struct LauncherDesign {
     // every campus, take I1 and I2 without an access flag and name no teacher.
     std::map<QString, QString> courseCaptions;
     QString courseCaption = "Grado/Curso:";
+    bool buttonToCourseBox = false; // a course button leaves the focus in the course box, not the parallel
     bool anyCampus = false;
     bool unflaggedInitials = false;
-    bool teacher = true;  // looked up for the subject, and kept in `run.doc_aux`
-    QString picture;      // of the `iconos` folder
-    bool helpKey = false; // F1 opens the manual
+    bool teacher = true; // looked up for the subject, and kept in `run.doc_aux`
+    QString picture;     // of the `iconos` folder
+    QString helpTopic;   // F1 opens the manual at it
 
     // The options of the period, over `donde`, and the one chosen at arrival.
     std::function<Item(const Choice& donde)> periods;

@@ -26,12 +26,12 @@ QString quimestreName(Quimestre quimestre)
 struct InitialForm {
     QString name;
     QString title;
-    QString heading;
+    QString heading; // none on the final report
     QString layout;
-    GridColumns columns; // after the student's code
-    Items buttons;       // before "Salir"
-    Item beside = stretch;
-    bool hint = false; // the line on the behaviour letters, while its column has the focus
+    GridColumns columns;     // after the student's code
+    Items buttons;           // before "Salir"
+    std::optional<Item> top; // in place of the subject and the class
+    bool hint = false;       // the line on the behaviour letters, while its column has the focus
 };
 
 class InitialGrids {
@@ -111,13 +111,12 @@ private:
         };
         show({.name = "nota_informe",
               .title = "Notas para Informe",
-              .heading = "Informe Final",
               .layout = "nota_inf",
               .columns = {fullNameColumn("Apellidos"), mark("Iniciada", iniciada),
                           mark("En Proceso", proceso), mark("Adquirida", adquirida),
                           column("1er. Quim.", result(First)), column("2do Quim.", result(Second))},
               .buttons = {button("Calcular Promedio", calculate)},
-              .beside = box("Docente :", {run_.doc_aux, TextField{"doc_aux", 40}}).named("doc_aux")});
+              .top = classHeading(chosen_)});
     }
 
     // Checked whenever the cell is left, by a key, a click, a button or Esc alike.
@@ -152,11 +151,13 @@ private:
 
         hinted_ = false;
         Form form{run_.ui, design.name, design.title};
+        const Item top = design.top.value_or(
+            Column{Row{readOut("", chosen_.cm_aux, 8).named("cm_aux"),
+                       readOut("", chosen_.subject[mater::nom_mat], 34).named("nom_mat"), stretch},
+                   Row{readOut("", classLine(), 50).named("titulo"), stretch}});
         form.show(Column{
-            Row{readOut("", chosen_.cm_aux, 8).named("cm_aux"),
-                readOut("", chosen_.subject[mater::nom_mat], 34).named("nom_mat"), stretch},
-            Row{readOut("", classLine(), 50).named("titulo"), stretch, design.beside},
-            label(design.heading).heading(), Row{list, Column{scalePanel(), stretch, brandPicture(run_)}},
+            top, design.heading.isEmpty() ? Item{""} : label(design.heading).heading(),
+            Row{list, Column{scalePanel(), stretch, brandPicture(run_)}},
             label(behaviourLegend).note().shownIf([this, hint = design.hint] { return hint && hinted_; }),
             Row{Row{buttons}, stretch}});
     }
@@ -193,6 +194,7 @@ void nota_i(Run& run)
          .records = tables::G_INICIAL,
          .courseCaptions = {{"I1", "Inicial 1 (I1)"}, {"I2", "Inicial 2 (I2)"}, {"P1", "1er. Grado (P1)"}},
          .courseCaption = "Grado:",
+         .buttonToCourseBox = true,
          .anyCampus = true,
          .unflaggedInitials = true,
          .teacher = false,

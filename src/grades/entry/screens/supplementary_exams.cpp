@@ -3,6 +3,7 @@
 #include "core/rules/course.h"
 #include "core/rules/procedures.h"
 #include "core/rules/tables/grade_records.h"
+#include "core/screens/help.h"
 #include "core/screens/school_controls.h"
 #include "grades/entry/rules/supplementary_exams.h"
 #include "grades/entry/screens/grade_launcher.h"
@@ -14,6 +15,9 @@ namespace {
 
 using namespace mates;
 using enum SupplementaryExam;
+
+// F1 in the launchers and their grids.
+constexpr auto helpTopic = "notas";
 
 constexpr auto failedHint = "Solo para asignaturas que no alcanzarón el Promedio de Nota 7";
 
@@ -112,6 +116,7 @@ void examGrid(ClassGrades& chosen, const ExamScreen& screen)
                            .rowShade([&screen](const Record& record) {
                                return isCandidate(screen.exam, record) ? colours::grey : QColor{};
                            })
+                           .editableCellsOnly()
                            .visibleRows(18);
 
     const QString course = niv_(run.settings, chosen.student[curso]).trimmed();
@@ -134,6 +139,7 @@ void examGrid(ClassGrades& chosen, const ExamScreen& screen)
     lines.push_back(Row{buttons});
 
     Form form{run.ui, screen.grid, screen.gridCaption};
+    form.onKey(Qt::Key_F1, [&run] { showHelpTopic(run, helpTopic); });
     form.show(Column{lines});
 }
 
@@ -145,7 +151,7 @@ void examLauncher(Run& run, SupplementaryExam exam)
                         .courses = screen.courses,
                         .teacher = false,
                         .picture = "kelvaro3.jpg",
-                        .helpKey = true,
+                        .helpTopic = helpTopic,
                         .open = [&screen](ClassGrades& chosen, int) {
                             chosen.records.goToRow(0);
                             if (chosen.records.at(0)[suple_n] == u"-")

@@ -95,7 +95,9 @@ public:
         const Record target = view_.at(cell.row());
         if (!window().moveTo(*this, Way::Mouse))
             return true;
-        if (!moveCell(target ? target : record_, target ? cell.column() : column_) || !target)
+        const bool takesCell =
+            target && (!grid_.editableCellsOnly || isEditable(grid_.columns[cell.column()]));
+        if (!moveCell(target ? target : record_, takesCell ? cell.column() : column_) || !target)
             return true;
 
         const bool twice = event.type() == QEvent::MouseButtonDblClick;
@@ -230,7 +232,9 @@ private:
 
     void moveSideways(int row, int step)
     {
-        if (selectsCells(grid_))
+        if (selectsCells(grid_) && grid_.editableCellsOnly)
+            moveOrStay(row, nextEditable(column_, step).value_or(column_));
+        else if (selectsCells(grid_))
             moveOrStay(row, std::clamp(column_ + step, 0, lastColumn()));
         else
             table().scrollSideways(step);
