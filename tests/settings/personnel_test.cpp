@@ -4,6 +4,9 @@
 #include "support/saved_workbook.h"
 #include "support/school.h"
 
+#include <QTextBlock>
+#include <QTextBrowser>
+
 namespace tavorin {
 namespace {
 
@@ -52,7 +55,13 @@ TEST_F(Personnel, TeachersAreAddedOrderedPrintedAndExported)
         list.click("Imprimir");
         EXPECT_TRUE(
             printed.shows({"ZAPATA LUIS", "2 0710034060 LUNA ROSA 072570000 rosa@correo.example B1 A"}));
-        user.expectForm("manual");
+        // F1 opens the guide at its lines on the teachers.
+        user.expectForm("manual", [](Screen& guide) {
+            settle();
+            const auto* page = guide.window().findChild<QTextBrowser*>();
+            ASSERT_TRUE(page);
+            EXPECT_TRUE(page->cursorForPosition({8, 8}).block().text().startsWith("PERSONAL › Docentes"));
+        });
         EXPECT_FALSE(list.press(Qt::Key_F1).click("Enviar").isOpen());
     });
 

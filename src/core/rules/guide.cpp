@@ -19,7 +19,7 @@ que se ve en la ventana principal.</li>
 <li><b>MATERIAS › Especialidades</b> y <b>Materias</b>: lo que se enseña en cada curso. En
 <b>Materias</b> elija el curso y pulse <b>Importar Malla</b> para traer sus materias; hágalo una sola
 vez por curso, pues una segunda vez las duplica.</li>
-<li><b>PERSONAL › Docentes</b>: cada docente, y en <b>Tutor 1</b> el curso y paralelo del que es
+<li><a name="docentes"></a><b>PERSONAL › Docentes</b>: cada docente, y en <b>Tutor 1</b> el curso y paralelo del que es
 tutor. <b>PERSONAL › Carga Horaria</b>: elija el docente y el curso, luego la materia y el paralelo, y
 pulse <b>Agregar Materia</b>; salga con <b>Salir</b>.</li>
 </ul>

@@ -47,7 +47,7 @@ Items personnelButtons(Run& run, Form& form, const Grid& list, const Personnel& 
     };
     const auto report = [&run, &people, kind] { return Print{run, kind.layout, people}; };
 
-    form.onKey(Qt::Key_F1, [&run] { showManual(run); });
+    form.onKey(Qt::Key_F1, [&run] { showHelpTopic(run, "docentes"); });
     return {overList("Agregar", kind.add),
             overList("Editar", [&people, kind] { kind.edit(people.current()); }).needsRow(list),
             overList("Borrar", remove).needsRow(list),
