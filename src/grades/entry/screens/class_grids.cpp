@@ -75,7 +75,7 @@ void notaPartial(ClassGrades& grades, Period period)
                       .enabled(criteria),
                   button("Calcular y Salir", quimestreGrades), label("Si ingreso Notas atrasadas ?").note(),
                   stretch};
-    for (const Item& print : printButtons(grades, layout, marks))
+    for (const Item& print : sheetButtons(grades, layout, marks))
         buttons.push_back(print);
     buttons.push_back(closeButton());
     form.show(Column{classHeading(grades), marks.focus(),
@@ -107,7 +107,7 @@ void notaExam(ClassGrades& grades, Quimestre quimestre)
     const QString notice =
         "Nota fuera de rango, puntaje máximo " + QString::number(grades.puntos.whole()).rightJustified(2);
     Items buttons{label(notice).alert().shownIf([&] { return outOfRange; }), stretch};
-    for (const Item& print : printButtons(grades, "nota" + q + "e", marks))
+    for (const Item& print : sheetButtons(grades, "nota" + q + "e", marks))
         buttons.push_back(print);
     buttons.push_back(closeButton());
     form.show(Column{classHeading(grades), marks.focus(), Row{buttons}});

@@ -145,7 +145,7 @@ private:
         GridColumns columns{column("Num_mat", num_mat)};
         columns.insert(columns.end(), design.columns.begin(), design.columns.end());
         const Grid list = grid(records_, columns).visibleRows(16);
-        Items buttons = printButtons(chosen_, design.layout, list);
+        Items buttons = sheetButtons(chosen_, design.layout, list);
         buttons.insert(buttons.end(), design.buttons.begin(), design.buttons.end());
         buttons.push_back(closeButton());
 

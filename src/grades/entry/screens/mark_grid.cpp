@@ -110,7 +110,7 @@ Print classSheet(const ClassGrades& grades, const QString& layout, const Conditi
         .related("est", grades.run.open(tables::G_ESTNO), grades.student);
 }
 
-Items printButtons(const ClassGrades& grades, const QString& layout, const Grid& grid, const Condition& only)
+Items sheetButtons(const ClassGrades& grades, const QString& layout, const Grid& grid, const Condition& only)
 {
     return {button("Imprimir",
                    [&grades, layout, grid, only] {

@@ -55,7 +55,7 @@ class Print;
 Print classSheet(const ClassGrades& grades, const QString& layout, const Condition& only = {});
 
 // "Imprimir" and "mod" of a class's sheet. Both give the focus back to the grid.
-Items printButtons(const ClassGrades& grades, const QString& layout, const Grid& grid,
+Items sheetButtons(const ClassGrades& grades, const QString& layout, const Grid& grid,
                    const Condition& only = {});
 
 // Above a class's grid: the subject, the course and parallel, and the teacher.

@@ -133,7 +133,7 @@ void examGrid(ClassGrades& chosen, const ExamScreen& screen)
         "Nota fuera de rango, puntaje máximo " + QString::number(chosen.puntos.whole()).rightJustified(2);
     Items buttons{brandPicture(run), label(notice).alert().shownIf([&] { return outOfRange; }), stretch};
     const Condition printed = screen.exam == Gracia ? Condition{gracia_n == "G"} : Condition{};
-    for (const Item& print : printButtons(chosen, screen.layout, marks, printed))
+    for (const Item& print : sheetButtons(chosen, screen.layout, marks, printed))
         buttons.push_back(print);
     buttons.push_back(closeButton());
     lines.push_back(Row{buttons});
