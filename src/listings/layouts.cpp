@@ -1,13 +1,17 @@
 #include "listings/layouts.h"
 
+#include "listings/layouts/boards.h"
+#include "listings/layouts/class_lists.h"
+
 namespace tavorin {
 
 void addListingLayouts(Layouts& layouts)
 {
     // Class lists and class boards.
+    addClassListLayouts(layouts);
+    addBoardLayouts(layouts);
 
     // Statistics, queries, cards and the spreadsheets of student data.
-    static_cast<void>(layouts);
 }
 
 } // namespace tavorin
