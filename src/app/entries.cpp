@@ -5,6 +5,7 @@
 #include "enrolment/screens/student_sheet.h"
 #include "grades/calculations/entries.h"
 #include "grades/entry/entries.h"
+#include "listings/entries.h"
 #include "maintenance/entries.h"
 #include "settings/entries.h"
 #include "students/entries.h"
@@ -22,6 +23,7 @@ Entries allEntries()
     addCalculationEntries(entries);
     addDocumentEntries(entries);
     addMaintenanceEntries(entries);
+    addListingEntries(entries);
     return entries;
 }
 
