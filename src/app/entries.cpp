@@ -22,8 +22,8 @@ Entries allEntries()
     addGradeEntryEntries(entries);
     addCalculationEntries(entries);
     addDocumentEntries(entries);
-    addMaintenanceEntries(entries);
     addListingEntries(entries);
+    addMaintenanceEntries(entries);
     return entries;
 }
 

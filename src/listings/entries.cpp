@@ -1,13 +1,15 @@
 #include "listings/entries.h"
 
-#include "listings/screens/student_query.h"
+#include "listings/student_data_entries.h"
 
 namespace tavorin {
 
 void addListingEntries(Entries& entries)
 {
-    entries[Entry::alu_consulta] = [](Run& run) { alu_consulta(run, QueryMode::Listing); };
-    entries[Entry::observations] = [](Run& run) { alu_consulta(run, QueryMode::Observations); };
+    // Class lists and class boards.
+
+    // Statistics, queries, cards and the spreadsheets of student data.
+    addStudentDataEntries(entries);
 }
 
 } // namespace tavorin

@@ -6,6 +6,9 @@ namespace tavorin {
 
 void addListingLayouts(Layouts& layouts)
 {
+    // Class lists and class boards.
+
+    // Statistics, queries, cards and the spreadsheets of student data.
     addStatisticsLayouts(layouts);
 }
 
