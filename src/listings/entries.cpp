@@ -3,6 +3,7 @@
 #include "core/rules/run.h"
 #include "listings/screens/boards.h"
 #include "listings/screens/class_lists.h"
+#include "listings/student_data_entries.h"
 
 namespace tavorin {
 namespace {
@@ -27,6 +28,7 @@ void addListingEntries(Entries& entries)
     entries[Entry::f_lis_rend] = afterRestoring(f_lis_rend);
 
     // Statistics, queries, cards and the spreadsheets of student data.
+    addStudentDataEntries(entries);
 }
 
 } // namespace tavorin

@@ -2,6 +2,7 @@
 
 #include "listings/layouts/boards.h"
 #include "listings/layouts/class_lists.h"
+#include "listings/layouts/statistics.h"
 
 namespace tavorin {
 
@@ -12,6 +13,7 @@ void addListingLayouts(Layouts& layouts)
     addBoardLayouts(layouts);
 
     // Statistics, queries, cards and the spreadsheets of student data.
+    addStatisticsLayouts(layouts);
 }
 
 } // namespace tavorin
