@@ -47,8 +47,8 @@ inline constexpr TextField anis{"anis", 6};
 
 // Two divisors on purpose: the class's age table counts the year as 365.2421 days, the list of those
 // over an age as 365.20, so that a birthday falls on the same side of it.
-inline constexpr Decimal tropicalYear = Decimal::fromMillionths(365'242'100);
-inline constexpr Decimal listYear = Decimal::fromMillionths(365'200'000);
+inline constexpr Decimal tropicalYear = Decimal::fromUnits(3'652'421, 4);
+inline constexpr Decimal listYear = Decimal::fromUnits(36'520, 2);
 
 // The age in years at that date, to three decimals. None without a birth date, or of 100 or more.
 std::optional<Decimal> ageAt(QDate birth, QDate at, Decimal daysInYear);
