@@ -3,6 +3,7 @@
 #include "maintenance/screens/backups.h"
 #include "maintenance/screens/closing.h"
 #include "maintenance/screens/rebuild.h"
+#include "maintenance/screens/support_mails.h"
 
 namespace tavorin {
 
@@ -11,6 +12,9 @@ void addMaintenanceEntries(Entries& entries)
     entries[Entry::f_respaldos] = f_respaldos;
     entries[Entry::cierre] = cierre;
     entries[Entry::reconstruir] = reconstruir;
+    entries[Entry::email] = email;
+    entries[Entry::email_imp] = email_imp;
+    entries[Entry::email_ardemo] = email_ardemo;
 }
 
 } // namespace tavorin
