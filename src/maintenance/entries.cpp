@@ -5,6 +5,7 @@
 #include "maintenance/screens/photos.h"
 #include "maintenance/screens/rebuild.h"
 #include "maintenance/screens/support_mails.h"
+#include "maintenance/screens/table_maintenance.h"
 
 namespace tavorin {
 
@@ -12,6 +13,7 @@ void addMaintenanceEntries(Entries& entries)
 {
     entries[Entry::f_respaldos] = f_respaldos;
     entries[Entry::cierre] = cierre;
+    entries[Entry::f_packza] = f_packza;
     entries[Entry::reconstruir] = reconstruir;
     entries[Entry::copia_foto] = copia_foto;
     entries[Entry::acceso] = acceso;
