@@ -102,7 +102,7 @@ bool browseTable(Ui& ui, const Table& table)
     for (const AnyField& field : table.fields())
         columns.push_back(column(field).editable().onChange([&](const Record&) { changed = true; }));
     Form form{ui, "browse", table.name().toUpper()};
-    form.show(Column{grid(records, columns).compact().visibleRows(24), Row{stretch, closeButton()}});
+    form.show(Column{grid(records, columns).visibleRows(24), Row{stretch, closeButton()}});
     return changed;
 }
 
