@@ -43,6 +43,7 @@ struct BoxState : ControlState {
     LiveText mask;
     std::function<bool(const Value&)> accepts;
     Action onChange;
+    std::function<void(const QString&)> onTyping;
     int characters = 0;
     bool wide = false;
     bool readOnly = false;
@@ -70,6 +71,12 @@ struct Box : Handle<Box, BoxState> {
 
     // After a changed value was stored, and before `onLeave`.
     Box onChange(Action action) const { return with(&BoxState::onChange, std::move(action)); }
+
+    // At every keystroke, with the text as it stands; nothing is stored until the box is left.
+    Box onTyping(std::function<void(const QString&)> action) const
+    {
+        return with(&BoxState::onTyping, std::move(action));
+    }
 };
 
 Box box(const QString& caption, Binding binding);

@@ -27,6 +27,10 @@ public:
             edit().setEchoMode(QLineEdit::Password);
         if (formatOf(state_).isNumber())
             edit().setAlignment(Qt::AlignRight);
+        if (state_.onTyping)
+            QObject::connect(&edit(), &QLineEdit::textEdited, &edit(), [this](const QString& text) {
+                window().perform([this, text] { state_.onTyping(text); });
+            });
 
         const int characters =
             state_.characters ? state_.characters : std::min(formatOf(state_).characters(), widestBox);
