@@ -1,6 +1,7 @@
 #include "exchange/rules/grade_package.h"
 
 #include "core/rules/absence_totals.h"
+#include "core/rules/tables/field_family.h"
 #include "core/rules/tables/history.h"
 #include "platform/base/files.h"
 
@@ -86,11 +87,6 @@ QString emptyClassMessage(const Record& header)
     return "Error en Materia no hay estudiantes: \nExt.: " + header[pro_mat::cod_ext]
            + "\nMateria: " + header[pro_mat::cod_mat] + "\nParalelo: " + header[pro_mat::paral]
            + "\n\nChequear Carga horaria de Docente";
-}
-
-bool hasColumn(const Table& file, const AnyField& field)
-{
-    return file.field(field.title()) != nullptr;
 }
 
 bool hasTextColumn(const Table& file, const AnyField& field)
@@ -292,9 +288,10 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
             }
             const Record record = grades.find(subject, student);
             if (!record) {
-                tell("hay un error en Materia: " + subject + " " + returned[nom_mat] + "\nEstudiante: " + student
-                         + " " + returned[apellid]
-                         + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su Matricula!!!",
+                tell("hay un error en Materia: " + subject + " " + returned[nom_mat]
+                         + "\nEstudiante: " + student + " " + returned[apellid]
+                         + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su "
+                           "Matricula!!!",
                      Tone::Plain);
                 ++skipped.rows;
                 continue;
@@ -312,8 +309,9 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
 
 QString gradeProofLayout(const Settings& settings, Period period)
 {
-    const QString name = period.isExam() ? QString{"d_nota%1e"}.arg(numberOf(period.quimestre))
-                                         : QString{"d_nota%1%2"}.arg(numberOf(period.quimestre)).arg(period.partial);
+    const QString name = period.isExam()
+                             ? QString{"d_nota%1e"}.arg(numberOf(period.quimestre))
+                             : QString{"d_nota%1%2"}.arg(numberOf(period.quimestre)).arg(period.partial);
     return period.isExam() || settings.isYes(it::comp) ? name : name + 'c';
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/rules/initial_package.h"
 
+#include "core/rules/tables/field_family.h"
 #include "core/rules/tables/grade_records.h"
 
 namespace tavorin {
@@ -50,10 +51,11 @@ void writeInitialClassFiles(Run& run, const Table& header, Period period, const 
         if (!name)
             continue;
         const QString subject = row[pro_mat::cod_mat];
-        const std::vector<Record> students = classStudents(
-            run.folder, run.settings,
-            {.cod_ext = row[pro_mat::cod_ext], .curso = subject.left(2), .paral = row[pro_mat::paral],
-             .withdrawnBySetting = false});
+        const std::vector<Record> students = classStudents(run.folder, run.settings,
+                                                           {.cod_ext = row[pro_mat::cod_ext],
+                                                            .curso = subject.left(2),
+                                                            .paral = row[pro_mat::paral],
+                                                            .withdrawnBySetting = false});
         const Table file = folder.create(*name, fields);
         for (const Record& student : students) {
             const Record record = records.find(subject, student[num_mat]);

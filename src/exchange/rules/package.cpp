@@ -1,5 +1,6 @@
 #include "exchange/rules/package.h"
 
+#include "core/rules/mails.h"
 #include "core/rules/settings.h"
 #include "core/rules/tables/all.h"
 #include "platform/base/files.h"
@@ -16,7 +17,6 @@ QString padded(const QString& text, int width)
 {
     return text.leftJustified(width, u' ', true);
 }
-
 
 } // namespace
 
@@ -78,9 +78,10 @@ std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, 
 {
     using namespace estno;
     Condition where = cod_ext == choice.cod_ext && curso == choice.curso && matri == "S";
-    where = where && (choice.paral.trimmed().isEmpty() && !choice.grupo.trimmed().isEmpty()
-                          ? grupo == choice.grupo
-                          : paral == choice.paral);
+    where =
+        where
+        && (choice.paral.trimmed().isEmpty() && !choice.grupo.trimmed().isEmpty() ? grupo == choice.grupo
+                                                                                  : paral == choice.paral);
     const bool withdrawnIn =
         choice.sexes == Sexes::Todos && choice.withdrawnBySetting && settings[it::reti] == 1;
     if (!withdrawnIn)
@@ -177,8 +178,9 @@ bool backUpAndEmpty(const DriveFolder& drive, std::optional<Period> oldPeriod, c
 {
     const QString folder = drive.path();
     const QStringList names = files::namesIn(folder);
-    const bool hasHeader = std::ranges::any_of(
-        names, [](const QString& name) { return name.compare(prof_tmp::fileName, Qt::CaseInsensitive) == 0; });
+    const bool hasHeader = std::ranges::any_of(names, [](const QString& name) {
+        return name.compare(prof_tmp::fileName, Qt::CaseInsensitive) == 0;
+    });
     if (hasHeader) {
         const QString backup = files::resolve(drive.root, backupFolderName(drive.folder, oldPeriod));
         try {
@@ -195,15 +197,6 @@ bool backUpAndEmpty(const DriveFolder& drive, std::optional<Period> oldPeriod, c
     return true;
 }
 
-void deliver(const QString& staged, const QString& folder, const std::vector<SupportFile>& extra)
-{
-    files::makeFolder(folder);
-    for (const SupportFile& file : extra)
-        files::copy(file.from, files::resolve(folder, file.name));
-    for (const QString& name : files::namesIn(staged))
-        files::copy(files::resolve(staged, name), files::resolve(folder, name));
-}
-
 QString ReturnedPackage::path(const QString& name) const
 {
     return files::resolve(folder, name);
@@ -214,18 +207,19 @@ bool ReturnedPackage::has(const QString& name) const
     return QFileInfo{path(name)}.isFile();
 }
 
-std::optional<QString> sectionAndYearRefusal(const Settings& settings, const ReturnedPackage& package)
+std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, const ReturnedPackage& package)
 {
     const QString path = package.path(settingsCopyName);
     std::optional<MemoryFile> copy;
     try {
         copy = MemoryFile::load(path);
     } catch (const Error&) {
-        return "No se puede leer el archivo " + path;
+        return PackageRefusal{"No se puede leer el archivo " + path, true};
     }
     const auto text = [&](const char* name) {
         const std::optional<Value> value = copy->find(name);
-        return value && value->kind() == Value::Kind::Text ? std::optional{value->as<QString>()} : std::nullopt;
+        return value && value->kind() == Value::Kind::Text ? std::optional{value->as<QString>()}
+                                                           : std::nullopt;
     };
     const std::optional<QString> section = text("it_seccion");
     const std::optional<QString> year = text("it_anolec");
@@ -233,14 +227,16 @@ std::optional<QString> sectionAndYearRefusal(const Settings& settings, const Ret
         return !theirs || theirs->trimmed() != ours.trimmed();
     };
     if (differs(section, settings[it::seccion]) || differs(year, settings[it::anolec]))
-        return "Ojo chequear Sección o Año Lectivo !!!\n" + section.value_or("") + "\n" + year.value_or("");
+        return PackageRefusal{"Ojo chequear Sección o Año Lectivo !!!\n" + section.value_or("") + "\n"
+                              + year.value_or("")};
     return std::nullopt;
 }
 
 std::optional<QString> UnpackedZip::refusal(const QString& zipPath)
 {
     if (zipPath.contains(u' '))
-        return "NO debe contener espacios la carpeta\nque contiene el archivo ZIP\no el archivo ZIP\n" + zipPath;
+        return "NO debe contener espacios la carpeta\nque contiene el archivo ZIP\no el archivo ZIP\n"
+               + zipPath;
     if (zipPath.trimmed().isEmpty() || !QFileInfo{zipPath}.isFile())
         return missingArchive().text;
     return std::nullopt;

@@ -47,9 +47,9 @@ struct ClassChoice {
     QString cod_ext;
     QString curso;
     QString paral;
-    QString grupo;                   // with a blank parallel: the group's students, of every parallel
+    QString grupo; // with a blank parallel: the group's students, of every parallel
     Sexes sexes = Sexes::Todos;
-    bool withdrawnBySetting = true;  // with "Todos", `it_reti` 1 brings in the withdrawn; else never
+    bool withdrawnBySetting = true; // with "Todos", `it_reti` 1 brings in the withdrawn; else never
 };
 std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, const ClassChoice& choice);
 
@@ -103,9 +103,6 @@ struct DriveFolder {
 bool backUpAndEmpty(const DriveFolder& drive, std::optional<Period> oldPeriod, const Tell& tell);
 std::optional<Period> oldPackagePeriod(const DriveFolder& drive); // of its header table, if it has one
 
-// Copies every file of `staged` into the folder, each synced, and then the files of `extra`.
-void deliver(const QString& staged, const QString& folder, const std::vector<SupportFile>& extra);
-
 // A package coming back.
 struct ReturnedPackage {
     QString folder;
@@ -114,8 +111,13 @@ struct ReturnedPackage {
     bool has(const QString& name) const;
 };
 
-// The section and the school year of a returned package must be ours. The refusal says what to show.
-std::optional<QString> sectionAndYearRefusal(const Settings& settings, const ReturnedPackage& package);
+// The section and the school year of a returned package must be ours. Its copy of the settings is read
+// apart from ours, and one that names neither is refused too.
+struct PackageRefusal {
+    QString text;
+    bool unreadable = false; // the copy itself
+};
+std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, const ReturnedPackage& package);
 
 // A returned zip, unpacked into a fresh folder of the user's scratch files that goes with this object.
 class UnpackedZip {

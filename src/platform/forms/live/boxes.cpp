@@ -29,7 +29,7 @@ public:
             edit().setAlignment(Qt::AlignRight);
         if (state_.onTyping)
             QObject::connect(&edit(), &QLineEdit::textEdited, &edit(), [this](const QString& text) {
-                window().perform([this, text] { state_.onTyping(text); });
+                Control::window().perform([this, text] { state_.onTyping(text); });
             });
 
         const int characters =
