@@ -5,7 +5,9 @@
 #include "platform/base/temporary_folder.h"
 #include "platform/tables/memory_file.h"
 #include "support/gradebook.h"
+#include "support/mail_server.h"
 #include "support/printed.h"
+#include "support/tools.h"
 
 #include <QJsonArray>
 
@@ -20,14 +22,6 @@ QJsonArray columns(std::initializer_list<std::tuple<const char*, const char*, in
     for (const auto& [name, type, width, decimals, nullable] : list)
         all.append(QJsonArray{name, type, width, decimals, nullable});
     return all;
-}
-
-QStringList namesOf(const QJsonArray& columns)
-{
-    QStringList names;
-    for (const QJsonValue& column : columns)
-        names << column.toArray().first().toString();
-    return names;
 }
 
 // A teacher of two subjects of 8th B1A and of one of the first grade, with a drive E: for the packages.
@@ -136,7 +130,7 @@ TEST_F(GradePackage, APartialGoesToTheDriveAndTheTeachersMarksComeBack)
 
     const QJsonArray classColumns = columnsOf(package("001B1_01A.dbf"));
     ASSERT_EQ(classColumns.size(), 86);
-    EXPECT_EQ(namesOf(classColumns).mid(0, 26),
+    EXPECT_EQ(columnNames(classColumns).mid(0, 26),
               (QStringList{"num_mat", "cod_mat", "nom_mat", "apellid", "nombres", "curso",  "espec",
                            "paral",   "matri",   "n_parc",  "n_subp",  "n_subp2", "nota11", "nota111",
                            "nota112", "nota113", "nota114", "nota115", "disc11",  "d111",   "d112",
@@ -213,6 +207,88 @@ TEST_F(GradePackage, APartialGoesToTheDriveAndTheTeachersMarksComeBack)
     EXPECT_EQ(history.at(0)[historial::fecha], run.now());
     EXPECT_EQ(history.at(0)[historial::inicial], "ADM");
     EXPECT_EQ(run.open(tables::history(first)).recordCount(), 6);
+}
+
+// The teacher's side of a mailed package: he unpacks the zip, fills a class file and packs the folder
+// again under the same name.
+QString teacherAnswers(const QString& received, const QString& classFile, const QJsonObject& rows,
+                       const QString& folder)
+{
+    const QString unpacked = folder + "/G_datos";
+    python("import zipfile\nzipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])", {received, unpacked});
+    teacherFills(unpacked + '/' + classFile, rows);
+    const QString zip = folder + "/G_datos.zip";
+    python(R"(
+import os, zipfile
+with zipfile.ZipFile(sys.argv[2], 'w') as archive:
+    for name in sorted(os.listdir(sys.argv[1])):
+        archive.write(os.path.join(sys.argv[1], name), name)
+)",
+           {unpacked, zip});
+    return zip;
+}
+
+TEST_F(GradePackage, AnExamTravelsByMailAndItsMarksAndRecommendationsComeBackInTheReply)
+{
+    const MailServer server;
+    server.serve(run.configuration);
+    run.account.passw = MailServer::password;
+    anaLanguage.set(mates::recome1, "Repasar la lectura");
+    user.expectForm("nota_carga", [&](Screen& screen) {
+        screen.click("Buscar Docente").type("LIC").click("Exámen");
+        user.expectQuestion("Seguro de enviar Base de Notas por eMail?", Answer::Yes);
+        user.expectMessage("El mensaje se envió con éxito");
+        screen.click(" Enviar Notas eMail");
+    });
+    choose("ACADEMICO", gradesMenu, "Cargar Archivos USB / Email");
+
+    // The user's own account went to the teacher's program, and nothing of it stays behind.
+    EXPECT_FALSE(files::exists(run.scratchFolder + "/G_datos"));
+    EXPECT_FALSE(files::exists(run.scratchFolder + "/G_datos.zip"));
+    const std::vector<ReceivedMail> mails = server.received();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].recipients, QStringList{"rosa@escuela.example"});
+    EXPECT_EQ(mails[0].subject, "TAVORIN Datos 09/12/2026 10:30:00");
+    EXPECT_THAT(
+        mails[0].body.toStdString(),
+        testing::HasSubstr("Enviado por: Marta Secretaria <br />Docente: LIC. ROSA MODELO <br /> <br />"
+                           "TAVORIN G_Notas: <b>1er. Quimestre; Examen</b>"));
+    const QString zip = mails[0].attachments.value("G_datos.zip");
+    ASSERT_FALSE(zip.isEmpty());
+
+    const TemporaryFolder teacher;
+    python("import zipfile\nzipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])",
+           {zip, teacher.path("seen")});
+    const MemoryFile sender = MemoryFile::load(teacher.path("seen/g_memo.mem"));
+    EXPECT_EQ(sender.find("em_pass")->as<QString>(), MailServer::password);
+    EXPECT_EQ(columnNames(columnsOf(teacher.path("seen/001B1_01A.dbf"))),
+              (QStringList{"num_mat", "cod_mat", "nom_mat", "apellid", "nombres", "curso",   "espec",
+                           "paral",   "matri",   "n_parc",  "n_subp",  "n_subp2", "nota1ex", "nota11",
+                           "nota12",  "nota13",  "nota1",   "cod_ext", "cuan",    "recome",  "plande"}));
+
+    const QString reply =
+        teacherAnswers(zip, "001B1_01A.dbf",
+                       QJsonObject{{"2026-0001", QJsonObject{{"nota1ex", "9.5"},
+                                                             {"nota1", "10.05"},
+                                                             {"recome", ""},
+                                                             {"plande", "Lecturas semanales"}}},
+                                   {"2026-0002", QJsonObject{{"nota1ex", "0"}}}},
+                       teacher.path());
+    user.expectForm("nota_descarga_email", [&](Screen& screen) {
+        user.expectForm("nota_descargar", [&](Screen& merge) {
+            EXPECT_EQ(merge.text("Codigo:"), "0000000002");
+            user.expectMessage("hay un error en Materia: B1 01");
+            user.expectMessage("Descargada toda la informacion de");
+            merge.click("Descargar");
+        });
+        screen.fill("Archivo ZIP :", reply).click("Ver Información");
+    });
+    choose("ACADEMICO", gradesMenu, "Recibir Archivos desde Email");
+
+    EXPECT_EQ(held(anaLanguage, {mates::nota1ex, mates::nota1, mates::recome1, mates::plande1}),
+              "9.5 10.05 _ Lecturas semanales");
+    EXPECT_EQ(run.open(tables::history(Period::exam(Quimestre::First))).recordCount(), 6);
+    EXPECT_TRUE(QDir{run.scratchFolder}.entryList({"paquete-*"}, QDir::Dirs).isEmpty());
 }
 
 } // namespace

@@ -69,6 +69,14 @@ result = [{k: ('' if v is None else str(v)) for k, v in row.items() if k != '_nu
         .toArray();
 }
 
+QStringList columnNames(const QJsonArray& columns)
+{
+    QStringList names;
+    for (const QJsonValue& column : columns)
+        names << column.toArray().first().toString();
+    return names;
+}
+
 bool pgdbfReads(const QString& table)
 {
     return outputOf("pgdbf", {table}).contains("CREATE TABLE");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -14,6 +15,7 @@ void teacherFills(const QString& classFile, const QJsonObject& rows);
 // as texts by name.
 QJsonArray columnsOf(const QString& table);
 QJsonArray rowsOf(const QString& table);
+QStringList columnNames(const QJsonArray& columns);
 
 // Whether pgdbf, a second reader, takes the table whole.
 bool pgdbfReads(const QString& table);

@@ -72,7 +72,7 @@ struct Box : Handle<Box, BoxState> {
     // After a changed value was stored, and before `onLeave`.
     Box onChange(Action action) const { return with(&BoxState::onChange, std::move(action)); }
 
-    // At every keystroke, with the text as it stands; nothing is stored until the box is left.
+    // At each keystroke, with the text as it stands; nothing is stored until the box is left.
     Box onTyping(std::function<void(const QString&)> action) const
     {
         return with(&BoxState::onTyping, std::move(action));

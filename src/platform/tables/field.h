@@ -37,7 +37,7 @@ struct AnyField {
     // character stands fixed. A mask of one character holds for the whole width.
     std::string_view mask;
     std::uint64_t key;
-    bool nullable = false; // the file keeps a flag that tells an empty value from a blank one
+    bool nullable = false; // whether the file keeps a flag that tells an empty value from a blank one
 };
 
 template <class T>
