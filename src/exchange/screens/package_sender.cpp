@@ -115,7 +115,7 @@ public:
         const Grid marks = grid(assignments_, columns).visibleRows(10);
         form.show(Column{
             Row{Column{box("Buscar Docente", {search_, TextField{"buscar", 20, "!"}})
-                           .onTyping([this](const QString& text) { lookUp(text); }),
+                           .onTyping([this] { lookUp(search_); }),
                        list},
                 Column{readOut(
                            "Docente", [this] { return teacher()[profesor::nombres]; }, 40),
