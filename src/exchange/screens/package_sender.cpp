@@ -114,8 +114,9 @@ public:
         columns.insert(columns.end(), kind_.columns.begin(), kind_.columns.end());
         const Grid marks = grid(assignments_, columns).visibleRows(10);
         form.show(Column{
-            Row{Column{box("Buscar Docente", {search_, TextField{"buscar", 20, "!"}})
-                           .onTyping([this] { lookUp(search_); }),
+            Row{Column{box("Buscar Docente", {search_, TextField{"buscar", 20, "!"}}).onTyping([this] {
+                           lookUp(search_);
+                       }),
                        list},
                 Column{readOut(
                            "Docente", [this] { return teacher()[profesor::nombres]; }, 40),
