@@ -25,6 +25,7 @@ void addListingEntries(Entries& entries)
     entries[Entry::listados] = listados;
     entries[Entry::lis_mat] = lis_mat;
     entries[Entry::f_lis_rend_p] = afterRestoring(f_lis_rend_p);
+    entries[Entry::f_lis_rend_q] = afterRestoring(f_lis_rend_q);
     entries[Entry::f_lis_rend] = afterRestoring(f_lis_rend);
 
     // Statistics, queries, cards and the spreadsheets of student data.
