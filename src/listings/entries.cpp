@@ -27,6 +27,7 @@ void addListingEntries(Entries& entries)
     entries[Entry::f_lis_rend_p] = afterRestoring(f_lis_rend_p);
     entries[Entry::f_lis_rend_q] = afterRestoring(f_lis_rend_q);
     entries[Entry::f_lis_rend] = afterRestoring(f_lis_rend);
+    entries[Entry::f_lis_comp] = afterRestoring(f_lis_comp);
 
     // Statistics, queries, cards and the spreadsheets of student data.
     addStudentDataEntries(entries);

@@ -25,7 +25,7 @@ struct RebuiltQuimestre {
     Grade mean;     // of the partials
     Grade partials; // their 80 %, 0 while one of them is missing
     Grade exam;
-    Grade examPart; // its 20 %
+    Grade examPart;        // its 20 %
     bool complete = false; // all three partials and the exam
 
     Grade grade() const { return partials + examPart; }

@@ -21,6 +21,14 @@ Item boardClassChooser(BoardClass& chosen, const QStringList& courses, bool toPa
     return Column{coursePicker(picked, courses, captions), Row{course, parallel, stretch}};
 }
 
+Item partialChoice(int& code)
+{
+    const Items options = Choice{code}.numbered(
+        {"1er. Parcial", "2do. Parcial", "3er. Parcial", "1er. Parcial", "2do. Parcial", "3er. Parcial"});
+    return Row{Group{"1er Quimestre", options[0], options[1], options[2]},
+               Group{"2do Quimestre", options[3], options[4], options[5]}};
+}
+
 Box boardTutorBox(Run& run, BoardClass& chosen, const QString& caption)
 {
     return box(caption, {chosen.pro_guia, TextField{"pro_guia", 25}}).wide().onEnter([&run, &chosen] {

@@ -20,6 +20,9 @@ struct BoardClass {
 Item boardClassChooser(BoardClass& chosen, const QStringList& courses, bool toParallel = false,
                        const std::map<QString, QString>& captions = {});
 
+// The six partials, three under each quimestre, by their code from 1 to 6.
+Item partialChoice(int& code);
+
 // "Docente / Tutor :", which looks the class's tutor up whenever it is entered.
 Box boardTutorBox(Run& run, BoardClass& chosen, const QString& caption = "Docente / Tutor :");
 

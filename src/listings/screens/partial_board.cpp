@@ -15,7 +15,7 @@ public:
         Form form{run_.ui, "f_lis_rend_p", "Rendimiento por Parciales"};
         form.show(Column{label("Cuadros de Rendimiento Parciales").title(),
                          boardClassChooser(chosen_, boardCourses()),
-                         Row{periodChoice(), layoutPicker(run_, subjects_, "juntapar"), stretch},
+                         Row{partialChoice(code_), layoutPicker(run_, subjects_, "juntapar"), stretch},
                          boardTutorBox(run_, chosen_),
                          Row{button("Imprimir", [this] { print(); }).primary(), stretch,
                              label("Tamaño Papel A4 297x210").note()},
@@ -23,14 +23,6 @@ public:
     }
 
 private:
-    Item periodChoice()
-    {
-        const Items options = Choice{code_}.numbered(
-            {"1er. Parcial", "2do. Parcial", "3er. Parcial", "1er. Parcial", "2do. Parcial", "3er. Parcial"});
-        return Row{Group{"1er Quimestre", options[0], options[1], options[2]},
-                   Group{"2do Quimestre", options[3], options[4], options[5]}};
-    }
-
     Item exports()
     {
         const auto exportButton = [this](const QString& caption, const QString& hint, PartialSheet sheet) {
