@@ -3,6 +3,7 @@
 #include "core/rules/run.h"
 #include "listings/screens/boards.h"
 #include "listings/screens/class_lists.h"
+#include "listings/screens/makeup_lists.h"
 #include "listings/student_data_entries.h"
 
 namespace tavorin {
@@ -28,6 +29,8 @@ void addListingEntries(Entries& entries)
     entries[Entry::f_lis_rend_q] = afterRestoring(f_lis_rend_q);
     entries[Entry::f_lis_rend] = afterRestoring(f_lis_rend);
     entries[Entry::f_lis_comp] = afterRestoring(f_lis_comp);
+    entries[Entry::lis_suple] = lis_suple;
+    entries[Entry::lis_gracia] = lis_gracia;
 
     // Statistics, queries, cards and the spreadsheets of student data.
     addStudentDataEntries(entries);

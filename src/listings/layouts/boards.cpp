@@ -101,7 +101,7 @@ Layout limitBoard(int subjects)
                  .above = classFacts({{"Especialidad", "{esp_aux}", 2}}),
                  .subjects = subjects,
                  .columns = [](int group) -> Columns { return {gradeColumn("Nota", "n", group, 5)}; },
-                 .below = councilSignatures()};
+                 .below = signatures({rector(), secretary()})};
 }
 
 Layout makeUpBoard(int subjects)
@@ -117,7 +117,7 @@ Layout makeUpBoard(int subjects)
                                                   {"Su", "Supletorio"},
                                                   {"Re", "Remedial"},
                                                   {"G", "Examen de gracia"}}),
-                                councilSignatures()}};
+                                signatures({rector(), secretary()})}};
 }
 
 } // namespace

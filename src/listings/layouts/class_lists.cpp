@@ -253,6 +253,17 @@ Layout lis_mat()
                 .below = Block{space(6), signatures({rector(), secretary()})}};
 }
 
+Layout gracia()
+{
+    return List{
+        .title = "Estudiantes para el examen de gracia",
+        .subtitle = "Año Lectivo {it_anolec}",
+        .groupBy = "curso+paral",
+        .groupHeading = classFacts(),
+        .columns = {rowNumber(), {"Código", estno::num_mat}, studentName(), {"Cédula", estno::cedula, 12}},
+        .below = Block{space(6), signatures({rector(), secretary()})}};
+}
+
 } // namespace
 
 void addClassListLayouts(Layouts& layouts)
@@ -283,6 +294,7 @@ void addClassListLayouts(Layouts& layouts)
     layouts["alu_otro"] = alu_otro;
     layouts["alu_faltas4"] = [] { return secondPart("(C)"); };
     layouts["lis_mat"] = lis_mat;
+    layouts["gracia"] = gracia;
 }
 
 } // namespace tavorin
