@@ -2,6 +2,7 @@
 
 #include "listings/screens/statistics.h"
 #include "listings/screens/student_query.h"
+#include "listings/screens/student_sheets.h"
 
 namespace tavorin {
 
@@ -14,6 +15,7 @@ void addStudentDataEntries(Entries& entries)
     entries[Entry::f_edades] = f_edades;
     entries[Entry::f_ap_re] = f_ap_re;
     entries[Entry::f_cumple] = f_cumple;
+    entries[Entry::envia_excel] = envia_excel;
 }
 
 } // namespace tavorin
