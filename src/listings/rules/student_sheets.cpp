@@ -120,14 +120,14 @@ Cell firstWord(const TextField& field, bool rest)
 QString surnames(const Record& row, NameOrder order)
 {
     const QString text = row[apellid].trimmed();
-    return order == NameOrder::SurnamesCapitalised || order == NameOrder::NamesCapitalised ? capitalised(text)
+    return order == NameOrder::SurnamesCapitalised || order == NameOrder::NamesCapitalised ? capitalisedByBlanks(text)
                                                                                            : text;
 }
 
 QString givenNames(const Record& row, NameOrder order)
 {
     const QString text = row[nombres].trimmed();
-    return order == NameOrder::SurnamesCapitalised || order == NameOrder::NamesCapitalised ? capitalised(text)
+    return order == NameOrder::SurnamesCapitalised || order == NameOrder::NamesCapitalised ? capitalisedByBlanks(text)
                                                                                            : text;
 }
 
@@ -437,7 +437,7 @@ Sheet roll(const Settings& settings, NameOrder order, QDate today)
         const QString given = row[nombres].trimmed();
         const QString joined = namesFirst(order) ? given + " " + surname : surname + " " + given;
         return order == NameOrder::SurnamesCapitalised || order == NameOrder::NamesCapitalised
-                   ? capitalised(joined)
+                   ? capitalisedByBlanks(joined)
                    : joined;
     };
     return {{{"Ext.", asStored(cod_ext)},
@@ -548,7 +548,7 @@ void authoritiesHeader(Workbook& book, bool serBachiller)
 
 } // namespace
 
-QString capitalised(const QString& text)
+QString capitalisedByBlanks(const QString& text)
 {
     QString result = text.toLower();
     bool wordStarts = true;

@@ -54,8 +54,9 @@ std::vector<Record> studentsFor(const Table& students, StudentSheet sheet, const
 Workbook studentWorkbook(const Settings& settings, StudentSheet sheet, const std::vector<Record>& students,
                          const SheetRequest& request);
 
-// "Pérez Luna": each word with a capital and small letters after it.
-QString capitalised(const QString& text);
+// "Pérez Luna": each word between blanks with a capital and small letters after it, so that
+// "MARÍA-JOSÉ" becomes "María-josé", as the lists have always written it.
+QString capitalisedByBlanks(const QString& text);
 
 // The parts of a name by its first three blanks, as the census sheets cut it: the first with its
 // blank, the others trimmed. A name that fills its field is cut at the field's end.
