@@ -1,5 +1,6 @@
 #include "app/layouts.h"
 
+#include "attendance/layouts.h"
 #include "core/layouts.h"
 #include "documents/layouts.h"
 #include "enrolment/layouts.h"
@@ -8,6 +9,7 @@
 #include "listings/layouts.h"
 #include "settings/layouts.h"
 #include "students/layouts.h"
+#include "viewers/layouts.h"
 
 namespace tavorin {
 
@@ -21,6 +23,8 @@ Layouts allLayouts()
     addGradeEntryLayouts(layouts);
     addCalculationLayouts(layouts);
     addDocumentLayouts(layouts);
+    addAttendanceLayouts(layouts);
+    addViewerLayouts(layouts);
     addListingLayouts(layouts);
     return layouts;
 }
