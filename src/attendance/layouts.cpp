@@ -17,7 +17,7 @@ Layout dailyAbsences()
         .title = "Faltas por día",
         .above = facts({{"Estudiante", "{est.apellid} {est.nombres}", 3},
                         {"Código", "{est.num_mat}", 1},
-                        {"Curso", "{niv_()}  {est.paral}", 3}}),
+                        {"Curso", "{niv_(est.curso)}  {est.paral}", 3}}),
         .columns = {rowNumber(),
                     {"Parcial", number("parcial"), 5},
                     {"Código", faltas::cod_mat},

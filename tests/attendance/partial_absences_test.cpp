@@ -1,6 +1,7 @@
 #include "core/rules/absences.h"
 #include "core/rules/tables/all.h"
 #include "platform/forms/look.h"
+#include "support/absences.h"
 #include "support/school.h"
 
 namespace tavorin {
@@ -36,20 +37,10 @@ protected:
     Record anaMaths;
 };
 
-// "4 3 1 =8 0 0 0 =0 | ...": the unjustified and justified counts of each quimestre, with their totals.
+// "4 3 1 =8 0 0 0 =0 | ...": both quimestres.
 QString counts(const Record& record)
 {
-    QStringList quimestres;
-    for (const Quimestre quimestre : {Quimestre::First, Quimestre::Second}) {
-        QStringList held;
-        for (const AbsenceKind kind : {AbsenceKind::Unjustified, AbsenceKind::Justified}) {
-            for (const Period period : partialsOf(quimestre))
-                held << QString::number(record[absenceCounter(period, kind)]);
-            held << "=" + QString::number(record[absenceTotal(quimestre, kind)]);
-        }
-        quimestres << held.join(' ');
-    }
-    return quimestres.join(" | ");
+    return absenceCounters(record, Quimestre::First) + " | " + absenceCounters(record, Quimestre::Second);
 }
 
 TEST_F(PartialAbsences, TheClassGridOpensOnlyItsPartialAndSumsTheTotalOfEachCellLeft)

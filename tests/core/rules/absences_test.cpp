@@ -2,6 +2,8 @@
 #include "core/rules/tables/grade_records.h"
 #include "platform/tables/table.h"
 
+#include "support/absences.h"
+
 #include <gtest/gtest.h>
 
 namespace tavorin {
@@ -26,16 +28,7 @@ protected:
         r.set(mates::unjustified(Quimestre::Second), 70);
     });
 
-    QString counters(Quimestre quimestre) const
-    {
-        QStringList held;
-        for (const AbsenceKind kind : {Unjustified, Justified}) {
-            for (const Period period : partialsOf(quimestre))
-                held << QString::number(record[absenceCounter(period, kind)]);
-            held << "=" + QString::number(record[absenceTotal(quimestre, kind)]);
-        }
-        return held.join(' ');
-    }
+    QString counters(Quimestre quimestre) const { return absenceCounters(record, quimestre); }
 };
 
 TEST_F(AbsenceCounters, AGridCellSumsOnlyTheTotalOfItsOwnKindAndQuimestre)
