@@ -1,5 +1,7 @@
 #include "listings/entries.h"
 
+#include "listings/student_data_entries.h"
+
 namespace tavorin {
 
 void addListingEntries(Entries& entries)
@@ -7,7 +9,7 @@ void addListingEntries(Entries& entries)
     // Class lists and class boards.
 
     // Statistics, queries, cards and the spreadsheets of student data.
-    static_cast<void>(entries);
+    addStudentDataEntries(entries);
 }
 
 } // namespace tavorin

@@ -1,5 +1,7 @@
 #include "listings/layouts.h"
 
+#include "listings/layouts/statistics.h"
+
 namespace tavorin {
 
 void addListingLayouts(Layouts& layouts)
@@ -7,7 +9,7 @@ void addListingLayouts(Layouts& layouts)
     // Class lists and class boards.
 
     // Statistics, queries, cards and the spreadsheets of student data.
-    static_cast<void>(layouts);
+    addStatisticsLayouts(layouts);
 }
 
 } // namespace tavorin
