@@ -4,6 +4,7 @@
 #include "documents/entries.h"
 #include "enrolment/entries.h"
 #include "enrolment/screens/student_sheet.h"
+#include "exchange/entries.h"
 #include "grades/calculations/entries.h"
 #include "grades/entry/entries.h"
 #include "listings/entries.h"
@@ -27,6 +28,7 @@ Entries allEntries()
     addAttendanceEntries(entries);
     addViewerEntries(entries);
     addListingEntries(entries);
+    addExchangeEntries(entries);
     addMaintenanceEntries(entries);
     return entries;
 }

@@ -4,6 +4,7 @@
 #include "core/layouts.h"
 #include "documents/layouts.h"
 #include "enrolment/layouts.h"
+#include "exchange/layouts.h"
 #include "grades/calculations/layouts.h"
 #include "grades/entry/layouts.h"
 #include "listings/layouts.h"
@@ -26,6 +27,7 @@ Layouts allLayouts()
     addAttendanceLayouts(layouts);
     addViewerLayouts(layouts);
     addListingLayouts(layouts);
+    addExchangeLayouts(layouts);
     return layouts;
 }
 

@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"LISTADOS", "Libreta Inicial - 1º grado", "", "f_libreta_i"},
         Visit{"LISTADOS", "MINISTERIO", "Promoción / Hoja / Registro", "certificado"},
         Visit{"LISTADOS", "Libro de Matricula / Certificados", "", "cer_mat"},
+        Visit{"LISTADOS", "Para Secretaria", "", "listados"},
+        Visit{"LISTADOS", "Resumen final", "", "f_lis_rend"},
         Visit{"ACADEMICO", "Ingreso de Faltas", "por Materia, por Parcial", "falta_p", "Continuar", "fal_1p"},
         Visit{"ACADEMICO", "Ingreso de Faltas", "por Estudiante", "falta_est", "Modificar Faltas",
               "falta_estud"},
