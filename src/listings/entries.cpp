@@ -1,6 +1,7 @@
 #include "listings/entries.h"
 
 #include "core/rules/run.h"
+#include "listings/screens/averages.h"
 #include "listings/screens/boards.h"
 #include "listings/screens/class_lists.h"
 #include "listings/screens/makeup_lists.h"
@@ -29,6 +30,7 @@ void addListingEntries(Entries& entries)
     entries[Entry::f_lis_rend_q] = afterRestoring(f_lis_rend_q);
     entries[Entry::f_lis_rend] = afterRestoring(f_lis_rend);
     entries[Entry::f_lis_comp] = afterRestoring(f_lis_comp);
+    entries[Entry::lis_promedios] = lis_promedios;
     entries[Entry::lis_suple] = lis_suple;
     entries[Entry::lis_gracia] = lis_gracia;
 
