@@ -31,6 +31,7 @@ void addListingEntries(Entries& entries)
     entries[Entry::f_lis_rend] = afterRestoring(f_lis_rend);
     entries[Entry::f_lis_comp] = afterRestoring(f_lis_comp);
     entries[Entry::lis_promedios] = lis_promedios;
+    entries[Entry::f_lis_mayor] = afterRestoring(f_lis_mayor);
     entries[Entry::lis_suple] = lis_suple;
     entries[Entry::lis_gracia] = lis_gracia;
 

@@ -100,7 +100,13 @@ Layout limitBoard(int subjects)
                  .subtitle = "{trime}",
                  .above = classFacts({{"Especialidad", "{esp_aux}", 2}}),
                  .subjects = subjects,
-                 .columns = [](int group) -> Columns { return {gradeColumn("Nota", "n", group, 5)}; },
+                 // A grade that passed shows even when it is 0, which means that it is missing.
+                 .columns = [](int group) -> Columns {
+                     const QString grade = inGroup("n", group);
+                     const QString failing =
+                         QString{"(%1) > 0 and (%1) < %2"}.arg(grade, passMark.decimal().toString());
+                     return {{"Nota", number(grade, 2).when(inGroup("s", group)).redWhen(failing), 5}};
+                 },
                  .below = signatures({rector(), secretary()})};
 }
 
