@@ -296,8 +296,8 @@ private:
     QString captionLead_ = "Libretas desde 2do grado a 3ro de Bachillerato: ";
     QString campusName_ = run_.campus.nom_ext;
     QString cod_ext_au1_ = run_.campus.cod_ext;
-    QString& cu_aux_ = run_.cu_aux; // the class stays chosen for the next entries
-    QString& pa_aux_ = run_.pa_aux;
+    QString& cu_aux_ = run_.context.cu_aux; // the class stays chosen for the next entries
+    QString& pa_aux_ = run_.context.pa_aux;
     QString pro_guia_;
     QString nivel_aux_;
 

@@ -16,17 +16,7 @@ constexpr int markCharacters = 6;
 
 GridColumn markColumn(const QString& heading, const GradeField& field, CellLeft left)
 {
-    auto changed = std::make_shared<bool>(false);
-    return column(heading, field)
-        .editable()
-        .blankZero()
-        .width(markCharacters)
-        .onChange([changed](const Record&) { *changed = true; })
-        .onLeave([changed, left = std::move(left)](const Record& record) {
-            if (left)
-                left(record, std::exchange(*changed, false));
-            *changed = false;
-        });
+    return column(heading, field).editable().blankZero().width(markCharacters).onLeave(std::move(left));
 }
 
 GridColumn shownMark(const QString& heading, const GradeField& field)
