@@ -72,14 +72,16 @@ void copia_foto(Run& run)
     const Box parallel = box("Paralelo:", {run.context.pa_aux, TextField{"pa_aux", 1, "!"}});
     const Choice course = Choice{run.context.cu_aux}.onChoose(parallel.focusing());
     const auto sheet = [&] {
-        if (showWorkbook(run, idCardSheet(run, run.context.cu_aux.trimmed(), run.context.pa_aux.trimmed()), "carnet"))
+        if (showWorkbook(run, idCardSheet(run, run.context.cu_aux.trimmed(), run.context.pa_aux.trimmed()),
+                         "carnet"))
             form.close();
     };
-    form.show(Column{Row{box("Grado/Curso:", {run.context.cu_aux, TextField{"cu_aux", 2, "!9"}}), parallel, stretch},
-                     coursePicker(course, photoCourses, {{"P3", "3er. (P3)"}}),
-                     Row{box("Unidad USB:", {desti, driveLetter}), stretch},
-                     Row{button("Cargar", [&] { copyToDrive(run, desti); }).primary(),
-                         button("Enviar Foto a Excel", sheet), stretch, closeButton()}});
+    form.show(Column{
+        Row{box("Grado/Curso:", {run.context.cu_aux, TextField{"cu_aux", 2, "!9"}}), parallel, stretch},
+        coursePicker(course, photoCourses, {{"P3", "3er. (P3)"}}),
+        Row{box("Unidad USB:", {desti, driveLetter}), stretch},
+        Row{button("Cargar", [&] { copyToDrive(run, desti); }).primary(),
+            button("Enviar Foto a Excel", sheet), stretch, closeButton()}});
 }
 
 void acceso(Run& run)
