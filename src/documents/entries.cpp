@@ -19,6 +19,7 @@ void addDocumentEntries(Entries& entries)
     entries[Entry::lis_fin_pd] = lis_fin_pd;
     entries[Entry::actas] = actas;
     entries[Entry::acta_nom] = acta_nom;
+    entries[Entry::sexto_aptos] = sexto_aptos;
 }
 
 } // namespace tavorin

@@ -280,3 +280,53 @@ TEST_F(GraduationRecords, OwnRightsAreMarkedInTheirList)
 
 } // namespace
 } // namespace tavorin
+
+namespace tavorin {
+namespace {
+
+class Eligibility : public Gradebook {};
+
+TEST_F(Eligibility, TheApprovedWithEveryAverageAndAProjectArePrinted)
+{
+    using namespace estno;
+    FieldValues years{{ap_re, "A"}};
+    for (int year = 1; year <= 5; ++year)
+        years.push_back({nota(year), 8_grade});
+    addStudent("ANDRADE", "ANA", "D3B", years + FieldValues{{nota7, 8.5_grade}}); // no field of action
+    addStudent("BRAVO", "LUIS", "D3B",
+               years + FieldValues{{nota7, 8.5_grade}, {nota8, 9_grade}}); // both instead
+    addStudent("CANO", "EVA", "D3B", years + FieldValues{{nota6, 9_grade}, {fec_gra, QDate{2027, 7, 15}}});
+    addStudent("DÍAZ", "IVO", "D3B", years + FieldValues{{nota6, 9_grade}});
+    addStudent("ESPÍN", "RAÚL", "D3B", years + FieldValues{{nota6, 9_grade}, {ap_re, "I"}});
+    addStudent("FLORES", "ROSA", "D3C", years + FieldValues{{nota6, 9_grade}});
+    addLayouts(run, {"sexto_ap_e*"});
+
+    user.expectForm("sexto_aptos", [&](Screen& screen) {
+        screen.fill("Paralelo:", "B");
+        user.expectForm("sexto_aptos1", [&](Screen& list) {
+            EXPECT_EQ(list.rows(), 5);
+            EXPECT_FALSE(list.has("fec_aux"));
+            const Printed all = expectPrint(user, "sexto_ap_e");
+            list.click("Imprimir Aptos");
+            EXPECT_TRUE(all.shows({"BRAVO LUIS", "CANO EVA", "DÍAZ IVO", "Total de estudiantes aptos: 3"}));
+            EXPECT_FALSE(all.has("ANDRADE"));
+            EXPECT_EQ(list.rows(), 4);
+
+            list.click("Solo con fecha :").type("15/07/2027\t").click("Forma 2");
+            const Printed dated = expectPrint(user, "sexto_ap_e1");
+            list.click("Imprimir Aptos");
+            EXPECT_TRUE(dated.shows({"CANO EVA", "Total de estudiantes aptos: 1"}));
+
+            list.click("Sin fecha");
+            const Printed undated = expectPrint(user, "sexto_ap_e1");
+            list.click("Imprimir Aptos");
+            EXPECT_TRUE(undated.shows({"DÍAZ IVO", "Total de estudiantes aptos: 1"}));
+            list.click("Salir");
+        });
+        screen.click("Procesar");
+    });
+    choose("LISTADOS", "Aptos presentarse a E.Grado");
+}
+
+} // namespace
+} // namespace tavorin

@@ -263,6 +263,33 @@ Layout graduatesRoll(bool ownForm)
                   note("Elaborado por: {ini_aux}")}};
 }
 
+// Those who may sit the written exams: with their marks, or with a place to sign.
+Layout eligibleStudents(bool withSignature)
+{
+    const auto mark = [](const char* heading, const char* field) {
+        return TableColumn{heading, grade(field), 5};
+    };
+    Columns columns{rowNumber(), {"Código", num_mat}, studentName(40)};
+    if (withSignature)
+        columns = columns + Columns{{"Cédula", cedula, 12}, {"Firma", {}, 24}};
+    else
+        columns = columns
+                  + Columns{spanning("Promedios",
+                                     {mark("8.º", "nota1"), mark("9.º", "nota2"), mark("10.º", "nota3"),
+                                      mark("1.º", "nota4"), mark("2.º", "nota5")}),
+                            spanning("Grado", {mark("Inv./Pr.", "nota6"), mark("Alfab.", "nota7"),
+                                               mark("Campo", "nota8")}),
+                            {"Fecha de grado", fec_gra, 10}};
+    return List{.title = "Estudiantes aptos para los exámenes escritos de grado",
+                .subtitle = "Aprobados en el tercer curso, con los promedios de 8.º a 2.º de bachillerato",
+                .groupBy = "curso + paral",
+                .groupHeading = classFacts(),
+                .columns = columns,
+                .rowHeight = withSignature ? 9.0 : 0.0,
+                .counted = "Total de estudiantes aptos",
+                .below = {space(8), signatures({rector(), secretary()})}};
+}
+
 } // namespace
 
 void addGraduationLayouts(Layouts& layouts)
@@ -279,6 +306,8 @@ void addGraduationLayouts(Layouts& layouts)
     layouts["acta_resum1"] = [] { return graduationSummary(false); };
     layouts["nom_grad"] = [] { return graduatesRoll(false); };
     layouts["nom_gradc"] = [] { return graduatesRoll(true); };
+    layouts["sexto_ap_e"] = [] { return eligibleStudents(false); };
+    layouts["sexto_ap_e1"] = [] { return eligibleStudents(true); };
 }
 
 } // namespace tavorin
