@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"ACADEMICO", "Promedios Anteriores", "", "f_p_an2", "Año y Notas de 2do. a 7mo.", "f_p_an5"},
         Visit{"LISTADOS", "MINISTERIO", "Graduado Propios Derechos", "lis_fin_pd"},
         Visit{"LISTADOS", "Mejores Promedios", "", "mej_pro"},
-        Visit{"LISTADOS", "Aptos presentarse a E.Grado", "", "sexto_aptos", "Procesar", "sexto_aptos1"}));
+        Visit{"LISTADOS", "Aptos presentarse a E.Grado", "", "sexto_aptos", "Procesar", "sexto_aptos1"},
+        Visit{"LISTADOS", "Para Secretaria", "", "listados"},
+        Visit{"LISTADOS", "Resumen final", "", "f_lis_rend"}));
 
 // The full sheet of a student, reached from the browser: its boxes and lists refer to each other.
 TEST_F(OpenTables, TheStudentSheetLeavesNoTableOpen)
