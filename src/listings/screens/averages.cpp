@@ -2,6 +2,7 @@
 
 #include "core/rules/class_lists.h"
 #include "core/rules/tables/students.h"
+#include "core/screens/period_choice.h"
 #include "core/screens/spreadsheets.h"
 #include "listings/rules/averages_board.h"
 #include "listings/screens/board_controls.h"
@@ -26,22 +27,14 @@ public:
     }
 
 private:
-    Item periodChoice()
+    // The whole quimestre stands where the exam would, as the fourth option of each.
+    Items periodChoice()
     {
-        const Choice choice{code_};
-        const auto group = [&](Quimestre quimestre) {
-            const int base = 4 * (numberOf(quimestre) - 1);
-            return Group{quimestreCaption(quimestre), choice.option(quimestreCaption(quimestre), base + 1),
-                         choice.option("1er. Parcial", base + 2), choice.option("2do. Parcial", base + 3),
-                         choice.option("3er. Parcial", base + 4)};
-        };
-        return Row{group(Quimestre::First), group(Quimestre::Second)};
+        return periodButtons(
+            period_, {.quimestreFirst = quimestreCaption, .frame = [](Quimestre) { return QString{}; }});
     }
 
-    AveragesPeriod period() const
-    {
-        return {code_ <= 4 ? Quimestre::First : Quimestre::Second, (code_ - 1) % 4};
-    }
+    AveragesPeriod period() const { return {period_.quimestre, period_.isExam() ? 0 : period_.partial}; }
 
     Item bandEditor()
     {
@@ -77,7 +70,7 @@ private:
     Run& run_;
     BoardClass chosen_;
     PerformanceBands bands_;
-    int code_ = 1;
+    Period period_ = Period::exam(Quimestre::First);
 };
 
 } // namespace

@@ -18,7 +18,7 @@ public:
             label("Comportamiento por Materia").title(),
             boardClassChooser(chosen_, boardCourses("P1"), false, {{"P1", "1ro. (P1)"}}),
             boardTutorBox(run_, chosen_),
-            Row{partialChoice(code_), layoutPicker(run_, subjects_, "comp"), stretch},
+            Row{partialChoice(period_), layoutPicker(run_, subjects_, "comp"), stretch},
             Row{button(" Imprimir", [this] { print(); }).primary(),
                 button("Enviar a Excel Comportamiento", [this] { toSheet(BehaviourSheet::Partial); }),
                 button("Enviar a Excel 3 Parciales de Comp", [this] { toSheet(BehaviourSheet::Quimestre); }),
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    Period period() const { return Period::fromCode(code_); }
+    Period period() const { return period_; }
 
     void print()
     {
@@ -43,11 +43,10 @@ private:
         const auto ownLetter = [&](const QString& num_mat) {
             return students.find({num_mat})[estno::behaviour(period())];
         };
-        boardPrint(run_, "comp", *board, behaviourBoardTable(*board, period(), ownLetter))
-            .with("trime", partialBoardTitle(period()))
-            .with("pro_guia", chosen_.pro_guia)
-            .with("cu_aux", chosen_.cu_aux)
-            .with("pa_aux", chosen_.pa_aux)
+        boardPrint(run_, "comp", *board, behaviourBoardTable(*board, period(), ownLetter),
+                   {.context = chosen_.context(),
+                    .trime = partialBoardTitle(period()),
+                    .pro_guia = chosen_.pro_guia})
             .print();
     }
 
@@ -60,7 +59,7 @@ private:
 
     Run& run_;
     BoardClass chosen_;
-    int code_ = 1;
+    Period period_;
     int subjects_ = 6;
 };
 

@@ -43,12 +43,11 @@ private:
         for (const QString& line : missingRecords(*board))
             run_.printLine(line);
         run_.printLine(QString::number(board->count()));
-        boardPrint(run_, "menor", *board, limitBoardTable(*board, choice_))
-            .with("trime", choice_.title())
-            .with("menor_a", choice_.limit)
-            .with("donde2", choice_.direction)
-            .with("cu_aux", chosen_.cu_aux)
-            .with("pa_aux", chosen_.pa_aux)
+        boardPrint(run_, "menor", *board, limitBoardTable(*board, choice_),
+                   {.context = chosen_.context(),
+                    .trime = choice_.title(),
+                    .menor_a = choice_.limit,
+                    .donde2 = choice_.direction})
             .print();
     }
 

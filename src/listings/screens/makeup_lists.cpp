@@ -64,10 +64,8 @@ private:
         if (!found)
             return;
         subjects_ = std::clamp(found->count(), 6, 18);
-        boardPrint(run_, "suple", *found, makeUpBoardTable(*found, list, variant))
-            .with("titulo", titleOf(list))
-            .with("cu_aux", chosen_.cu_aux)
-            .with("pa_aux", chosen_.pa_aux)
+        boardPrint(run_, "suple", *found, makeUpBoardTable(*found, list, variant),
+                   {.context = chosen_.context(), .titulo = titleOf(list)})
             .print();
     }
 

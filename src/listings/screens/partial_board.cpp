@@ -15,7 +15,7 @@ public:
         Form form{run_.ui, "f_lis_rend_p", "Rendimiento por Parciales"};
         form.show(Column{label("Cuadros de Rendimiento Parciales").title(),
                          boardClassChooser(chosen_, boardCourses()),
-                         Row{partialChoice(code_), layoutPicker(run_, subjects_, "juntapar"), stretch},
+                         Row{partialChoice(period_), layoutPicker(run_, subjects_, "juntapar"), stretch},
                          boardTutorBox(run_, chosen_),
                          Row{button("Imprimir", [this] { print(); }).primary(), stretch,
                              label("Tamaño Papel A4 297x210").note()},
@@ -40,7 +40,7 @@ private:
                       label("sum_tot = suma").note(), label("valor = truncar(valor1/5,2)").note()};
     }
 
-    Period period() const { return Period::fromCode(code_); }
+    Period period() const { return period_; }
 
     void print()
     {
@@ -48,11 +48,10 @@ private:
             boardOrMessage(run_, partialBoard(run_, chosen_.cu_aux, chosen_.pa_aux), stopsThePrint(run_.ui));
         if (!board)
             return;
-        boardPrint(run_, "juntapar", *board, partialBoardTable(*board, period()))
-            .with("trime", partialBoardTitle(period()))
-            .with("pro_guia", chosen_.pro_guia)
-            .with("cu_aux", chosen_.cu_aux)
-            .with("pa_aux", chosen_.pa_aux)
+        boardPrint(run_, "juntapar", *board, partialBoardTable(*board, period()),
+                   {.context = chosen_.context(),
+                    .trime = partialBoardTitle(period()),
+                    .pro_guia = chosen_.pro_guia})
             .print();
     }
 
@@ -66,7 +65,7 @@ private:
 
     Run& run_;
     BoardClass chosen_;
-    int code_ = 1;
+    Period period_;
     int subjects_ = 6;
 };
 

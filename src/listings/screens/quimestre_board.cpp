@@ -66,11 +66,8 @@ private:
         if (!board)
             return;
         run_.printLine(QString::number(board->count()));
-        boardPrint(run_, "juntaqui", *board, quimestreBoardTable(*board, choice()))
-            .with("trime", choice().title())
-            .with("pro_guia", chosen_.pro_guia)
-            .with("cu_aux", chosen_.cu_aux)
-            .with("pa_aux", chosen_.pa_aux)
+        boardPrint(run_, "juntaqui", *board, quimestreBoardTable(*board, choice()),
+                   {.context = chosen_.context(), .trime = choice().title(), .pro_guia = chosen_.pro_guia})
             .print();
     }
 
