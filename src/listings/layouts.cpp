@@ -2,6 +2,7 @@
 
 #include "listings/layouts/boards.h"
 #include "listings/layouts/class_lists.h"
+#include "listings/layouts/id_cards.h"
 #include "listings/layouts/statistics.h"
 
 namespace tavorin {
@@ -14,6 +15,7 @@ void addListingLayouts(Layouts& layouts)
 
     // Statistics, queries, cards and the spreadsheets of student data.
     addStatisticsLayouts(layouts);
+    addIdCardLayouts(layouts);
 }
 
 } // namespace tavorin
