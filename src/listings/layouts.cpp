@@ -4,6 +4,7 @@
 #include "listings/layouts/class_lists.h"
 #include "listings/layouts/id_cards.h"
 #include "listings/layouts/statistics.h"
+#include "listings/layouts/student_lists.h"
 
 namespace tavorin {
 
@@ -16,6 +17,7 @@ void addListingLayouts(Layouts& layouts)
     // Statistics, queries, cards and the spreadsheets of student data.
     addStatisticsLayouts(layouts);
     addIdCardLayouts(layouts);
+    addStudentListLayouts(layouts);
 }
 
 } // namespace tavorin

@@ -2,6 +2,7 @@
 
 #include "listings/screens/id_cards.h"
 #include "listings/screens/statistics.h"
+#include "listings/screens/student_lists.h"
 #include "listings/screens/student_query.h"
 #include "listings/screens/student_sheets.h"
 
@@ -19,6 +20,7 @@ void addStudentDataEntries(Entries& entries)
     entries[Entry::envia_excel] = envia_excel;
     entries[Entry::carne] = carne;
     entries[Entry::arch_m] = arch_m;
+    entries[Entry::l_represe] = l_represe;
 }
 
 } // namespace tavorin
