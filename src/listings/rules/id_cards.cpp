@@ -41,7 +41,7 @@ Table copyOf(const Table& students)
             for (int year = 1; year <= 5; ++year)
                 sum = sum + student[nota(year)].decimal();
             row.set(nota6, sum);
-            row.set(apr_rep, resultText(student[ap_re]));
+            row.set(apr_rep, resultText(student[ap_re].text()));
         });
     }
     return copy;
