@@ -24,6 +24,7 @@ struct GridColumnState {
     Predicate editable;
     std::function<bool(const Record&)> typedOn;
     Predicate lockedWhile;
+    Predicate tintedWhile;
     Predicate bold;
     std::function<bool(const Record&, const Value&)> accepts;
     RecordAction onEnter;
@@ -64,6 +65,11 @@ public:
     }
     GridColumn shown(bool yes) const { return with(&State::shown, yes); }
     GridColumn tinted(bool yes = true) const { return with(&State::tinted, yes); }
+    // Tinted while the condition holds, such as while a tick box opens the column.
+    GridColumn tintedWhile(Predicate condition) const
+    {
+        return with(&State::tintedWhile, std::move(condition));
+    }
     GridColumn blankZero() const { return with(&State::blankZero, true); }
     GridColumn width(int characters) const { return with(&State::characters, characters); }
     GridColumn mask(QString mask) const { return with(&State::mask, std::move(mask)); }
