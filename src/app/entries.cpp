@@ -5,6 +5,7 @@
 #include "enrolment/screens/student_sheet.h"
 #include "grades/calculations/entries.h"
 #include "grades/entry/entries.h"
+#include "listings/entries.h"
 #include "maintenance/entries.h"
 #include "settings/entries.h"
 #include "students/entries.h"
@@ -21,6 +22,7 @@ Entries allEntries()
     addGradeEntryEntries(entries);
     addCalculationEntries(entries);
     addDocumentEntries(entries);
+    addListingEntries(entries);
     addMaintenanceEntries(entries);
     return entries;
 }

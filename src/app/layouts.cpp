@@ -5,6 +5,7 @@
 #include "enrolment/layouts.h"
 #include "grades/calculations/layouts.h"
 #include "grades/entry/layouts.h"
+#include "listings/layouts.h"
 #include "settings/layouts.h"
 #include "students/layouts.h"
 
@@ -20,6 +21,7 @@ Layouts allLayouts()
     addGradeEntryLayouts(layouts);
     addCalculationLayouts(layouts);
     addDocumentLayouts(layouts);
+    addListingLayouts(layouts);
     return layouts;
 }
 

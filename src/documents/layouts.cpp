@@ -1,6 +1,7 @@
 #include "documents/layouts.h"
 
 #include "documents/layouts/certificates.h"
+#include "documents/layouts/graduation.h"
 #include "documents/layouts/report_cards.h"
 
 namespace tavorin {
@@ -12,6 +13,7 @@ void addDocumentLayouts(Layouts& layouts)
     addYearEndLayouts(layouts);
     addEnrolmentCertificateLayouts(layouts);
     addInitialCertificateLayouts(layouts);
+    addGraduationLayouts(layouts);
 }
 
 } // namespace tavorin

@@ -130,6 +130,44 @@ TEST(Procedures, ShowOnlyAPhotoOfTheRightSize)
         EXPECT_EQ(foto_(school.run.folder, code), "iconos/none.JPG") << code;
 }
 
+// Rounded to ten decimals, then cut: eleven places a hair below a cent reach it, ten do not, and a
+// number that came as a double cuts as the same number written out does.
+TEST(Procedures, TruncarCutsTheDecimalValue)
+{
+    struct Case {
+        const char* text;
+        int decimals;
+        const char* cut;
+    };
+    for (const auto& [text, decimals, cut] : std::initializer_list<Case>{
+             {"8.34999999999", 2, "8.35"},
+             {"8.3499999999", 2, "8.34"},
+             {"-8.34999999999", 2, "-8.35"},
+             {"-8.3499999999", 2, "-8.34"},
+             {"6.99999999995", 2, "7.00"},
+             {"6.99999999994", 2, "6.99"},
+             {"9.99999999999", 0, "10"},
+             {"9.9999999999", 0, "9"},
+             {"8.2", 2, "8.20"},
+             {"8.349", 2, "8.34"},
+             {"-7.659", 2, "-7.65"},
+             {"9.99", 0, "9"},
+         }) {
+        const Decimal number = Decimal::parse(text).value();
+        const Decimal throughDouble = Decimal::fromDouble(std::stod(text)).value();
+        EXPECT_EQ(Truncar(number, decimals).toString(decimals), cut) << text;
+        EXPECT_EQ(Truncar(throughDouble, decimals).toString(decimals), cut) << text << " as a double";
+    }
+    // Means of grades, as exact decimals and as the doubles that another program computes.
+    volatile double a = 7.65, b = 8.30, c = 9.10, d = 0.1, e = 0.7;
+    EXPECT_EQ(Truncar((7.65_dec + 8.30_dec + 9.10_dec) / 3, 2), 8.35_dec);
+    EXPECT_EQ(Truncar(Decimal::fromDouble((a + b + c) / 3).value(), 2), 8.35_dec);
+    EXPECT_EQ(Truncar(Decimal{25} / 3, 2), 8.33_dec);
+    EXPECT_EQ(Truncar(Decimal{2} / 3 * 3, 2), 2);
+    EXPECT_EQ(Truncar(Decimal::fromDouble((d + e) * 10).value(), 0), 8);
+    EXPECT_EQ(Truncar((7_dec + 7_dec + 6.99_dec) / 3, 2), 6.99_dec);
+}
+
 TEST(Procedures, ServeLayouts)
 {
     School school;

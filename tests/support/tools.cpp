@@ -26,4 +26,14 @@ QJsonValue python(const QString& script, const QStringList& arguments)
     return QJsonDocument::fromJson(printed).array().first();
 }
 
+QJsonValue pythonWithForeignTables(const QString& script, const QStringList& arguments)
+{
+    return python(
+        "sys.path.insert(0, "
+            + QJsonDocument{QJsonArray{qEnvironmentVariable("TAVORIN_SOURCES") + "/tests/support"}}.toJson(
+                QJsonDocument::Compact)
+            + "[0])\nimport foreign_table as foreign, datetime\n" + script,
+        arguments);
+}
+
 } // namespace tavorin

@@ -11,4 +11,8 @@ QByteArray outputOf(const QString& program, const QStringList& arguments);
 // Runs a Python script, with `sys` and `json` imported, and gives what it left in `result`.
 QJsonValue python(const QString& script, const QStringList& arguments = {});
 
+// The same, with `foreign` and `datetime` imported: foreign.write() makes a table as another program
+// would, straight from the file format (tests/support/foreign_table.py).
+QJsonValue pythonWithForeignTables(const QString& script, const QStringList& arguments = {});
+
 } // namespace tavorin

@@ -139,4 +139,58 @@ Cards::operator Layout() const
     return layout;
 }
 
+TableColumn tally(Text heading, const QString& when, double characters)
+{
+    const Text counted = number(when.isEmpty() ? "count()" : "count(" + when + ")").blankWhenZero();
+    return TableColumn{std::move(heading), counted, characters}.total(counted);
+}
+
+Tally::operator Layout() const
+{
+    Draft draft{{.page = {.landscape = landscape, .margins = {14, 11, 12, 9}}}, look};
+    Layout& layout = draft.layout;
+    layout.pageHeader = draft.band({letterhead(), titles(title, subtitle), headingRow(columns)});
+    layout.pageFooter = draft.band(pageFoot());
+    for (std::size_t level = 0; level < groups.size(); ++level) {
+        const bool lines = level + 1 == groups.size();
+        const Text& label = groups[level].subtotalLabel;
+        layout.groups.push_back({.expression = groups[level].expression,
+                                 .footer = draft.band(lines           ? valueRow(columns)
+                                                      : label.empty() ? Block{}
+                                                                      : totalRow(columns, label))});
+    }
+    layout.summary = draft.band({totalRow(columns, totalLabel), space(4), below});
+    return layout;
+}
+
+CrossTally::operator Layout() const
+{
+    Columns heads{{lineHeading, {}, lineCharacters}};
+    for (const CrossLine& column : columns)
+        heads.emplace_back(column.label, Text{}, 5);
+    const auto both = [](const QString& a, const QString& b) {
+        if (a.isEmpty() || b.isEmpty())
+            return a.isEmpty() ? b : a;
+        return "(" + a + ") and (" + b + ")";
+    };
+    std::vector<std::vector<Text>> table;
+    for (const CrossLine& line : lines) {
+        std::vector<Text> cells{line.label};
+        for (const CrossLine& column : columns)
+            cells.push_back(tally({}, both(line.when, column.when)).value);
+        table.push_back(cells);
+    }
+    std::vector<Text> totals{totalLabel.bold()};
+    for (const CrossLine& column : columns)
+        totals.push_back(tally({}, column.when).value.bold());
+    table.push_back(totals);
+
+    Draft draft{{.page = {.landscape = landscape, .margins = {14, 11, 12, 9}}}, look};
+    Layout& layout = draft.layout;
+    layout.pageHeader = draft.band({letterhead(), titles(title, subtitle)});
+    layout.pageFooter = draft.band(pageFoot());
+    layout.summary = draft.band({fixedTable(heads, table), space(4), below});
+    return layout;
+}
+
 } // namespace tavorin::paper

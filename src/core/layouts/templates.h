@@ -95,4 +95,50 @@ struct Cards {
     operator Layout() const;
 };
 
+// Counts in a ruled table, for statistics. The rows come sorted by the groups, outermost first: the
+// innermost gives a line for each of its groups, every other one a line of subtotals at its end, and
+// the foot has the totals of the whole. Columns made by `tally` count; the others name the line.
+struct TallyGroup {
+    QString expression;
+    Text subtotalLabel; // without one, the group has no line of its own
+};
+
+struct Tally {
+    Text title;
+    Text subtitle;
+    bool landscape = false;
+    Look look;
+    std::vector<TallyGroup> groups;
+    Columns columns;
+    Text totalLabel = "Total general";
+    Block below;
+
+    operator Layout() const;
+};
+
+// A count of the rows that meet `when`, or of all, on every line of a tally and in its totals.
+TableColumn tally(Text heading, const QString& when = {}, double characters = 5);
+
+// A table of fixed lines, each counting the rows that meet both its own condition and that of its
+// column, whatever the rows' order. A last line has the totals of each column.
+struct CrossLine {
+    Text label;
+    QString when;
+};
+
+struct CrossTally {
+    Text title;
+    Text subtitle;
+    bool landscape = false;
+    Look look;
+    Text lineHeading;
+    double lineCharacters = 20;
+    std::vector<CrossLine> lines;
+    std::vector<CrossLine> columns; // their labels head them
+    Text totalLabel = "Total";
+    Block below;
+
+    operator Layout() const;
+};
+
 } // namespace tavorin::paper

@@ -12,9 +12,7 @@ namespace tavorin {
 class Grade {
 public:
     constexpr Grade() = default;
-    constexpr explicit Grade(Decimal number)
-        : hundredths_{static_cast<int>(number.millionths() / millionthsInHundredth)}
-    {}
+    constexpr explicit Grade(Decimal number) : hundredths_{static_cast<int>(number.units(2))} {}
 
     static constexpr Grade fromHundredths(int hundredths)
     {
@@ -25,7 +23,7 @@ public:
 
     constexpr int hundredths() const { return hundredths_; }
     constexpr int whole() const { return hundredths_ / 100; }
-    constexpr Decimal decimal() const { return Decimal::fromMillionths(hundredths_ * millionthsInHundredth); }
+    constexpr Decimal decimal() const { return Decimal::fromUnits(hundredths_, 2); }
 
     constexpr bool missing() const { return hundredths_ == 0; }
     constexpr bool entered() const { return hundredths_ > 0; }
@@ -41,8 +39,6 @@ public:
     constexpr Grade& operator+=(Grade other) { return *this = *this + other; }
 
 private:
-    static constexpr std::int64_t millionthsInHundredth = Decimal::one / 100;
-
     int hundredths_ = 0;
 };
 

@@ -36,10 +36,7 @@ const std::vector<Index>& permanentIndexes()
 
 void write(const DataFolder& folder, const Table& table, const Index& index)
 {
-    QStringList names;
-    for (const AnyField& field : index.key)
-        names += field.title();
-    writeIndexFile(folder.path(index.fileName), table, {index.key, names.join(u'+')});
+    writeIndexFile(folder.path(index.fileName), table, {index.key, keyExpression(table, index.key)});
 }
 
 // The order of the levels in statistics and exports. The initial level has none.

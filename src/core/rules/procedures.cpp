@@ -199,9 +199,11 @@ bool ValidarCuentaEmail(const QString& address)
     return accepted.match(address.trimmed()).hasMatch();
 }
 
+// A number that came through a double, or was typed with more places than it means, is first
+// rounded to ten decimals: 8.34999999999 is 8.35, while 8.3499999999 stays below it.
 Decimal Truncar(Decimal number, int decimals)
 {
-    return number.truncated(decimals);
+    return number.rounded(10).truncated(decimals);
 }
 
 } // namespace tavorin

@@ -2,6 +2,7 @@
 
 #include "grades/calculations/screens/behaviour_batches.h"
 #include "grades/calculations/screens/grade_batches.h"
+#include "grades/calculations/screens/rankings.h"
 
 namespace tavorin {
 
@@ -15,6 +16,9 @@ void addCalculationEntries(Entries& entries)
     entries[Entry::cal_ap_2a7] = cal_ap_2a7;
     entries[Entry::cal_ap] = cal_ap;
     entries[Entry::cal_aprov] = cal_aprov;
+    entries[Entry::mej_pro] = mej_pro;
+    entries[Entry::mej_bach] = mej_bach;
+    entries[Entry::abande] = abande;
 }
 
 } // namespace tavorin

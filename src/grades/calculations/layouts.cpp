@@ -1,7 +1,98 @@
 #include "grades/calculations/layouts.h"
 
-namespace tavorin {
+#include "core/layouts/templates.h"
+#include "core/rules/tables/students.h"
 
-void addCalculationLayouts(Layouts&) {}
+namespace tavorin {
+namespace {
+
+using namespace paper;
+using namespace estno;
+
+TableColumn place()
+{
+    return {"Puesto", number("n_fila").centered(), 5};
+}
+
+TableColumn classColumn()
+{
+    return {"Curso", Text{"{curso} {espec} {paral}"}.centered(), 7};
+}
+
+Layout bestAverages()
+{
+    return List{.title = "Mejores Promedios",
+                .subtitle = "{opt_aux}",
+                .columns = {rowNumber(),
+                            {"Código", num_mat},
+                            studentName(44),
+                            classColumn(),
+                            TableColumn{"Promedio", number("aprov", 5).right(), 9}.strong()},
+                .counted = "Total de estudiantes",
+                .below = {space(8), signatures({rector(), secretary()})}};
+}
+
+Layout bestGraduates(bool bySpecialty)
+{
+    const auto mark = [](const char* heading, const char* field) {
+        return TableColumn{heading, grade(field), 5};
+    };
+    return List{.title = bySpecialty ? "Mejor Bachiller por especialidad" : "Mejor Bachiller",
+                .subtitle = "Tercer Curso de Bachillerato · Año lectivo {it_anolec}",
+                .landscape = true,
+                .look = {.size = 8},
+                .groupBy = bySpecialty ? "espec" : "",
+                .groupHeading = bySpecialty ? Block{facts({{"Especialidad", "{espec}"}})} : Block{},
+                .columns = {rowNumber(),
+                            {"Código", num_mat},
+                            studentName(40),
+                            classColumn(),
+                            spanning("Básica", {mark("Prom.", "pro_basi"), mark("40 %", "pro_basi40")}),
+                            spanning("Bachillerato", {mark("Prom.", "pro_bach"), mark("40 %", "pro_bach40")}),
+                            spanning("Tesis", {mark("Nota", "nota6"), mark("10 %", "not_prac10")}),
+                            spanning("Ineval", {mark("Nota", "pro_gra"), mark("10 %", "not_grad10")}),
+                            TableColumn{"Nota final", grade("not_def"), 6}.strong()},
+                .counted = "Total de estudiantes",
+                .below = {space(8), signatures({rector(), secretary()})}};
+}
+
+Layout flagBearers(bool fromSecond)
+{
+    Columns years;
+    if (fromSecond)
+        for (int year = 2; year <= 7; ++year)
+            years.push_back({QString::number(year) + ".º", grade("pri" + QString::number(year) + "_1"), 5});
+    for (const auto& [heading, field] :
+         std::vector<std::pair<const char*, const char*>>{{"8.º", "nota1_1"},
+                                                          {"9.º", "nota2_1"},
+                                                          {"10.º", "nota3_1"},
+                                                          {"1.º B.", "nota4_1"},
+                                                          {"2.º B.", "nota5_1"}})
+        years.push_back({heading, grade(field), 5});
+    return List{
+        .title = "Abanderados",
+        .subtitle = fromSecond ? "Promedios de 2.º de Básica a 2.º de Bachillerato"
+                               : "Promedios de 8.º de Básica a 2.º de Bachillerato",
+        .landscape = fromSecond,
+        .look = {.size = 8.5},
+        .above = facts({{"Extensión", "{no_aux}"}, {"Estudiantes", "{can_aux}"}}),
+        .columns =
+            Columns{place(), {"Código", num_mat}, studentName(38), {"Par.", Text{paral}.centered(), 4}}
+            + Columns{spanning("Promedios anuales", years)}
+            + Columns{TableColumn{"Suma", Text{"{alltrim(str(nota6, 16, dec_aux))}"}.right(), 8}.strong()},
+        .counted = "Total de estudiantes",
+        .below = {space(8), signatures({rector(), secretary()})}};
+}
+
+} // namespace
+
+void addCalculationLayouts(Layouts& layouts)
+{
+    layouts["mej_pro1"] = bestAverages;
+    layouts["mej_bac"] = [] { return bestGraduates(false); };
+    layouts["mej_bac1"] = [] { return bestGraduates(true); };
+    layouts["abande"] = [] { return flagBearers(false); };
+    layouts["abande1"] = [] { return flagBearers(true); };
+}
 
 } // namespace tavorin

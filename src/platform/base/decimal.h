@@ -10,53 +10,147 @@
 
 namespace tavorin {
 
-// An exact decimal number of up to six places. Products and quotients are cut at the sixth place;
-// a result that does not fit, or a division by zero, is an Error.
+// An exact decimal number: a coefficient of up to 37 digits times a power of ten. It holds every
+// number that a field of a table can (20 characters, up to 18 decimals), every double of a memory
+// file digit for digit, and whatever a user types. Sums, differences and products are exact while
+// they fit in 37 digits; a quotient is cut toward zero after its 36th digit. A result too large to
+// hold, or a division by zero, is an Error.
 class Decimal {
 public:
-    static constexpr int places = 6;
-    static constexpr std::int64_t one = 1'000'000;
+    static constexpr int digits = 37;        // of the coefficient, at most
+    static constexpr int places = 18;        // the most decimals that a field holds, or a text shows
+    static constexpr int largestPlace = 309; // what a double holds: numbers below 10^309
 
     constexpr Decimal() = default;
-    constexpr Decimal(std::integral auto whole) : millionths_{static_cast<std::int64_t>(whole) * one} {}
+    constexpr Decimal(std::integral auto whole) : Decimal{static_cast<std::int64_t>(whole), 0} {}
     Decimal(bool) = delete;
 
-    static constexpr Decimal fromMillionths(std::int64_t millionths)
-    {
-        Decimal result;
-        result.millionths_ = millionths;
-        return result;
-    }
+    // The number `units` times 10 to the minus `decimals`: fromUnits(765, 2) is 7.65.
+    static constexpr Decimal fromUnits(std::int64_t units, int decimals) { return {units, -decimals}; }
 
-    // Reads "7", " -0.50" or "7,5". Blank is 0; anything else is nothing.
+    // Reads "7", " -0.50" or "7,5". Blank is 0; anything else, or a number of 10^309 or more, is
+    // nothing. Digits past the 37th are cut.
     static constexpr std::optional<Decimal> parse(std::string_view text);
     static std::optional<Decimal> parse(QStringView text);
+    // Also reads an exponent, as other programs write where a field is too narrow: "1.234E+12".
+    static std::optional<Decimal> parseWithExponent(std::string_view text);
 
-    // Only for file formats that store doubles.
+    // Only for file formats that store doubles: the shortest decimal that reads back as the same
+    // double, so that a value read and written again keeps its bytes. Infinities and NaN are nothing.
     static std::optional<Decimal> fromDouble(double number);
-    double toDouble() const { return static_cast<double>(millionths_) / one; }
+    double toDouble() const; // the double nearest to the number
 
-    constexpr std::int64_t millionths() const { return millionths_; }
-    constexpr std::int64_t whole() const { return millionths_ / one; }
+    // The number times 10 to the `decimals`, cut toward zero; an Error when it needs more than 64 bits.
+    constexpr std::int64_t units(int decimals) const;
+    constexpr std::int64_t whole() const { return units(0); }
 
     Decimal truncated(int decimals) const; // toward zero
     Decimal rounded(int decimals) const;   // half away from zero
 
     QString toString() const;                                 // as few decimals as it needs
     QString toString(int decimals, QChar point = u'.') const; // rounded
+    std::string toDigits() const;                             // toString() in bytes, for files
+    std::string toDigits(int decimals) const;                 // "-7.65", with exactly that many decimals
 
-    constexpr auto operator<=>(const Decimal&) const = default;
-    constexpr Decimal operator-() const { return fromMillionths(-millionths_); }
+    // A key whose bytes sort as the numbers do. Every number gives the same length.
+    std::string sortKey() const;
+
+    constexpr bool operator==(const Decimal&) const = default;
+    friend constexpr std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
+    {
+        return compare(a, b);
+    }
+    constexpr Decimal operator-() const { return {-coefficient_, exponent_, Normal{}}; }
     friend Decimal operator+(Decimal a, Decimal b);
     friend Decimal operator-(Decimal a, Decimal b) { return a + -b; }
     friend Decimal operator*(Decimal a, Decimal b);
     friend Decimal operator/(Decimal a, Decimal b);
+    friend Decimal operator%(Decimal a, Decimal b); // has the sign of `a`, as a cut quotient leaves it
     Decimal& operator+=(Decimal other) { return *this = *this + other; }
     Decimal& operator-=(Decimal other) { return *this = *this - other; }
 
+    __extension__ using Coefficient = __int128;
+    constexpr Coefficient coefficient() const { return coefficient_; }
+    constexpr int exponent() const { return exponent_; }
+
+    // The coefficient is cut toward zero to `digits` digits.
+    static Decimal of(Coefficient coefficient, int exponent);
+
 private:
-    std::int64_t millionths_ = 0;
+    struct Normal {};
+
+    constexpr Decimal(Coefficient coefficient, int exponent);
+    constexpr Decimal(Coefficient coefficient, int exponent, Normal)
+        : coefficient_{coefficient}, exponent_{coefficient == 0 ? 0 : exponent}
+    {}
+
+    static constexpr Coefficient power(int n)
+    {
+        Coefficient result = 1;
+        while (n-- > 0)
+            result *= 10;
+        return result;
+    }
+    static constexpr int digitCount(Coefficient magnitude)
+    {
+        int count = 1;
+        while (count < 39 && magnitude >= power(count))
+            ++count;
+        return count;
+    }
+    static constexpr std::strong_ordering compare(const Decimal& a, const Decimal& b);
+    [[noreturn]] static void overflow();
+
+    // No trailing zeros, so that one number has one form; 0 has the exponent 0.
+    Coefficient coefficient_ = 0;
+    int exponent_ = 0;
 };
+
+constexpr Decimal::Decimal(Coefficient coefficient, int exponent)
+{
+    if (coefficient == 0)
+        return;
+    while (coefficient % 10 == 0) {
+        coefficient /= 10;
+        ++exponent;
+    }
+    coefficient_ = coefficient;
+    exponent_ = exponent;
+}
+
+constexpr std::strong_ordering Decimal::compare(const Decimal& a, const Decimal& b)
+{
+    const int signA = (a.coefficient_ > 0) - (a.coefficient_ < 0);
+    const int signB = (b.coefficient_ > 0) - (b.coefficient_ < 0);
+    if (signA != signB || signA == 0)
+        return signA <=> signB;
+    const Coefficient magnitudeA = a.coefficient_ < 0 ? -a.coefficient_ : a.coefficient_;
+    const Coefficient magnitudeB = b.coefficient_ < 0 ? -b.coefficient_ : b.coefficient_;
+    const int digitsA = digitCount(magnitudeA), digitsB = digitCount(magnitudeB);
+    // The place of the first digit decides; where it is the same, the coefficients are lined up.
+    std::strong_ordering bySize = a.exponent_ + digitsA <=> b.exponent_ + digitsB;
+    if (bySize == 0) {
+        const Coefficient alignedA = digitsA < digitsB ? magnitudeA * power(digitsB - digitsA) : magnitudeA;
+        const Coefficient alignedB = digitsB < digitsA ? magnitudeB * power(digitsA - digitsB) : magnitudeB;
+        bySize = alignedA <=> alignedB;
+    }
+    return signA > 0 ? bySize : 0 <=> bySize;
+}
+
+constexpr std::int64_t Decimal::units(int decimals) const
+{
+    Coefficient result = coefficient_;
+    for (int shift = exponent_ + decimals; shift < 0 && result != 0; ++shift)
+        result /= 10;
+    for (int shift = exponent_ + decimals; shift > 0 && result != 0; --shift) {
+        if (result > INT64_MAX / 10 || result < -INT64_MAX / 10)
+            overflow();
+        result *= 10;
+    }
+    if (result > INT64_MAX || result < -INT64_MAX)
+        overflow();
+    return static_cast<std::int64_t>(result);
+}
 
 constexpr std::optional<Decimal> Decimal::parse(std::string_view text)
 {
@@ -68,23 +162,28 @@ constexpr std::optional<Decimal> Decimal::parse(std::string_view text)
     if (negative || text.starts_with('+'))
         text.remove_prefix(1);
 
-    constexpr std::int64_t largestWhole = INT64_MAX / one - 1;
-    std::int64_t whole = 0;
-    std::int64_t fraction = 0;
-    std::int64_t worth = one;
+    Coefficient coefficient = 0;
+    int exponent = 0;
+    int kept = 0;
     bool afterPoint = false;
     for (const char c : text) {
-        if ((c == '.' || c == ',') && !afterPoint)
+        if ((c == '.' || c == ',') && !afterPoint) {
             afterPoint = true;
-        else if (c < '0' || c > '9')
+            continue;
+        }
+        if (c < '0' || c > '9')
             return std::nullopt;
-        else if (afterPoint)
-            fraction += (c - '0') * (worth /= 10);
-        else if ((whole = whole * 10 + (c - '0')) > largestWhole)
+        if (kept < digits) {
+            coefficient = coefficient * 10 + (c - '0');
+            kept += coefficient != 0;
+            exponent -= afterPoint;
+        } else if (!afterPoint) {
+            ++exponent; // past the digits that are kept, a whole part still counts its places
+        }
+        if (!afterPoint && kept + exponent > largestPlace)
             return std::nullopt;
     }
-    const std::int64_t size = whole * one + fraction;
-    return fromMillionths(negative ? -size : size);
+    return Decimal{negative ? -coefficient : coefficient, exponent};
 }
 
 // 365.2421_dec, read digit by digit.

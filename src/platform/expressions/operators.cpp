@@ -176,7 +176,7 @@ Term difference(Term left, Term right)
 // The remainder has the sign of the divisor, so that `n % 2` is never negative.
 Decimal remainder(Decimal a, Decimal b)
 {
-    const Decimal rest = Decimal::fromMillionths(a.millionths() % b.millionths());
+    const Decimal rest = a % b;
     return rest != 0 && (rest < 0) != (b < 0) ? rest + b : rest;
 }
 

@@ -43,9 +43,11 @@ struct BoxState : ControlState {
     LiveText mask;
     std::function<bool(const Value&)> accepts;
     Action onChange;
+    Action onTyping;
     int characters = 0;
     bool wide = false;
     bool readOnly = false;
+    bool visited = false;
     bool password = false;
     bool blankZero = false;
 };
@@ -59,6 +61,8 @@ struct Box : Handle<Box, BoxState> {
     Box width(int characters) const { return with(&BoxState::characters, characters); } // as shown
     Box wide() const { return with(&BoxState::wide, true); }
     Box readOnly(bool yes = true) const { return with(&BoxState::readOnly, yes); }
+    // Read-only, but the cursor still stops in it, so that entering and leaving it can do something.
+    Box visited() const { return with(&BoxState::readOnly, true).with(&BoxState::visited, true); }
     Box password() const { return with(&BoxState::password, true); }
     Box blankZero() const { return with(&BoxState::blankZero, true); }
 
@@ -70,6 +74,9 @@ struct Box : Handle<Box, BoxState> {
 
     // After a changed value was stored, and before `onLeave`.
     Box onChange(Action action) const { return with(&BoxState::onChange, std::move(action)); }
+
+    // After each key that changes the text, which is then stored at once: for a search as one types.
+    Box onTyping(Action action) const { return with(&BoxState::onTyping, std::move(action)); }
 };
 
 Box box(const QString& caption, Binding binding);

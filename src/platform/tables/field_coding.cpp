@@ -12,26 +12,15 @@ namespace tavorin::coding {
 
 namespace {
 
-constexpr std::int64_t millionthsPerCurrencyUnit = 100;
+constexpr int currencyDecimals = 4;
 constexpr std::int64_t firstDay = 1'721'426, lastDay = 5'373'484; // the years 1 to 9999
-
-Decimal fromDouble(double number)
-{
-    return Decimal::fromDouble(number).value_or(0);
-}
 
 // Other programs write an exponent, or asterisks, where a number is too wide.
 Decimal parseNumber(std::string_view digits)
 {
     if (const auto plain = Decimal::parse(digits))
         return *plain;
-    return fromDouble(QByteArrayView{digits.data(), std::ssize(digits)}.toDouble());
-}
-
-Decimal parseCurrency(std::int64_t units)
-{
-    constexpr std::int64_t limit = INT64_MAX / millionthsPerCurrencyUnit;
-    return units < -limit || units > limit ? 0 : Decimal::fromMillionths(units * millionthsPerCurrencyUnit);
+    return Decimal::parseWithExponent(digits).value_or(0);
 }
 
 QDate parseDate(std::string_view digits)
@@ -52,62 +41,38 @@ void putText(char* into, int width, std::string_view text)
     std::memset(into + length, ' ', width - length);
 }
 
-// The size of a number, rounded, in units of its last decimal.
-std::uint64_t inUnits(Decimal number, int decimals)
-{
-    const std::uint64_t size = std::abs(number.millionths());
-    switch (decimals) {
-    case 0: return (size + 500'000) / 1'000'000;
-    case 1: return (size + 50'000) / 100'000;
-    case 2: return (size + 5'000) / 10'000;
-    case 3: return (size + 500) / 1'000;
-    case 4: return (size + 50) / 100;
-    case 5: return (size + 5) / 10;
-    default: return size;
-    }
-}
-
 // Where space is short, zeros that end the decimals are given up: 10.00 fits four places as "10.0".
 bool putDigits(char* into, int width, int decimals, Decimal number)
 {
-    std::array<char, 300> buffer;
-    char* end = buffer.data() + buffer.size();
-    char* start = end;
-    std::uint64_t units = inUnits(number, decimals);
-    const bool negative = number < 0 && units > 0;
-    const auto nextDigit = [&units] {
-        return static_cast<char>('0' + std::exchange(units, units / 10) % 10);
-    };
-
-    for (int place = std::min(decimals, 255); place > 0; --place)
-        *--start = place > Decimal::places ? '0' : nextDigit();
-    if (decimals > 0)
-        *--start = '.';
-    do
-        *--start = nextDigit();
-    while (units > 0);
-    if (negative)
-        *--start = '-';
-
-    for (int left = decimals; end - start > width && left > 0 && end[-1] == '0'; --left)
-        end -= left == 1 ? 2 : 1;
-    if (end - start > width)
+    const std::string digits = number.toDigits(decimals);
+    std::size_t length = digits.size();
+    for (int left = decimals;
+         length > static_cast<std::size_t>(width) && left > 0 && digits[length - 1] == '0'; --left)
+        length -= left == 1 ? 2 : 1;
+    if (length > static_cast<std::size_t>(width))
         return false;
-    for (char* place = into + width; place != into;)
-        *--place = end == start ? ' ' : *--end;
+    std::memset(into, ' ', width - length);
+    std::memcpy(into + width - length, digits.data(), length);
     return true;
+}
+
+bool fitsWithin(Decimal number, Decimal largest)
+{
+    return number <= largest && -number <= largest;
 }
 
 bool putNumber(const StoredField& field, char* into, Decimal number)
 {
     switch (field.type) {
     case 'I':
-        if (inUnits(number, 0) > INT32_MAX)
+        if (!fitsWithin(number.rounded(0), INT32_MAX))
             return false;
         qToLittleEndian(static_cast<qint32>(number.rounded(0).whole()), into);
         return true;
     case 'Y':
-        qToLittleEndian<qint64>(number.rounded(4).millionths() / millionthsPerCurrencyUnit, into);
+        if (!fitsWithin(number.rounded(currencyDecimals), Decimal::fromUnits(INT64_MAX, currencyDecimals)))
+            return false;
+        qToLittleEndian<qint64>(number.rounded(currencyDecimals).units(currencyDecimals), into);
         return true;
     case 'B': qToLittleEndian(number.toDouble(), into); return true;
     default: return putDigits(into, field.width, field.decimals, number);
@@ -204,8 +169,8 @@ Decimal number(const StoredField& field, const char* record)
         return value(field, record).number();
     if (field.type == 'I')
         return qFromLittleEndian<qint32>(bytes.data());
-    return field.type == 'Y' ? parseCurrency(qFromLittleEndian<qint64>(bytes.data()))
-                             : fromDouble(qFromLittleEndian<double>(bytes.data()));
+    return field.type == 'Y' ? Decimal::fromUnits(qFromLittleEndian<qint64>(bytes.data()), currencyDecimals)
+                             : Decimal::fromDouble(qFromLittleEndian<double>(bytes.data())).value_or(0);
 }
 
 bool put(const StoredField& field, char* record, const Value& value)

@@ -103,7 +103,35 @@ SortedRows sortedKeys(TableStore& store, const IndexDefinition& index)
     return rows;
 }
 
+const StoredField& keyPart(const TableStore& store, const AnyField& field)
+{
+    const StoredField& stored = store.field(field);
+    if (std::string_view{"CNFDL"}.find(stored.type) == std::string_view::npos || stored.nullBit >= 0)
+        throw Error{QString{"El campo %1 de %2 no puede ser parte de la clave de un índice."}.arg(
+            field.title(), store.name())};
+    return stored;
+}
+
 } // namespace
+
+QString keyExpression(const Table& table, const Fields& key)
+{
+    const TableStore& store = TableStore::of(table);
+    QStringList parts;
+    for (const AnyField& field : key) {
+        const StoredField& stored = keyPart(store, field);
+        const QString name = field.title();
+        if (stored.type == 'N' || stored.type == 'F')
+            parts += stored.decimals > 0
+                         ? QString{"STR(%1,%2,%3)"}.arg(name).arg(stored.width).arg(stored.decimals)
+                         : QString{"STR(%1,%2)"}.arg(name).arg(stored.width);
+        else if (stored.type == 'D')
+            parts += QString{"DTOS(%1)"}.arg(name);
+        else
+            parts += name;
+    }
+    return parts.join(u'+');
+}
 
 void writeIndexFile(const QString& path, const Table& table, const IndexDefinition& index)
 {
@@ -111,7 +139,7 @@ void writeIndexFile(const QString& path, const Table& table, const IndexDefiniti
     TableStore& store = TableStore::of(table);
     int keyLength = 0;
     for (const AnyField& field : index.key)
-        keyLength += store.field(field).width;
+        keyLength += keyPart(store, field).width;
     if (keyLength == 0 || entriesPerNode(keyLength) < 2
         || std::max(index.expression.size(), index.forText.size()) >= expressionRoom)
         throw Error{QString{"La clave no cabe en el índice %1."}.arg(path)};

@@ -13,6 +13,10 @@ struct IndexDefinition {
     Condition where;
 };
 
+// The key as other programs spell it, so that evaluating it gives the bytes that the file holds:
+// "curso+paral", "STR(num_ins,6)", "DTOS(fec_mat)". A field kept in binary cannot be a key part.
+QString keyExpression(const Table& table, const Fields& key);
+
 // Writes the file whole, from what the table holds now. Deleted records are indexed too.
 void writeIndexFile(const QString& path, const Table& table, const IndexDefinition& index);
 

@@ -123,7 +123,7 @@ std::optional<Value> valueOf(const Item& item)
     case 'C':
     case 'H': return decoded(item.value.isEmpty() ? item.value : item.value.chopped(1));
     case 'N': return number(real());
-    case 'Y': return number(static_cast<double>(qFromLittleEndian<qint64>(item.value.data())) / 10'000);
+    case 'Y': return Decimal::fromUnits(qFromLittleEndian<qint64>(item.value.data()), 4);
     case 'D': return momentOf(real()).date();
     case 'T': return momentOf(real());
     case 'L': return item.value[0] != '\0';

@@ -27,7 +27,7 @@ void appendAs(std::string& bytes, FieldType type, const Value& value)
     case FieldType::Text:
         (bytes += coding::withoutPadding(code_page::encode(value.text()))) += endOfText;
         break;
-    case FieldType::Number: appendNumber(bytes, value.number().millionths()); break;
+    case FieldType::Number: bytes += value.number().sortKey(); break;
     case FieldType::Date: appendNumber(bytes, day()); break;
     case FieldType::DateTime:
         appendNumber(bytes, day() * 86'400 + value.dateTime().time().msecsSinceStartOfDay() / 1000);

@@ -15,11 +15,11 @@ Scope sampleScope()
     return scope;
 }
 
-void expectValues(std::initializer_list<std::pair<const char*, Value>> cases)
+void expectValues(std::initializer_list<std::pair<QString, Value>> cases)
 {
     const Scope scope = sampleScope();
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(Expression(text, scope)(), expected) << text;
+        EXPECT_EQ(Expression(text, scope)(), expected) << text.toStdString();
 }
 
 TEST(Expression, ComputesExactly)
@@ -39,6 +39,9 @@ TEST(Expression, ComputesExactly)
 
 TEST(Expression, ComparesAndDecides)
 {
+    const QString overflowing = '1' + QString(200, u'0') + " * 1" + QString(200, u'0');
+    // Digits that a double would have lost are kept.
+    expectValues({{"12345678901234567890.12 + 0.01 = 12345678901234567890.13", true}});
     expectValues({{"'D1  ' = 'D1' and 'D1' <> 'D' and 'a' != 'A' and 1 # 2", true},
                   {"1=1.AND.2>=3.or..not.nota<7", true},
                   {"!.t. or .f.", false},
@@ -46,8 +49,8 @@ TEST(Expression, ComparesAndDecides)
                   {"'Peña' $ nombre and not '' $ nombre", true},
                   {"nada = '' and nada = 0 and empty({}) and {} < date()", true},
                   {"between(7, 7, 9) and inlist('B', 'A', 'B') and not inlist(1, 2)", true},
-                  {"iif(nota >= 7, 'pasa', 9000000 * 9000000)", "pasa"},
-                  {".f. and 9000000 * 9000000 > 0", false}});
+                  {"iif(nota >= 7, 'pasa', " + overflowing + ")", "pasa"},
+                  {".f. and " + overflowing + " > 0", false}});
 }
 
 TEST(Expression, WorksOnTextsAndDates)
@@ -97,7 +100,7 @@ TEST(Expression, RefusesABadTextAtItsPosition)
                             {"1 2", 2, "«2»"},
                             {"&nombre", 0, "«&»"},
                             {"{31/02/2025}", 0, "fecha"},
-                            {"99999999999999", 0, "grande"},
+                            {'1' + QString(309, u'0'), 0, "grande"},
                             {" left(nombre)", 1, "left(texto, cantidad)"},
                             {".f. and nombre = 1", 15, "comparar un texto con un número"},
                             {"nombre * 2", 7, "Se esperaba un número"},
@@ -113,7 +116,8 @@ TEST(Expression, RefusesABadTextAtItsPosition)
 
 TEST(Expression, ReportsWhereReadingFailed)
 {
-    for (const Fault& fault : std::vector<Fault>{{"1 + 9000000 * 9000000", 12, "Desbordamiento"},
+    const QString huge = '1' + QString(200, u'0');
+    for (const Fault& fault : std::vector<Fault>{{"1 + " + huge + " * " + huge, 206, "Desbordamiento"},
                                                  {"iif(.t., 'a', 1) > 0", 17, "comparar"},
                                                  {"len(space(4294967297))", 4, "largo"},
                                                  {"space(30000) + space(30000)", 13, "largo"},

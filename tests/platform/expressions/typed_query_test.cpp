@@ -58,9 +58,11 @@ TEST_F(TypedQuery, RefusesWhatSomeRecordCannotTake)
 {
     EXPECT_THAT(typedFilter("curso", students).refusal, Mentions("condición"));
     EXPECT_THAT(typedOrder("curso+veces", students).refusal, Mentions("sumar un texto con un número"));
-    EXPECT_FALSE(typedFilter("veces*5000000*1000000>0", students).value);
+    // What a double can hold, and no more: a count of 2 times 5 x 10^308 overflows.
+    const QString scale = QString(300, u'0') + "*1" + QString(8, u'0');
+    EXPECT_FALSE(typedFilter("veces*5" + scale + ">0", students).value);
 
-    const Condition large = typedFilter("veces*2000000*1000000>0", students).value.value();
+    const Condition large = typedFilter("veces*2" + scale + ">0", students).value.value();
     students.record(3).set(veces, 9);
     EXPECT_EQ(students.count(large), 1);
 }

@@ -1,6 +1,7 @@
 #include "pupils.h"
 
 #include "platform/tables/memory_file.h"
+#include "support/tools.h"
 
 namespace tavorin::pupils {
 namespace {
@@ -49,6 +50,43 @@ TEST_F(ForeignTables, NullsAndUnknownTypesSurviveEveryWrite)
     table.restructure({group});
     EXPECT_EQ(files::read(path).right(46),
               QByteArray(" Ana 9.0abcd  \0 Luz    ijkl  \1 Ana    abcd  \1\x1A", 46));
+}
+
+// Every digit of a wide number, a currency and a double, as another program wrote them, is read; and
+// a value set back unchanged leaves the very same bytes.
+TEST_F(ForeignTables, NumbersKeepEveryDigit)
+{
+    pythonWithForeignTables(R"(
+foreign.write(sys.argv[1], 0x30, [('largo', 'N', 19, 8), ('ancho', 'N', 20, 18), ('entero', 'N', 20, 0),
+                                  ('moneda', 'Y', 8, 4), ('doble', 'B', 8, 0), ('raro', 'N', 10, 2)],
+              [{'largo': 3.14159265, 'ancho': '0.123456789012345678', 'entero': '12345678901234567890',
+                'moneda': '922337203685477.5807', 'doble': 0.1 + 0.2, 'raro': '1.234E+12'},
+               {'largo': -900000000.5, 'ancho': '-0.00000000000000001', 'entero': '-9999999999999999999',
+                'moneda': -1234567890.1234, 'doble': 1e300, 'raro': '**********'}]))",
+                            {path});
+    const Table table = ours.open("ALUMNOS");
+    const auto number = [&](int record, const char* field) {
+        return table.record(record)[DecimalField(field, 1, 0)];
+    };
+    EXPECT_EQ(number(1, "largo"), 3.14159265_dec);
+    EXPECT_EQ(number(1, "ancho"), 0.123456789012345678_dec);
+    EXPECT_EQ(number(1, "entero").toString(), "12345678901234567890");
+    EXPECT_EQ(number(1, "doble"), 0.30000000000000004_dec);
+    EXPECT_EQ(number(1, "raro"), 1'234'000'000'000);
+    EXPECT_EQ(number(1, "moneda").toString(), "922337203685477.5807");
+    EXPECT_EQ(number(2, "largo"), -900000000.5_dec);
+    EXPECT_EQ(number(2, "ancho"), -0.00000000000000001_dec);
+    EXPECT_EQ(number(2, "entero").toString(), "-9999999999999999999");
+    EXPECT_EQ(number(2, "moneda"), -1234567890.1234_dec);
+    EXPECT_EQ(number(2, "doble").toDouble(), 1e300);
+    EXPECT_EQ(number(2, "raro"), 0);
+
+    const QByteArray before = files::read(path);
+    for (const int record : {1, 2})
+        for (const AnyField& field : table.fields())
+            if (field.title() != u"raro")
+                table.record(record).setValue(field, table.record(record).value(field));
+    EXPECT_EQ(files::read(path).mid(4), before.mid(4));
 }
 
 // Files that other programs wrote. They lie beside the project, where there are any, or in

@@ -166,5 +166,43 @@ result = f'{len(found)} keys, {len(levels)} levels, {[(k.decode(), n) for k, n i
     EXPECT_EQ(walk(), "1000 keys, 3 levels, [('A 1           ', 44)]");
 }
 
+// Another program evaluates the stored expression for each record and must find the key that the
+// file holds: a number is joined as STR gives it, a date as DTOS.
+TEST_F(Tables, AnIndexKeyIsSpelledAsItIsBuilt)
+{
+    add(table, "Ana", "A", 7.5_dec).set(born, {2012, 2, 29});
+    add(table, "Luz", "B", -0.25_dec);
+    const Fields key{mark, born, name};
+    EXPECT_EQ(keyExpression(table, key), "STR(nota,5,2)+DTOS(nacido)+nombre");
+    EXPECT_THROW(keyExpression(table, {changed}), Error);
+    const QString index = folder.path("ALUMNOS.idx");
+    writeIndexFile(index, table, {key, keyExpression(table, key)});
+    EXPECT_EQ(python(R"py(
+import dbfread, re, struct
+data = open(sys.argv[2], 'rb').read()
+expression = data[16:236].rstrip(b'\0').decode()
+length, = struct.unpack_from('<H', data, 12)
+count, = struct.unpack_from('<H', data, 512 + 2)
+keys = {struct.unpack_from('>i', data, 512 + 12 + (length + 4) * i + length)[0]:
+        data[512 + 12 + (length + 4) * i:][:length].decode('cp1252') for i in range(count)}
+def evaluate(record):
+    parts = []
+    for part in expression.split('+'):
+        number = re.fullmatch(r'STR\((\w+),(\d+),(\d+)\)', part)
+        date = re.fullmatch(r'DTOS\((\w+)\)', part)
+        if number:
+            name, width, places = number.groups()
+            parts.append('%*.*f' % (int(width), int(places), record[name.upper()]))
+        elif date:
+            parts.append(record[date.group(1).upper()].strftime('%Y%m%d') if record[date.group(1).upper()] else ' ' * 8)
+        else:
+            parts.append(record[part.upper()].ljust(12))
+    return ''.join(parts)
+table = dbfread.DBF(sys.argv[1])
+result = all(keys[number + 1] == evaluate(record) for number, record in enumerate(table)) and len(keys))py",
+                     {path, index}),
+              2);
+}
+
 } // namespace
 } // namespace tavorin::pupils

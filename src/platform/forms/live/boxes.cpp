@@ -27,6 +27,8 @@ public:
             edit().setEchoMode(QLineEdit::Password);
         if (formatOf(state_).isNumber())
             edit().setAlignment(Qt::AlignRight);
+        if (state_.onTyping)
+            QObject::connect(&edit(), &QLineEdit::textEdited, &edit(), [this] { storeTyped(); });
 
         const int characters =
             state_.characters ? state_.characters : std::min(formatOf(state_).characters(), widestBox);
@@ -84,8 +86,18 @@ public:
     }
 
 private:
+    void storeTyped()
+    {
+        const std::optional<Value> value = formatOf(state_).parsed(edit().text());
+        if (!value || !state_.binding.available())
+            return;
+        if (*value != state_.binding.get())
+            state_.binding.set(*value);
+        fire(state_.onTyping);
+    }
+
     QLineEdit& edit() const { return *static_cast<QLineEdit*>(widget()); }
-    bool takesFocus() const override { return !state_.readOnly; }
+    bool takesFocus() const override { return !state_.readOnly || state_.visited; }
     bool isEnabled() const override { return Control::isEnabled() && state_.binding.available(); }
 
     void show() override

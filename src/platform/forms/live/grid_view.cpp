@@ -294,7 +294,9 @@ void GridView::showCell(int row, int column)
     const bool reset = model_->follow();
     model_->currentRow = row;
     const QModelIndex cell = model_->index(row, column);
-    if (reset || cell != currentIndex()) {
+    if (!cell.isValid() && currentIndex().isValid()) {
+        selectionModel()->clearCurrentIndex(); // a search that found nothing
+    } else if (reset || cell != currentIndex()) {
         selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
         const int across = horizontalScrollBar()->value();
         scrollTo(cell);
