@@ -3,6 +3,7 @@
 #include "documents/entries.h"
 #include "enrolment/entries.h"
 #include "enrolment/screens/student_sheet.h"
+#include "exchange/entries.h"
 #include "grades/calculations/entries.h"
 #include "grades/entry/entries.h"
 #include "listings/entries.h"
@@ -23,6 +24,7 @@ Entries allEntries()
     addCalculationEntries(entries);
     addDocumentEntries(entries);
     addListingEntries(entries);
+    addExchangeEntries(entries);
     addMaintenanceEntries(entries);
     return entries;
 }

@@ -3,6 +3,7 @@
 #include "core/layouts.h"
 #include "documents/layouts.h"
 #include "enrolment/layouts.h"
+#include "exchange/layouts.h"
 #include "grades/calculations/layouts.h"
 #include "grades/entry/layouts.h"
 #include "listings/layouts.h"
@@ -22,6 +23,7 @@ Layouts allLayouts()
     addCalculationLayouts(layouts);
     addDocumentLayouts(layouts);
     addListingLayouts(layouts);
+    addExchangeLayouts(layouts);
     return layouts;
 }
 

@@ -1,12 +1,31 @@
 #include "listings/entries.h"
 
+#include "core/rules/run.h"
+#include "listings/screens/boards.h"
+#include "listings/screens/class_lists.h"
 #include "listings/student_data_entries.h"
 
 namespace tavorin {
+namespace {
+
+// The board entries take in the settings that another desktop saved before they open the board.
+Handler afterRestoring(void (*screen)(Run&))
+{
+    return [screen](Run& run) {
+        run.restoreSettings();
+        screen(run);
+    };
+}
+
+} // namespace
 
 void addListingEntries(Entries& entries)
 {
     // Class lists and class boards.
+    entries[Entry::listados] = listados;
+    entries[Entry::lis_mat] = lis_mat;
+    entries[Entry::f_lis_rend_p] = afterRestoring(f_lis_rend_p);
+    entries[Entry::f_lis_rend] = afterRestoring(f_lis_rend);
 
     // Statistics, queries, cards and the spreadsheets of student data.
     addStudentDataEntries(entries);

@@ -1,5 +1,7 @@
 #include "listings/layouts.h"
 
+#include "listings/layouts/boards.h"
+#include "listings/layouts/class_lists.h"
 #include "listings/layouts/statistics.h"
 
 namespace tavorin {
@@ -7,6 +9,8 @@ namespace tavorin {
 void addListingLayouts(Layouts& layouts)
 {
     // Class lists and class boards.
+    addClassListLayouts(layouts);
+    addBoardLayouts(layouts);
 
     // Statistics, queries, cards and the spreadsheets of student data.
     addStatisticsLayouts(layouts);

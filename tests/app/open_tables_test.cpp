@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"LISTADOS", "Libreta 2º grado a 3º curso", "", "f_libreta"},
         Visit{"LISTADOS", "Libreta Inicial - 1º grado", "", "f_libreta_i"},
         Visit{"LISTADOS", "MINISTERIO", "Promoción / Hoja / Registro", "certificado"},
-        Visit{"LISTADOS", "Libro de Matricula / Certificados", "", "cer_mat"}));
+        Visit{"LISTADOS", "Libro de Matricula / Certificados", "", "cer_mat"},
+        Visit{"LISTADOS", "Para Secretaria", "", "listados"},
+        Visit{"LISTADOS", "Resumen final", "", "f_lis_rend"}));
 
 // The full sheet of a student, reached from the browser: its boxes and lists refer to each other.
 TEST_F(OpenTables, TheStudentSheetLeavesNoTableOpen)

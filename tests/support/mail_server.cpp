@@ -88,6 +88,23 @@ void MailServer::serve(Configuration& configuration) const
     configuration.connectionCheck = QString{"https://%1:%2"}.arg(own.server).arg(own.port);
 }
 
+void MailServer::serveInstitution(Run& run, const QString& mailPassword) const
+{
+    const MailAccount own = account();
+    for (const auto& [setting, value] :
+         std::vector<std::pair<AnyField, QString>>{{it::smtp, own.server},
+                                                   {it::e_pto, QString::number(own.port)},
+                                                   {it::email, own.address},
+                                                   {it::e_puer, mailPassword},
+                                                   {it::nombre, "COLEGIO UNO"},
+                                                   {it::ciudad, "Loja"},
+                                                   {it::tel_col, "07-2000000"},
+                                                   {it::email_i, "info@uno.example"},
+                                                   {it::secre, "Eva Ruiz"}})
+        run.settings.setValue(setting, value);
+    run.settings.save(run.folder);
+}
+
 std::vector<ReceivedMail> MailServer::received() const
 {
     std::vector<ReceivedMail> mails;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/configuration.h"
+#include "core/rules/run.h"
 #include "platform/base/temporary_folder.h"
 #include "platform/services/mail.h"
 
@@ -33,6 +34,10 @@ public:
     void serve(Configuration& configuration) const;
 
     std::vector<ReceivedMail> received() const;
+
+    // Makes it the institution's account in the settings, and saves them, with this password and the
+    // institution lines of a support mail: "COLEGIO UNO", "Loja07-2000000", "info@uno.example", "Eva Ruiz".
+    void serveInstitution(Run& run, const QString& mailPassword = password) const;
 
 private:
     TemporaryFolder folder_;

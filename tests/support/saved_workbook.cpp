@@ -24,7 +24,8 @@ def describe(cell):
         kind='' if empty else kinds[cell.data_type], format=cell.number_format,
         font=cell.font.name, size=cell.font.sz, bold=cell.font.b, colour=rgb(cell.font.color),
         fill=rgb(cell.fill.fgColor) if cell.fill.fill_type else '',
-        centred=cell.alignment.horizontal == 'center', wrapped=cell.alignment.wrap_text,
+        centred=cell.alignment.horizontal == 'center', align=cell.alignment.horizontal or '',
+        wrapped=cell.alignment.wrap_text, rotation=int(cell.alignment.text_rotation or 0),
         borders=''.join(side[0].upper() for side in sides))
 cells = [cell for row in sheet.iter_rows() for cell in row if cell.value is not None or cell.has_style]
 result = dict(
@@ -43,10 +44,11 @@ SavedWorkbook::SavedWorkbook(const QString& path) : sheet_{python(reader, {path}
 SavedWorkbook::Cell SavedWorkbook::cell(const QString& address) const
 {
     const QJsonValue cell = sheet_["cells"][address];
-    return {cell["text"].toString(),   cell["kind"].toString(),   cell["format"].toString(),
-            cell["font"].toString(),   cell["size"].toInt(),      cell["bold"].toBool(),
-            cell["colour"].toString(), cell["fill"].toString(),   cell["centred"].toBool(),
-            cell["wrapped"].toBool(),  cell["borders"].toString()};
+    return {cell["text"].toString(),   cell["kind"].toString(),  cell["format"].toString(),
+            cell["font"].toString(),   cell["size"].toInt(),     cell["bold"].toBool(),
+            cell["colour"].toString(), cell["fill"].toString(),  cell["centred"].toBool(),
+            cell["align"].toString(),  cell["wrapped"].toBool(), cell["rotation"].toInt(),
+            cell["borders"].toString()};
 }
 
 QStringList SavedWorkbook::row(int number) const

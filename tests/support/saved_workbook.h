@@ -18,7 +18,9 @@ public:
         QString colour; // "FF0000"; empty when automatic
         QString fill;
         bool centred = false;
+        QString align; // across: "left", "center", "right", or empty
         bool wrapped = false;
+        int rotation = 0;
         QString borders; // some of "LRTB"
     };
 

@@ -1,6 +1,7 @@
 #include "core/rules/indexes.h"
 
 #include "core/rules/tables/all.h"
+#include "platform/base/files.h"
 #include "platform/tables/index_file.h"
 
 namespace tavorin {
@@ -71,6 +72,13 @@ void writeIndexes(DataFolder& folder, const Schema& schema)
     for (const Index& index : permanentIndexes())
         if (index.table.name == schema.name)
             write(folder, table, index);
+}
+
+void removeIndexes(const DataFolder& folder, const Schema& schema)
+{
+    for (const Index& index : permanentIndexes())
+        if (index.table.name == schema.name)
+            files::remove(folder.path(index.fileName));
 }
 
 void writeIndexes(DataFolder& folder)

@@ -13,6 +13,9 @@ std::vector<Schema> indexedTables(const DataFolder& folder);
 void writeIndexes(DataFolder& folder, const Schema& schema);
 void writeIndexes(DataFolder& folder); // of every table
 
+// Before a table is replaced: a kill before they are written again then leaves them missing, never stale.
+void removeIndexes(const DataFolder& folder, const Schema& schema);
+
 // A table that another desktop holds is left for the next start.
 void writeMissingIndexes(DataFolder& folder);
 

@@ -94,10 +94,9 @@ bool sendDataToSupport(Run& run, const QString& kind, const QString& body)
     }
 }
 
-Item supportNoteGroup(SupportNote& note)
+Item supportNoteGroup(SupportNote& note, const QString& title)
 {
-    return Group{"Datos de quien envía el mensaje",
-                 box("Nombre:", {note.nomb_aux, TextField{"nomb_aux", 40}}),
+    return Group{title, box("Nombre:", {note.nomb_aux, TextField{"nomb_aux", 40}}),
                  box("Email:", {note.emai_aux, TextField{"emai_aux", 40}}),
                  box("Teléfono:", {note.telf_aux, TextField{"telf_aux", 20}}),
                  textArea("Mensaje:", {note.message, TextField{"mensaje", 4000}}, 60, 4)};

@@ -24,6 +24,6 @@ bool sendSupportMail(Run& run, const QString& kind, const QString& body, const Q
 bool sendDataToSupport(Run& run, const QString& kind, const QString& body);
 
 // The boxes in which the writer of a support mail says who he is and what he wants.
-Item supportNoteGroup(SupportNote& note);
+Item supportNoteGroup(SupportNote& note, const QString& title = "Datos de quien envía el mensaje");
 
 } // namespace tavorin

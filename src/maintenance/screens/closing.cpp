@@ -26,20 +26,6 @@ bool assignSchoolYear(Run& newYear, const QString& closedYear)
     return false;
 }
 
-// The year is closed by now, so a failure here is only told.
-void createShortcut(Run& run)
-{
-    try {
-        const bool hadFolder = files::exists(shortcutFolder());
-        writeYearShortcut(run);
-        if (!hadFolder)
-            run.ui.inform("creado el directorio", 500ms);
-        run.ui.inform("Creado", 1s);
-    } catch (const Error& error) {
-        run.ui.stop("No se pudo crear el acceso directo.\n\n" + error.message());
-    }
-}
-
 void buildNewYear(Run& run, const QString& hoy, const QString& path, std::vector<Exclusive> heldTables)
 {
     const auto copy = [&](Progress& progress) {
@@ -93,6 +79,20 @@ bool runClosing(Run& run, const QString& hoy, const QString& nuevo)
 }
 
 } // namespace
+
+// After the closing the year is closed by now, so a failure here is only told.
+void createShortcut(Run& run)
+{
+    try {
+        const bool hadFolder = files::exists(shortcutFolder());
+        writeYearShortcut(run);
+        if (!hadFolder)
+            run.ui.inform("creado el directorio", 500ms);
+        run.ui.inform("Creado", 1s);
+    } catch (const Error& error) {
+        run.ui.stop("No se pudo crear el acceso directo.\n\n" + error.message());
+    }
+}
 
 void cierre(Run& run)
 {

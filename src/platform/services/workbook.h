@@ -55,7 +55,7 @@ private:
         Value value;
         bool formula = false;
     };
-    enum class Trait { Font, Size, Bold, Colour, Fill, Format, Centred, Wrapped, Ruled };
+    enum class Trait { Font, Size, Bold, Colour, Fill, Format, Centred, Aligned, Wrapped, Turned, Ruled };
     struct Styling {
         CellBlock block;
         Trait trait;
@@ -91,8 +91,11 @@ public:
     Range fill(int paletteIndex) const { return styled(Trait::Fill, paletteIndex); }
     Range format(const QString& numberFormat) const { return styled(Trait::Format, numberFormat); }
     Range centred() const { return styled(Trait::Centred, true); } // both ways
+    Range leftAligned() const { return styled(Trait::Aligned, -1); }
+    Range rightAligned() const { return styled(Trait::Aligned, 1); }
     Range wrapped() const { return styled(Trait::Wrapped, true); }
-    Range ruled() const { return styled(Trait::Ruled, true); } // a frame, and lines between columns
+    Range turned() const { return styled(Trait::Turned, true); } // to read upwards
+    Range ruled() const { return styled(Trait::Ruled, true); }   // a frame, and lines between columns
 
     Range merged() const;
     Range width(int characters) const;

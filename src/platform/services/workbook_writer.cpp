@@ -28,14 +28,17 @@ struct Style {
     int fill = 0;
     bool bold = false;
     bool centred = false;
+    int aligned = 0; // across: -1 left, 1 right, 0 as `centred` says
     bool wrapped = false;
+    bool turned = false;
     bool sides = false;
     bool top = false;
     bool bottom = false;
 
     auto key() const
     {
-        return std::tie(font, format, size, colour, fill, bold, centred, wrapped, sides, top, bottom);
+        return std::tie(font, format, size, colour, fill, bold, centred, aligned, wrapped, turned, sides, top,
+                        bottom);
     }
     bool operator<(const Style& other) const { return key() < other.key(); }
 };
@@ -56,10 +59,14 @@ void describe(lxw_format* format, const Style& style)
         format_set_bold(format);
     if (style.wrapped)
         format_set_text_wrap(format);
-    if (style.centred) {
-        format_set_align(format, LXW_ALIGN_CENTER);
+    if (style.centred)
         format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
-    }
+    if (style.aligned != 0)
+        format_set_align(format, style.aligned < 0 ? LXW_ALIGN_LEFT : LXW_ALIGN_RIGHT);
+    else if (style.centred)
+        format_set_align(format, LXW_ALIGN_CENTER);
+    if (style.turned)
+        format_set_rotation(format, 90);
     const auto line = [](bool drawn) { return drawn ? LXW_BORDER_THIN : LXW_BORDER_NONE; };
     format_set_left(format, line(style.sides));
     format_set_right(format, line(style.sides));
@@ -140,8 +147,13 @@ private:
         case Trait::Colour: style.colour = styling.value.as<int>(); break;
         case Trait::Fill: style.fill = styling.value.as<int>(); break;
         case Trait::Format: style.format = styling.value.text(); break;
-        case Trait::Centred: style.centred = true; break;
+        case Trait::Centred:
+            style.centred = true;
+            style.aligned = 0;
+            break;
+        case Trait::Aligned: style.aligned = styling.value.as<int>(); break;
         case Trait::Wrapped: style.wrapped = true; break;
+        case Trait::Turned: style.turned = true; break;
         case Trait::Ruled:
             style.sides = true;
             style.top |= row == styling.block.firstRow;

@@ -37,6 +37,7 @@ struct AnyField {
     // character stands fixed. A mask of one character holds for the whole width.
     std::string_view mask;
     std::uint64_t key;
+    bool nullable = false; // whether the file keeps a flag that tells an empty value from a blank one
 };
 
 template <class T>
@@ -72,6 +73,14 @@ struct DateTimeField : Field<QDateTime> {
 struct BoolField : Field<bool> {
     constexpr explicit BoolField(std::string_view name) : Field{name, FieldType::Logical, 1} {}
 };
+
+// The same field, in a file that can tell an empty value from a blank one.
+template <class F>
+constexpr F nullable(F field)
+{
+    field.nullable = true;
+    return field;
+}
 
 using Fields = std::vector<AnyField>;
 

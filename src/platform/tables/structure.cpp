@@ -21,7 +21,7 @@ constexpr int backlinkLength = 263;
 constexpr char endOfDescriptors = 0x0D;
 constexpr char currentVersion = 0x30, oldVersion = 0x03, oldVersionWithMemo = '\xF5';
 constexpr char windows1252 = 0x03;
-constexpr char nullableFlag = 0x02, binaryFlag = 0x04;
+constexpr char hiddenFlag = 0x01, nullableFlag = 0x02, binaryFlag = 0x04;
 constexpr int longestName = 10, widestField = 255, longestRecord = 65'500, mostFields = 255;
 
 Error damaged(const QString& name, std::source_location where = std::source_location::current())
@@ -48,7 +48,8 @@ StoredField declared(const AnyField& field)
         stored.width = 8;
     const QByteArray name = QByteArray::fromStdString(stored.name).toUpper().left(longestName);
     std::ranges::copy(name, stored.descriptor.begin());
-    stored.descriptor[flagsAt] = field.type == FieldType::DateTime ? binaryFlag : 0;
+    stored.descriptor[flagsAt] = static_cast<char>((field.type == FieldType::DateTime ? binaryFlag : 0)
+                                                   | (field.nullable ? nullableFlag : 0));
     return stored;
 }
 
@@ -118,6 +119,14 @@ Structure::Structure(const Fields& fields) : fixed_(fixedLength, '\0')
     becomeCurrentVersion();
     fixed_[codePageAt] = windows1252;
     std::ranges::transform(fields, std::back_inserter(stored_), declared);
+    // The flags of the nullable fields live in a hidden last field, one bit each.
+    const auto nullables = std::ranges::count_if(fields, &AnyField::nullable);
+    if (nullables > 0) {
+        StoredField flags{"_nullflags", '0', static_cast<int>((nullables + 7) / 8)};
+        std::ranges::copy(std::string_view{"_NullFlags"}, flags.descriptor.begin());
+        flags.descriptor[flagsAt] = hiddenFlag | binaryFlag;
+        stored_.push_back(flags);
+    }
     layOut();
 }
 

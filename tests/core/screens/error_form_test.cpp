@@ -20,23 +20,6 @@ protected:
         errhand(run, error);
     }
 
-    void useAccountOf(const MailServer& server, const QString& mailPassword)
-    {
-        const MailAccount account = server.account();
-        for (const auto& [setting, value] :
-             std::vector<std::pair<AnyField, QString>>{{it::smtp, account.server},
-                                                       {it::e_pto, QString::number(account.port)},
-                                                       {it::email, account.address},
-                                                       {it::e_puer, mailPassword},
-                                                       {it::nombre, "COLEGIO UNO"},
-                                                       {it::ciudad, "Loja"},
-                                                       {it::tel_col, "07-2000000"},
-                                                       {it::email_i, "info@uno.example"},
-                                                       {it::secre, "Eva Ruiz"}})
-            run.settings.setValue(setting, value);
-        run.settings.save(run.folder);
-    }
-
     Error error{"El archivo G_MATES.dbf está dañado", ErrorCode::BadFile};
 };
 
@@ -79,7 +62,7 @@ TEST_F(ErrorForm, BeforeTheLoginTheSenderIsBlankAndMustGiveAName)
 TEST_F(ErrorForm, TheReportIsTriedUntilItGoesAndCarriesNoPassword)
 {
     const MailServer server;
-    useAccountOf(server, "equivocada");
+    server.serveInstitution(run, "equivocada");
     setMailPassword(run.folder, ownAccount(run), "mía");
     addAccount("OLD", "S", {{secre::clave, "antigua"}}).markDeleted();
     const QStringList secrets{"antigua", ownAccount(run)[secre::clave_hash], ownAccount(run)[secre::passw]};
@@ -100,7 +83,7 @@ TEST_F(ErrorForm, TheReportIsTriedUntilItGoesAndCarriesNoPassword)
         form.click(sendButton);
         EXPECT_TRUE(run.folder.has("20261209.zip"));
 
-        useAccountOf(server, MailServer::password);
+        server.serveInstitution(run, MailServer::password);
         user.expectMessage("El mensaje se envió con éxito");
         form.click(sendButton);
         EXPECT_FALSE(form.isOpen());

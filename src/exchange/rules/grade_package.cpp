@@ -1,0 +1,318 @@
+#include "exchange/rules/grade_package.h"
+
+#include "core/rules/absence_totals.h"
+#include "core/rules/tables/field_family.h"
+#include "core/rules/tables/history.h"
+#include "platform/base/files.h"
+
+namespace tavorin {
+namespace {
+
+using namespace mates;
+
+// The marks of a partial and of the first quimestre may reach 10.09; those of the second may not.
+bool inRange(Grade grade)
+{
+    return grade > Grade{} && grade < 10.1_grade;
+}
+
+bool inNarrowRange(Grade grade)
+{
+    return grade > Grade{} && grade < 10.01_grade;
+}
+
+bool isOfUpperCourses(const Record& grades)
+{
+    const QString course = grades[curso];
+    return course.startsWith(u'B') || course.startsWith(u'D');
+}
+
+bool isTeachersOwn(const AnyField& field)
+{
+    if (field.key == historial::recome.key || field.key == historial::plande.key)
+        return true;
+    for (int kind = 1; kind <= 4; ++kind)
+        for (int number = 1; number <= historial::singleMarks; ++number)
+            if (field.key == historial::singleMark(kind, number).key)
+                return true;
+    return false;
+}
+
+// Those that the class file takes from the student and from the header; the grade record gives the rest.
+const Fields& studentColumns()
+{
+    static const Fields columns{num_mat, apellid, nombres, curso, estno::espec, paral, estno::matri};
+    return columns;
+}
+
+bool isIn(const Fields& fields, const AnyField& field)
+{
+    return std::ranges::any_of(fields, [&](const AnyField& f) { return f.key == field.key; });
+}
+
+Fields gradeRecordColumns(const Fields& classFile)
+{
+    Fields columns;
+    for (const AnyField& field : classFile)
+        if (!isIn(studentColumns(), field) && field.key != cod_mat.key && field.key != nom_mat.key
+            && !isTeachersOwn(field))
+            columns.push_back(field);
+    return columns;
+}
+
+void writeClassFile(DataFolder& staged, const QString& name, const Fields& fields, const Record& header,
+                    const std::vector<Record>& students, const RecordsByKey& grades)
+{
+    const Table file = staged.create(name, fields);
+    const Fields fromGrades = gradeRecordColumns(fields);
+    const QString subject = header[pro_mat::cod_mat];
+    for (const Record& student : students) {
+        const Record record = grades.find(subject, student[num_mat]);
+        file.append([&](const Record& row) {
+            row.copyFrom(student, studentColumns());
+            row.set(cod_mat, subject);
+            row.set(nom_mat, header[pro_mat::nom_mat]);
+            if (record)
+                row.copyFrom(record, fromGrades);
+            for (const AnyField& field : fields)
+                if (field.type == FieldType::Number && row.isBlank(field))
+                    row.setValue(field, 0);
+        });
+    }
+    file.sync();
+}
+
+QString emptyClassMessage(const Record& header)
+{
+    return "Error en Materia no hay estudiantes: \nExt.: " + header[pro_mat::cod_ext]
+           + "\nMateria: " + header[pro_mat::cod_mat] + "\nParalelo: " + header[pro_mat::paral]
+           + "\n\nChequear Carga horaria de Docente";
+}
+
+bool hasTextColumn(const Table& file, const AnyField& field)
+{
+    const AnyField* theirs = file.field(field.title());
+    return theirs && theirs->type == FieldType::Text;
+}
+
+bool hasNumberColumn(const Table& file, const AnyField& field)
+{
+    const AnyField* theirs = file.field(field.title());
+    return theirs && theirs->type == FieldType::Number;
+}
+
+void copyIf(const Record& grades, const Record& row, const GradeField& field, bool (*passes)(Grade))
+{
+    if (const Grade grade = row[field]; passes(grade))
+        grades.set(field, grade);
+}
+
+void mergePartial(const Record& grades, const Record& row, const Table& file, Period period)
+{
+    copyIf(grades, row, partial(period), inRange);
+    const QString letter = row[behaviour(period)];
+    if (!letter.trimmed().isEmpty()) {
+        grades.set(behaviour(period), letter);
+        if (hasTextColumn(file, criterion(period, 1)))
+            for (int number = 1; number <= 3; ++number)
+                if (hasTextColumn(file, criterion(period, number)))
+                    grades.set(criterion(period, number), row[criterion(period, number)]);
+    }
+    for (int number = 1; number <= 5; ++number)
+        copyIf(grades, row, component(period, number), inRange);
+
+    // Each count is looked for on its own, and the quimestre's totals follow what was merged.
+    bool counted = false;
+    for (const IntField* count : {&justified(period), &unjustified(period)})
+        if (hasNumberColumn(file, *count) && row[*count] > 0) {
+            grades.set(*count, row[*count]);
+            counted = true;
+        }
+    if (counted)
+        recountAbsenceTotals(grades, period.quimestre);
+}
+
+void mergeExam(const Record& grades, const Record& row, const Table& file, Quimestre quimestre)
+{
+    if (quimestre == Quimestre::First) {
+        copyIf(grades, row, nota1, inRange);
+        copyIf(grades, row, nota1ex, inRange);
+        const Table table = grades.table();
+        if (table.has(recome1) && table.has(plande1) && hasTextColumn(file, historial::recome)
+            && hasTextColumn(file, historial::plande)) {
+            grades.set(recome1, row[historial::recome]);
+            grades.set(plande1, row[historial::plande]);
+        }
+        return;
+    }
+    copyIf(grades, row, nota2, inNarrowRange);
+    copyIf(grades, row, nota2ex, inNarrowRange);
+    if (isOfUpperCourses(grades))
+        classifyAfterSecondExam(grades);
+}
+
+// The history keeps every row as it came, by the names of its columns.
+void keepInHistory(Run& run, const Table& file, Period period)
+{
+    const Table history = run.folder.openOrCreate(tables::history(period));
+    const Fields& fields = history.fields();
+    const Table staging = Table::inMemory(fields, "notas");
+    const QDateTime now = run.now();
+    for (const Record& row : View{file}) {
+        staging.append([&](const Record& staged) {
+            for (const AnyField& field : fields)
+                if (const AnyField* theirs = file.field(field.title()); theirs && theirs->type == field.type)
+                    staged.setValue(field, row.value(*theirs));
+            staged.set(historial::fecha, now);
+            staged.set(historial::inicial, run.account.inicial);
+        });
+    }
+    if (staging.recordCount() > 0)
+        history.appendFrom(staging);
+}
+
+std::optional<QString> fileNameOf(const Record& header)
+{
+    return classFileName(header[pro_mat::cod_ext], header[pro_mat::cod_mat], gradeFileLetter(header));
+}
+
+} // namespace
+
+QString gradeFileLetter(const Record& header)
+{
+    const QString code = header[pro_mat::cod_mat].leftJustified(7);
+    const QString parallel = header[pro_mat::paral];
+    if (parallel.trimmed().isEmpty() && code[2] == u' ')
+        return header[pro_mat::grupo];
+    return parallel;
+}
+
+void writeGradeClassFiles(Run& run, const Table& header, Period period, Sexes sexes, bool drive,
+                          const QString& staged, const Tell& tell)
+{
+    DataFolder folder{staged};
+    const RecordsByKey grades{run.folder, tables::G_MATES};
+    const Fields fields = historial::classFileFields(period);
+    for (const Record& row : View{header}) {
+        const std::optional<QString> name = fileNameOf(row);
+        if (!name)
+            continue;
+        const QString code = row[pro_mat::cod_mat].leftJustified(7);
+        const QString parallel = row[pro_mat::paral];
+        const std::vector<Record> students =
+            classStudents(run.folder, run.settings,
+                          {.cod_ext = row[pro_mat::cod_ext],
+                           .curso = code.left(2),
+                           .paral = parallel,
+                           .grupo = parallel.trimmed().isEmpty() ? row[pro_mat::grupo] : QString{},
+                           .sexes = sexes});
+        if (drive) {
+            const QString espec = students.empty() ? QString{} : students.front()[estno::espec];
+            if (espec.trimmed() != code.mid(2, 1).trimmed()) {
+                tell("Materia no coincide con estudiante\n" + row[pro_mat::cod_mat] + " paralelo " + parallel,
+                     Tone::Stop);
+                continue;
+            }
+        }
+        writeClassFile(folder, *name, fields, row, students, grades);
+        if (students.empty())
+            tell(emptyClassMessage(row), Tone::Stop);
+        run.printLine("Creado " + *name);
+    }
+}
+
+Fields requiredGradeColumns(Period period)
+{
+    Fields required{cod_mat, num_mat, nom_mat, apellid};
+    if (!period.isExam()) {
+        required += {partial(period), behaviour(period)};
+        for (int number = 1; number <= 5; ++number)
+            required += {component(period, number)};
+    } else {
+        required += {exam(period.quimestre), quimestreGrade(period.quimestre)};
+    }
+    return required;
+}
+
+void classifyAfterSecondExam(const Record& grades)
+{
+    const Grade first = grades[nota1];
+    const Grade second = grades[nota2];
+    const Grade mean = (first + second) / 2; // cut, not rounded
+    grades.set(pro_not, mean);
+    grades.set(pro_def, Grade{});
+    if (first.missing() || second.missing()) {
+        grades.set(suple_n, "*");
+        grades.set(gracia_n, "*");
+    } else if (mean < 5_grade) {
+        grades.set(suple_n, "R");
+    } else if (mean < 7_grade) {
+        grades.set(suple_n, "S");
+    } else {
+        grades.set(suple_n, "");
+        if (grades[recupera].missing())
+            grades.set(pro_def, mean);
+    }
+}
+
+Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table& header, const Tell& tell)
+{
+    Skipped skipped;
+    const std::optional<Period> period = periodOf(header);
+    if (!period)
+        return skipped;
+    const Table records = run.open(tables::G_MATES);
+    const RecordsByKey grades{run.folder, tables::G_MATES};
+    for (const Record& row : View{header}) {
+        const std::optional<QString> name = fileNameOf(row);
+        const QString path = package.path(name.value_or(""));
+        const std::optional<Table> file =
+            name ? openReturnedFile(path, requiredGradeColumns(*period)) : std::nullopt;
+        if (!file) {
+            tell("Existe error en la carpeta origen\n" + path + "\no chequear: " + row[pro_mat::cod_mat],
+                 Tone::Question);
+            ++skipped.files;
+            continue;
+        }
+        run.printLine(" Trabajando en " + *name);
+        keepInHistory(run, *file, *period);
+
+        WriteBatch batch{records};
+        for (const Record& returned : View{*file}) {
+            const QString subject = returned[cod_mat];
+            const QString student = returned[num_mat];
+            if (subject.trimmed().isEmpty() || student.trimmed().isEmpty()) {
+                tell("error en: " + subject + student, Tone::Stop);
+                ++skipped.rows;
+                continue;
+            }
+            const Record record = grades.find(subject, student);
+            if (!record) {
+                tell("hay un error en Materia: " + subject + " " + returned[nom_mat]
+                         + "\nEstudiante: " + student + " " + returned[apellid]
+                         + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su "
+                           "Matricula!!!",
+                     Tone::Plain);
+                ++skipped.rows;
+                continue;
+            }
+            record.set(suple_n, isOfUpperCourses(record) ? "-" : "");
+            if (period->isExam())
+                mergeExam(record, returned, *file, period->quimestre);
+            else
+                mergePartial(record, returned, *file, *period);
+        }
+        batch.commit();
+    }
+    return skipped;
+}
+
+QString gradeProofLayout(const Settings& settings, Period period)
+{
+    const QString name = period.isExam()
+                             ? QString{"d_nota%1e"}.arg(numberOf(period.quimestre))
+                             : QString{"d_nota%1%2"}.arg(numberOf(period.quimestre)).arg(period.partial);
+    return period.isExam() || settings.isYes(it::comp) ? name : name + 'c';
+}
+
+} // namespace tavorin

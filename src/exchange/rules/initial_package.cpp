@@ -1,0 +1,135 @@
+#include "exchange/rules/initial_package.h"
+
+#include "core/rules/tables/field_family.h"
+#include "core/rules/tables/grade_records.h"
+
+namespace tavorin {
+namespace {
+
+using namespace inicial;
+
+const Fields& listColumns()
+{
+    static const Fields columns{num_mat, cod_mat, nom_mat, apellid, nombres, curso, paral, estno::matri};
+    return columns;
+}
+
+std::optional<QString> fileNameOf(const Record& header)
+{
+    // The initial levels are taught by parallel: a group letter never names their files.
+    return classFileName(header[pro_mat::cod_ext], header[pro_mat::cod_mat], header[pro_mat::paral]);
+}
+
+} // namespace
+
+Fields initialClassFileFields(Period period)
+{
+    Fields fields = listColumns();
+    if (!period.isExam()) {
+        fields += {code(period), cod_ext, behaviour(period)};
+        return fields;
+    }
+    fields += {cod_ext, result(period.quimestre)};
+    for (const Period partial : partialsOf(period.quimestre))
+        fields += {code(partial)};
+    fields += {code(period)};
+    return fields;
+}
+
+void writeInitialClassFiles(Run& run, const Table& header, Period period, const QString& staged)
+{
+    DataFolder folder{staged};
+    const RecordsByKey records{run.folder, tables::G_INICIAL};
+    const Fields fields = initialClassFileFields(period);
+    Fields fromRecord;
+    for (const AnyField& field : fields)
+        if (std::ranges::none_of(listColumns(), [&](const AnyField& f) { return f.key == field.key; }))
+            fromRecord.push_back(field);
+
+    for (const Record& row : View{header}) {
+        const std::optional<QString> name = fileNameOf(row);
+        if (!name)
+            continue;
+        const QString subject = row[pro_mat::cod_mat];
+        const std::vector<Record> students = classStudents(run.folder, run.settings,
+                                                           {.cod_ext = row[pro_mat::cod_ext],
+                                                            .curso = subject.left(2),
+                                                            .paral = row[pro_mat::paral],
+                                                            .withdrawnBySetting = false});
+        const Table file = folder.create(*name, fields);
+        for (const Record& student : students) {
+            const Record record = records.find(subject, student[num_mat]);
+            file.append([&](const Record& line) {
+                line.copyFrom(student, {num_mat, apellid, nombres, curso, paral, estno::matri});
+                line.set(cod_mat, subject);
+                line.set(nom_mat, row[pro_mat::nom_mat]);
+                if (record)
+                    line.copyFrom(record, fromRecord);
+            });
+        }
+        file.sync();
+        run.printLine("Creado " + *name + " en " + staged);
+    }
+}
+
+Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Table& header, const Tell& tell)
+{
+    Skipped skipped;
+    const std::optional<Period> period = periodOf(header);
+    if (!period)
+        return skipped;
+    const TextField& periodCode = code(*period);
+    const Table table = run.open(tables::G_INICIAL);
+    const RecordsByKey records{run.folder, tables::G_INICIAL};
+    for (const Record& row : View{header}) {
+        const std::optional<QString> name = fileNameOf(row);
+        const QString path = package.path(name.value_or(""));
+        const std::optional<Table> file =
+            name ? openReturnedFile(path, {cod_mat, num_mat, periodCode}) : std::nullopt;
+        if (!file) {
+            tell("Existe error en la carpeta origen\n" + path + "\no chequear: " + row[pro_mat::cod_mat],
+                 Tone::Question);
+            ++skipped.files;
+            continue;
+        }
+        run.printLine(" Trabajando en " + *name + " ");
+        const auto hasText = [&](const AnyField& field) {
+            const AnyField* theirs = file->field(field.title());
+            return theirs && theirs->type == FieldType::Text;
+        };
+
+        WriteBatch batch{table};
+        for (const Record& returned : View{*file}) {
+            const QString key = returned[cod_mat].leftJustified(7) + returned[num_mat];
+            const Record record = records.find(returned[cod_mat], returned[num_mat]);
+            if (!record) {
+                tell("hay un error en : " + key, Tone::Stop);
+                ++skipped.rows;
+                continue;
+            }
+            const QString typed = returned[periodCode];
+            if (!period->isExam()) {
+                if (!typed.trimmed().isEmpty())
+                    record.set(periodCode, typed);
+                // A blank letter clears the stored one.
+                if (hasText(behaviour(*period)))
+                    record.set(behaviour(*period), returned[behaviour(*period)]);
+            } else if (!typed.trimmed().isEmpty()) {
+                record.set(periodCode, typed);
+                if (hasText(result(period->quimestre)))
+                    record.set(result(period->quimestre), returned[result(period->quimestre)]);
+            }
+        }
+        batch.commit();
+    }
+    return skipped;
+}
+
+QString initialProofLayout(Period period)
+{
+    const int quimestre = numberOf(period.quimestre);
+    return period.isExam() ? QString{"d_nota%1ep"}.arg(quimestre)
+                           : QString{"d_nota%1%2p"}.arg(quimestre).arg(period.partial);
+}
+
+} // namespace tavorin

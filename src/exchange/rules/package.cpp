@@ -1,0 +1,285 @@
+#include "exchange/rules/package.h"
+
+#include "core/rules/mails.h"
+#include "core/rules/settings.h"
+#include "core/rules/tables/all.h"
+#include "platform/base/files.h"
+#include "platform/services/zip.h"
+#include "platform/tables/memory_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tavorin {
+namespace {
+
+QString padded(const QString& text, int width)
+{
+    return text.leftJustified(width, u' ', true);
+}
+
+} // namespace
+
+Fields prof_tmp::gradeFields()
+{
+    using namespace pro_mat;
+    return {cod_ext, cod_mat, curso, paral, nom_mat, descrip, cod_pro, nom_pro, grupo, tr, parcial};
+}
+
+Fields prof_tmp::initialFields()
+{
+    using namespace pro_mat;
+    return {cod_ext, cod_mat, resized(nom_mat, 25), paral, descrip, cod_pro, nom_pro, tr, parcial};
+}
+
+QString periodText(Period period)
+{
+    return quimestreCaption(period.quimestre) + "; " + periodCaption(period);
+}
+
+QString backupFolderName(const QString& packageFolder, std::optional<Period> period)
+{
+    if (!period)
+        return packageFolder + ".respaldo";
+    const QString quimestre = QString{"_%1Q"}.arg(numberOf(period->quimestre));
+    if (period->isExam())
+        return packageFolder + quimestre + ".respaldo";
+    return packageFolder + quimestre + QString{"_%1P.respaldo"}.arg(period->partial);
+}
+
+std::optional<Period> periodOf(const Table& header)
+{
+    const Record first = header.first();
+    if (!first || first.value(prof_tmp::tr).isBlank() || first.value(prof_tmp::parcial).isBlank())
+        return std::nullopt;
+    const int quimestre = first[prof_tmp::tr];
+    const int partial = first[prof_tmp::parcial];
+    if (quimestre < 1 || quimestre > 2 || partial < 1 || partial > 4)
+        return std::nullopt;
+    return Period{Quimestre{quimestre}, partial};
+}
+
+std::optional<QString> classFileName(const QString& cod_ext, const QString& cod_mat, const QString& letter)
+{
+    const QString code = padded(cod_mat, 7);
+    QString name;
+    if (code[2] == u' ')
+        name = cod_ext.trimmed() + code.left(2) + '_' + (code[5] != u' ' ? code.mid(3, 4) : code.mid(3, 2))
+               + letter.trimmed();
+    else
+        name = cod_ext.trimmed() + code.trimmed() + letter.trimmed();
+    const bool leavesFolder = name.contains(u'/') || name.contains(u'\\') || name.contains("..");
+    if (leavesFolder || !files::isPlainName(name))
+        return std::nullopt;
+    return name + ".dbf";
+}
+
+std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, const ClassChoice& choice)
+{
+    using namespace estno;
+    Condition where = cod_ext == choice.cod_ext && curso == choice.curso && matri == "S";
+    where =
+        where
+        && (choice.paral.trimmed().isEmpty() && !choice.grupo.trimmed().isEmpty() ? grupo == choice.grupo
+                                                                                  : paral == choice.paral);
+    const bool withdrawnIn =
+        choice.sexes == Sexes::Todos && choice.withdrawnBySetting && settings[it::reti] == 1;
+    if (!withdrawnIn)
+        where = where && reti == "";
+    if (choice.sexes != Sexes::Todos)
+        where = where && sexo == (choice.sexes == Sexes::Femenino ? "F" : "M");
+    Order order{apellid, nombres};
+    if (settings.isYes(it::sexo))
+        order.insert(order.begin(), sexo);
+    return folder.select(tables::G_ESTNO, where, order).records();
+}
+
+RecordsByKey::RecordsByKey(DataFolder& folder, const Schema& schema)
+    : view_{folder.open(schema), {}, {mates::cod_mat, mates::num_mat}}
+{}
+
+Record RecordsByKey::find(const QString& cod_mat, const QString& num_mat) const
+{
+    return view_.find({cod_mat, num_mat});
+}
+
+void writeSettingsCopy(const Run& run, const QString& path)
+{
+    MemoryFile copy = MemoryFile::load(run.folder.path(Settings::fileName));
+    copy.set("it_e_puer", QString{});
+    copy.remove(Settings::sealedPasswordName);
+    copy.save(path);
+}
+
+SenderFile SenderFile::of(const Run& run, const QString& teacherAddress, bool mailed)
+{
+    SenderFile file{.em_secr = run.account.nombre, .em_prof = teacherAddress.trimmed()};
+    if (mailed || isOfProvider(run.configuration, run.account.email)) {
+        file.em_mail = run.account.email;
+        file.em_pass = run.account.passw;
+    } else {
+        file.em_mail = file.em_pass = " ";
+    }
+    return file;
+}
+
+void SenderFile::save(const QString& path) const
+{
+    MemoryFile file;
+    if (em_falt)
+        file.set("em_falt", *em_falt);
+    file.set("em_secr", em_secr);
+    file.set("em_prof", em_prof);
+    file.set("em_mail", em_mail);
+    file.set("em_pass", em_pass);
+    file.save(path);
+}
+
+std::vector<SupportFile> runTimeFiles(const Run& run, const QString& program)
+{
+    // The engine's own libraries are those that start-up brought from `arch` beside the others.
+    QStringList names{"ayuda.txt", "msvcr70.dll", "msvcr71.dll"};
+    for (const QString& name : files::namesIn(run.scratchRoot))
+        if (name.endsWith(".dll", Qt::CaseInsensitive) && !names.contains(name, Qt::CaseInsensitive))
+            names += name;
+    std::vector<SupportFile> support;
+    for (const QString& name : names)
+        support.push_back({name, files::resolve(run.scratchRoot, name)});
+    support.push_back({program, run.folder.path("arch/" + program)});
+    return support;
+}
+
+QString crestFile(const Run& run)
+{
+    return run.folder.path("iconos/escudo.jpg");
+}
+
+QString zipLibraryFile(const Run& run)
+{
+    return run.folder.path(zipLibraryName);
+}
+
+QString DriveFolder::path() const
+{
+    return files::resolve(root, folder);
+}
+
+std::optional<Period> oldPackagePeriod(const DriveFolder& drive)
+{
+    DataFolder old{drive.path()};
+    try {
+        return periodOf(old.open(prof_tmp::fileName));
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+bool backUpAndEmpty(const DriveFolder& drive, std::optional<Period> oldPeriod, const Tell& tell)
+{
+    const QString folder = drive.path();
+    const QStringList names = files::namesIn(folder);
+    const bool hasHeader = std::ranges::any_of(names, [](const QString& name) {
+        return name.compare(prof_tmp::fileName, Qt::CaseInsensitive) == 0;
+    });
+    if (hasHeader) {
+        const QString backup = files::resolve(drive.root, backupFolderName(drive.folder, oldPeriod));
+        try {
+            files::makeFolder(backup);
+            for (const QString& name : names)
+                files::copy(files::resolve(folder, name), files::resolve(backup, name));
+        } catch (const Error&) {
+            tell("Ocurrio error al respaldar", Tone::Stop);
+            return false;
+        }
+    }
+    for (const QString& name : names)
+        files::remove(files::resolve(folder, name));
+    return true;
+}
+
+QString ReturnedPackage::path(const QString& name) const
+{
+    return files::resolve(folder, name);
+}
+
+bool ReturnedPackage::has(const QString& name) const
+{
+    return QFileInfo{path(name)}.isFile();
+}
+
+std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, const ReturnedPackage& package)
+{
+    const QString path = package.path(settingsCopyName);
+    std::optional<MemoryFile> copy;
+    try {
+        copy = MemoryFile::load(path);
+    } catch (const Error&) {
+        return PackageRefusal{"No se puede leer el archivo " + path, true};
+    }
+    const auto text = [&](const char* name) {
+        const std::optional<Value> value = copy->find(name);
+        return value && value->kind() == Value::Kind::Text ? std::optional{value->as<QString>()}
+                                                           : std::nullopt;
+    };
+    const std::optional<QString> section = text("it_seccion");
+    const std::optional<QString> year = text("it_anolec");
+    const auto differs = [](const std::optional<QString>& theirs, const QString& ours) {
+        return !theirs || theirs->trimmed() != ours.trimmed();
+    };
+    if (differs(section, settings[it::seccion]) || differs(year, settings[it::anolec]))
+        return PackageRefusal{"Ojo chequear Sección o Año Lectivo !!!\n" + section.value_or("") + "\n"
+                              + year.value_or("")};
+    return std::nullopt;
+}
+
+std::optional<QString> UnpackedZip::refusal(const QString& zipPath)
+{
+    if (zipPath.contains(u' '))
+        return "NO debe contener espacios la carpeta\nque contiene el archivo ZIP\no el archivo ZIP\n"
+               + zipPath;
+    if (zipPath.trimmed().isEmpty() || !QFileInfo{zipPath}.isFile())
+        return missingArchive().text;
+    return std::nullopt;
+}
+
+UnpackedZip::UnpackedZip(const Run& run, const QString& zipPath)
+    : place_{files::resolve(run.scratchFolder, "paquete-XXXXXX")}
+{
+    if (!place_.isValid())
+        throw Error{"No se pudo crear una carpeta en " + run.scratchFolder, ErrorCode::InputOutput};
+    folder_ = place_.path();
+    const ZipResult result =
+        Zip{.ArchivoZip = zipPath, .DirectorioDestino = folder_, .Freshen = false}.Descomprimir();
+    if (result.refusal)
+        throw Error{result.refusal->text, ErrorCode::BadFile};
+    files_ = result.files;
+}
+
+std::optional<Table> openReturnedFile(const QString& path, const Fields& required)
+{
+    if (!QFileInfo{path}.isFile())
+        return std::nullopt;
+    try {
+        Table table = Table::parse(files::read(path), QFileInfo{path}.fileName());
+        for (const AnyField& field : required) {
+            const AnyField* theirs = table.field(field.title());
+            if (!theirs || theirs->type != field.type)
+                return std::nullopt;
+        }
+        return table;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+QString withSkipped(const QString& notice, int files, int rows)
+{
+    QString text = notice;
+    if (files > 0)
+        text += QString{"\nArchivos omitidos: %1"}.arg(files);
+    if (rows > 0)
+        text += QString{"\nFilas omitidas: %1"}.arg(rows);
+    return text;
+}
+
+} // namespace tavorin

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "core/rules/period.h"
+#include "core/rules/run.h"
+#include "core/rules/tables/staff.h"
+
+#include <QTemporaryDir>
+
+// What every teacher package shares, on its way out and on its way back. A package is a folder of
+// files for one teacher and one period: a header table, a copy of the settings, the campuses, the
+// class files and the sender file. The teacher's program fills the class files and sends it back.
+namespace tavorin {
+
+// The header table g_prof_tmp.dbf: the marked assignments, each with the package's period.
+namespace prof_tmp {
+inline constexpr IntField tr = nullable(IntField{"tr", 1});           // the quimestre, 1 or 2
+inline constexpr IntField parcial = nullable(IntField{"parcial", 1}); // 1 to 3, or 4 for the exam
+inline constexpr auto fileName = "g_prof_tmp.dbf";
+
+// The grade layout; the initial levels have no course label and no group, and a shorter subject name.
+Fields gradeFields();
+Fields initialFields();
+} // namespace prof_tmp
+
+inline constexpr auto settingsCopyName = "g_instit.mem";
+inline constexpr auto campusesCopyName = "g_exten.dbf";
+inline constexpr auto senderFileName = "g_memo.mem";
+inline constexpr auto zipLibraryName = "azip32.dll";
+
+// "1er. Quimestre; 2do. Parcial", "2do. Quimestre; Examen"
+QString periodText(Period period);
+
+// Where the previous package of a period is kept on the drive: "G_Notas_1Q_2P.respaldo",
+// "G_Notas_2Q.respaldo". An old package that names no period goes to "G_Notas.respaldo".
+QString backupFolderName(const QString& packageFolder, std::optional<Period> period);
+
+// The period of a header table's first row; nothing when it names none.
+std::optional<Period> periodOf(const Table& header);
+
+// The class file of an assignment: "001B1_03A", "001B1_03A1A" for a component, "001D1S03A" with a
+// specialty. Nothing when a piece would lead the name out of its folder.
+std::optional<QString> classFileName(const QString& cod_ext, const QString& cod_mat, const QString& letter);
+
+// Which students a class file holds.
+enum class Sexes { Todos = 1, Femenino, Masculino };
+struct ClassChoice {
+    QString cod_ext;
+    QString curso;
+    QString paral;
+    QString grupo; // with a blank parallel: the group's students, of every parallel
+    Sexes sexes = Sexes::Todos;
+    bool withdrawnBySetting = true; // with "Todos", `it_reti` 1 brings in the withdrawn; else never
+};
+std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, const ClassChoice& choice);
+
+// A student's record of a subject, found in an order made once for the whole package.
+class RecordsByKey {
+public:
+    RecordsByKey(DataFolder& folder, const Schema& schema);
+    Record find(const QString& cod_mat, const QString& num_mat) const;
+
+private:
+    View view_;
+};
+
+// The copy of the settings that travels: the institution's mail password stays at home.
+void writeSettingsCopy(const Run& run, const QString& path);
+
+// The sender file: the names of its variables begin with "em_". A drive package carries the user's
+// mail account only when it is of the provider, so that the teacher's program can send it back.
+struct SenderFile {
+    std::optional<bool> em_falt;
+    QString em_secr;
+    QString em_prof;
+    QString em_mail;
+    QString em_pass;
+
+    static SenderFile of(const Run& run, const QString& teacherAddress, bool mailed);
+    void save(const QString& path) const;
+};
+
+// The files that a drive package carries for the teacher's program, when the school has put them in
+// place. `missing` gets the names of those that are not there.
+struct SupportFile {
+    QString name;
+    QString from; // its full path
+};
+std::vector<SupportFile> runTimeFiles(const Run& run, const QString& program);
+QString crestFile(const Run& run);
+QString zipLibraryFile(const Run& run);
+
+// The steps of building a package, as the user is told of them.
+enum class Tone { Plain, Stop, Question };
+using Tell = std::function<void(const QString& text, Tone tone)>;
+
+// A package folder on a drive. It is made when missing; when it holds an old package, that is first
+// copied to the backup folder beside it. Nothing when the copy failed.
+struct DriveFolder {
+    QString root;   // of the drive
+    QString folder; // "G_Notas"
+    QString path() const;
+};
+bool backUpAndEmpty(const DriveFolder& drive, std::optional<Period> oldPeriod, const Tell& tell);
+std::optional<Period> oldPackagePeriod(const DriveFolder& drive); // of its header table, if it has one
+
+// A package coming back.
+struct ReturnedPackage {
+    QString folder;
+
+    QString path(const QString& name) const; // without regard to case
+    bool has(const QString& name) const;
+};
+
+// The section and the school year of a returned package must be ours. Its copy of the settings is read
+// apart from ours, and one that names neither is refused too.
+struct PackageRefusal {
+    QString text;
+    bool unreadable = false; // the copy itself
+};
+std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, const ReturnedPackage& package);
+
+// A returned zip, unpacked into a fresh folder of the user's scratch files that goes with this object.
+class UnpackedZip {
+public:
+    static std::optional<QString> refusal(const QString& zipPath); // what to show before unpacking
+    UnpackedZip(const Run& run, const QString& zipPath);
+    const QString& folder() const { return folder_; }
+    int files() const { return files_; }
+
+private:
+    QTemporaryDir place_;
+    QString folder_;
+    int files_ = 0;
+};
+
+// A class file that came back, opened as the merge reads it. Nothing when it cannot be read, or lacks
+// one of the columns that the merge must find, or has it of another type.
+std::optional<Table> openReturnedFile(const QString& path, const Fields& required);
+
+// The closing notice, with what was left out when there was something.
+QString withSkipped(const QString& notice, int files, int rows);
+
+} // namespace tavorin

@@ -1,0 +1,311 @@
+#include "exchange/screens/package_return.h"
+
+#include "core/rules/tables/all.h"
+#include "core/screens/printing.h"
+#include "exchange/rules/initial_package.h"
+#include "exchange/screens/package_steps.h"
+#include "platform/base/files.h"
+#include "platform/forms/form.h"
+#include "platform/services/drives.h"
+
+namespace tavorin {
+namespace {
+
+// What tells one package kind from another on its way back.
+struct ReturnKind {
+    QString folder; // on the drive
+    QString form;   // of the merge
+    QString caption;
+    QString zipKind; // the file dialog's name for its zips
+    bool specialty;  // the merge screen shows the specialty of each assignment
+    std::function<Skipped(Run&, const ReturnedPackage&, const Table&, const Tell&)> merge;
+    std::function<QString(const Settings&, Period)> proofLayout;
+    std::function<void(Run&, const Table& file, const Record& header, Period)> view; // may be empty
+};
+
+const ReturnKind& gradeReturn()
+{
+    static const ReturnKind kind{.folder = "G_Notas",
+                                 .form = "nota_descargar",
+                                 .caption = "Notas (Descarga)",
+                                 .zipKind = "NOTAS",
+                                 .specialty = true,
+                                 .merge = mergeGradePackage,
+                                 .proofLayout = gradeProofLayout};
+    return kind;
+}
+
+const ReturnKind& initialReturn()
+{
+    static const ReturnKind kind{
+        .folder = "G_Inicial",
+        .form = "nota_descargar_i",
+        .caption = "Notas (Descarga) INICIAL y 1er. GRADO",
+        .zipKind = "NOTA INICIAL",
+        .specialty = false,
+        .merge = mergeInitialPackage,
+        .proofLayout = [](const Settings&, Period period) { return initialProofLayout(period); }};
+    return kind;
+}
+
+std::optional<QString> returnedFileName(const ReturnKind& kind, const Record& header)
+{
+    const QString letter = kind.specialty ? gradeFileLetter(header) : header[pro_mat::paral];
+    return classFileName(header[pro_mat::cod_ext], header[pro_mat::cod_mat], letter);
+}
+
+// The assignments of a package that passed its checks: print one, view one, or merge them all.
+class MergeScreen {
+public:
+    MergeScreen(Run& run, const ReturnKind& kind, const ReturnedPackage& package, const Table& header,
+                Period period)
+        : run_{run}, kind_{kind}, package_{package}, rows_{header}, period_{period}
+    {}
+
+    void show()
+    {
+        using namespace pro_mat;
+        Form form{run_.ui, kind_.form, kind_.caption};
+        form_ = &form;
+        const Record first = rows_.table().first();
+        GridColumns columns{column("Ext", cod_ext), column("cod_mat", cod_mat), column("nom_mat", nom_mat),
+                            column("Par", paral)};
+        if (kind_.specialty)
+            columns.push_back(column("Espec", descrip));
+        const auto current = [this](const TextField& field) {
+            return [this, field] { return rows_[field]; };
+        };
+        Items details{readOut("Nombre:", current(nom_mat), 30), readOut("Paralelo:", current(paral), 1)};
+        if (kind_.specialty)
+            details.push_back(readOut("Especialidad:", current(descrip), 30));
+        details.push_back(readOut("Cod_mat:", current(cod_mat), 7));
+        details.push_back(readOut("Cod_ext:", current(cod_ext), 3));
+        Items buttons{button("Descargar", [this] { merge(); }).primary(),
+                      button("Imprimir", [this] { print(); }).needsRow(rows_)};
+        if (kind_.view)
+            buttons.push_back(button("Ver Notas", [this] { view(); }).needsRow(rows_));
+        buttons.push_back(stretch);
+        buttons.push_back(closeButton());
+        form.show(Column{Row{Group{"Docente", readOut("Codigo:", first[cod_pro], 10),
+                                   readOut("Nombre:", first[nom_pro], 40)},
+                             Group{"Quimestre", readOut("", periodOrdinal(numberOf(period_.quimestre)), 4),
+                                   readOut("", partialCaption(), 12)},
+                             stretch},
+                         grid(rows_, columns).visibleRows(8), Group{"", Column{details}}, Row{buttons}});
+    }
+
+private:
+    QString partialCaption() const
+    {
+        return period_.isExam() ? QString{"Exámen"} : periodOrdinal(period_.partial) + "Parcial";
+    }
+
+    // The returned file of the current row, after saying so when it cannot be read.
+    std::optional<Table> returnedFile() const
+    {
+        const std::optional<QString> name = returnedFileName(kind_, rows_.current());
+        const QString path = package_.path(name.value_or(""));
+        std::optional<Table> file = name ? openReturnedFile(path, {}) : std::nullopt;
+        if (!file)
+            run_.ui.prompt({.text = "Existe error en la carpeta origen\n" + path, .icon = Icon::Question});
+        return file;
+    }
+
+    void print()
+    {
+        const std::optional<Table> file = returnedFile();
+        if (!file)
+            return;
+        const View rows{*file};
+        const QString code = rows_[pro_mat::cod_mat];
+        Print{run_, kind_.proofLayout(run_.settings, period_), rows}
+            .related("g_exten", run_.open(tables::G_EXTEN), estno::cod_ext)
+            .with("cu_aux", code.left(2))
+            .with("pa_aux", rows_[pro_mat::paral])
+            .messageTimeout(kind_.specialty ? 1s : 8s)
+            .print();
+    }
+
+    void view()
+    {
+        if (const std::optional<Table> file = returnedFile())
+            kind_.view(run_, *file, rows_.current(), period_);
+    }
+
+    void merge()
+    {
+        const QString teacher = rows_.table().first()[pro_mat::nom_pro];
+        const Skipped skipped = kind_.merge(run_, package_, rows_.table(), tellOf(run_));
+        run_.ui.inform(withSkipped("Descargada toda la informacion de\n" + teacher
+                                       + "\n desde: " + package_.folder + " ",
+                                   skipped.files, skipped.rows),
+                       kind_.specialty ? 1s : 0s);
+        form_->close();
+    }
+
+    Run& run_;
+    const ReturnKind& kind_;
+    ReturnedPackage package_;
+    View rows_;
+    Period period_;
+    Form* form_ = nullptr;
+};
+
+enum class Opened { Merged, Refused, Unreadable };
+
+// The checks that every way back makes before the merge screen opens. Unless it merged, the user stays
+// where he is. `unreadable` says what to show when the header table or the settings copy cannot be read.
+Opened openPackage(Run& run, const ReturnKind& kind, const ReturnedPackage& package, const QString& noHeader,
+                   const std::function<void(const QString& path)>& unreadable = {})
+{
+    const auto cannotRead = [&](const QString& path) {
+        if (unreadable)
+            unreadable(path);
+        else
+            run.ui.stop("No se puede leer el archivo " + path);
+        return Opened::Unreadable;
+    };
+    if (!files::exists(package.folder)) {
+        run.ui.stop("No existe la carpeta \n" + package.folder);
+        return Opened::Refused;
+    }
+    const QString headerPath = package.path(prof_tmp::fileName);
+    if (!package.has(prof_tmp::fileName)) {
+        run.ui.stop(noHeader + headerPath);
+        return Opened::Refused;
+    }
+    std::optional<Table> header;
+    try {
+        header = DataFolder{package.folder}.open(prof_tmp::fileName);
+    } catch (const Error&) {
+        return cannotRead(headerPath);
+    }
+    if (const auto refusal = sectionAndYearRefusal(run.settings, package)) {
+        if (refusal->unreadable)
+            return cannotRead(package.path(settingsCopyName));
+        run.ui.prompt({.text = refusal->text});
+        return Opened::Refused;
+    }
+    const std::optional<Period> period = periodOf(*header);
+    if (!period && header->recordCount() > 0) {
+        run.ui.stop("El archivo " + headerPath + " no indica el período");
+        return Opened::Refused;
+    }
+    MergeScreen{run, kind, package, *header, period.value_or(Period{})}.show();
+    return Opened::Merged;
+}
+
+QString driveFolder(Run& run, const QString& letter, const QString& folder)
+{
+    const std::optional<Drive> drive = findDrive(letter, run.configuration.drives);
+    const QString path = drive ? files::resolve(drive->root, folder) : letter + '/' + folder;
+    if (files::exists(path))
+        clearAttributes(path);
+    return path;
+}
+
+void fromDriveOrFolder(Run& run, const ReturnKind& kind, bool withFolder, const QString& caption)
+{
+    Form form{
+        run.ui, kind.folder == "G_Notas" ? "nota_descarga" : "nota_descarga_i", caption, {.closeBox = false}};
+    QString desti = "C:";
+    QString folder;
+    const auto fromDrive = [&] {
+        if (openPackage(run, kind, {driveFolder(run, desti, kind.folder)},
+                        withFolder ? "No existe archivo " : "No hay ARCHIVO  ")
+            == Opened::Merged)
+            form.close();
+    };
+    const auto fromFolder = [&] {
+        if (folder.contains(u' '))
+            return run.ui.stop("NO debe contener espacios la carpeta\n" + folder);
+        QString path = folder.trimmed();
+        while (path.endsWith(u'/') || path.endsWith(u'\\'))
+            path.chop(1);
+        const auto misnamed = [&](const QString&) {
+            run.ui.stop("Nombre de carpeta erronea\ncolocar en una carpeta mas corta y sin espacios");
+            folder = "C:";
+        };
+        if (openPackage(run, kind, {path}, "No existe archivo ", misnamed) == Opened::Merged)
+            form.close();
+    };
+    const Box driveBox = box(withFolder ? "Unidad origuen del USB" : "Unidad origuen USB",
+                             {desti, TextField{"desti", 2, "U:"}});
+    if (!withFolder) {
+        form.show(Column{label("Descargar Archivos de Notas").heading(), driveBox,
+                         Row{button("Procesar", fromDrive).primary(), stretch, closeButton()}});
+        return;
+    }
+    const Box folderBox = box("", {folder, TextField{"carpeta", 120}}).wide();
+    form.show(Column{
+        Group{"1. Carpeta origuen G_NOTAS", Row{driveBox, button("Ver Información", fromDrive), stretch}},
+        Group{"2. Buscar carpeta origuen", Row{folderBox,
+                                               button("buscar",
+                                                      [&] {
+                                                          if (const auto chosen = run.ui.chooseFolder(
+                                                                  "Carpeta origen", run.folder.path()))
+                                                              folder = *chosen;
+                                                          folderBox.focus();
+                                                      }),
+                                               button("Ver Información", fromFolder)}},
+        Row{stretch, closeButton()}});
+}
+
+void fromZip(Run& run, const ReturnKind& kind, const QString& form, const QString& heading)
+{
+    Form window{run.ui, form, "Notas (Descargar Archivo)", {.closeBox = false}};
+    QString desti;
+    const auto open = [&] {
+        const QString zip = desti.trimmed();
+        if (const auto refusal = UnpackedZip::refusal(zip))
+            return run.ui.stop(*refusal);
+        std::optional<UnpackedZip> unpacked;
+        try {
+            unpacked.emplace(run, zip);
+        } catch (const Error& error) {
+            return run.ui.stop(error.message());
+        }
+        run.printLine("--------------------------------");
+        run.printLine("Descomprimiendo archivo ZIP");
+        run.printLine(QString::number(unpacked->files()));
+        run.printLine("--------------------------------");
+        if (openPackage(run, kind, {unpacked->folder()}, "No hay ARCHIVO  ") == Opened::Merged)
+            window.close();
+    };
+    const Box path = box("Archivo ZIP :", {desti, TextField{"desti", 120}}).wide();
+    window.show(Column{label(heading).heading(),
+                       Row{path, button("buscar",
+                                        [&] {
+                                            if (const auto chosen =
+                                                    run.ui.chooseFile("Archivo ZIP", run.folder.path(),
+                                                                      kind.zipKind + " (*.zip *.ZIP)"))
+                                                desti = chosen->trimmed();
+                                            path.focus();
+                                        })},
+                       Row{button("Ver Información", open).primary(), stretch, closeButton()}});
+}
+
+} // namespace
+
+void nota_descarga(Run& run)
+{
+    fromDriveOrFolder(run, gradeReturn(), true, "Descargar Archivos de Notas");
+}
+
+void nota_descarga_email(Run& run)
+{
+    fromZip(run, gradeReturn(), "nota_descarga_email", "Descargar Archivos de Notas bajados del Email");
+}
+
+void nota_descarga_i(Run& run)
+{
+    fromDriveOrFolder(run, initialReturn(), false, "Notas (Descargar Archivo) INICIAL y 1er. GRADO");
+}
+
+void nota_descarga_imail(Run& run)
+{
+    fromZip(run, initialReturn(), "nota_descarga_imail",
+            "Descargar Archivos de Nota Inicial bajados del Email");
+}
+
+} // namespace tavorin

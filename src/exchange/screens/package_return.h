@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/rules/run.h"
+
+namespace tavorin {
+
+// The ways back of the grade package: a drive or any folder, and a zip received by mail.
+void nota_descarga(Run& run);
+void nota_descarga_email(Run& run);
+
+// Those of the initial-level package: a drive, and a zip.
+void nota_descarga_i(Run& run);
+void nota_descarga_imail(Run& run);
+
+} // namespace tavorin

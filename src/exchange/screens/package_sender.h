@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/rules/run.h"
+
+namespace tavorin {
+
+// The grade package of 2nd grade to 3rd bachillerato, and that of the initial levels and 1st grade.
+void nota_carga(Run& run);
+void nota_carga_ini(Run& run);
+
+} // namespace tavorin

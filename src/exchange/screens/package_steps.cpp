@@ -1,0 +1,103 @@
+#include "exchange/screens/package_steps.h"
+
+#include "core/rules/settings.h"
+#include "platform/base/files.h"
+#include "platform/services/drives.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tavorin {
+
+void tellUser(Ui& ui, const QString& text, Tone tone)
+{
+    const Icon icon = tone == Tone::Stop ? Icon::Stop : tone == Tone::Question ? Icon::Question : Icon::None;
+    ui.prompt({.text = text, .icon = icon});
+}
+
+Tell tellOf(Run& run)
+{
+    return [&run](const QString& text, Tone tone) { tellUser(run.ui, text, tone); };
+}
+
+std::optional<DriveFolder> packageDrive(Run& run, const QString& letter, const QString& folder,
+                                        std::chrono::milliseconds notice)
+{
+    const std::optional<Drive> drive = findDrive(letter, run.configuration.drives);
+    if (!drive) {
+        run.ui.stop("No existe la unidad " + letter);
+        return std::nullopt;
+    }
+    const DriveFolder package{drive->root, folder};
+    if (files::exists(package.path()))
+        clearAttributes(package.path());
+    const qint64 free = drive->freeBytes();
+    if (free < 15'000'000) {
+        run.ui.stop("Lo siento, pero no hay suficiente espacio libre\n" + QString::number(free));
+        return std::nullopt;
+    }
+    run.ui.inform("Comprobando espacio Libre\n" + QString::number(free) + "\nOk.", notice);
+    return package;
+}
+
+bool sourcesAreThere(Run& run)
+{
+    for (const QString& name : {QString{Settings::fileName}, QString{"G_EXTEN.dbf"}})
+        if (!run.folder.has(name)) {
+            run.ui.stop("No existe archivo " + run.folder.path(name));
+            return false;
+        }
+    return true;
+}
+
+StagingFolder::StagingFolder(const Run& run) : place_{files::resolve(run.scratchFolder, "paquete-XXXXXX")}
+{
+    if (!place_.isValid())
+        throw Error{"No se pudo crear una carpeta en " + run.scratchFolder, ErrorCode::InputOutput};
+}
+
+QStringList deliverPackage(Run& run, const QString& staged, const QString& folder,
+                           const std::vector<SupportFile>& before, const std::vector<SupportFile>& after)
+{
+    files::makeFolder(folder);
+    QStringList missing;
+    const auto copy = [&](const std::vector<SupportFile>& support) {
+        for (const SupportFile& file : support) {
+            if (!QFileInfo{file.from}.isFile()) {
+                missing << file.name;
+                continue;
+            }
+            files::copy(file.from, files::resolve(folder, file.name));
+            run.printLine("Copiando " + file.name + " a " + folder);
+        }
+    };
+    copy(before);
+    for (const QString& name : files::namesIn(staged)) {
+        files::copy(files::resolve(staged, name), files::resolve(folder, name));
+        run.printLine("Copiando " + name + " a " + folder);
+    }
+    copy(after);
+    return missing;
+}
+
+QString withMissing(const QString& notice, const QStringList& missing)
+{
+    if (missing.isEmpty())
+        return notice;
+    return notice + "\n\nNo se encontraron para copiar: " + missing.join(", ");
+}
+
+MailFolder::MailFolder(const Run& run, const QString& name) : folder_{files::resolve(run.scratchFolder, name)}
+{
+    files::remove(zip());
+    QDir{folder_}.removeRecursively();
+    files::makeFolder(folder_);
+}
+
+MailFolder::~MailFolder()
+{
+    QDir{folder_}.removeRecursively();
+    QFile::remove(zip());
+}
+
+} // namespace tavorin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/screens/zip_messages.h"
+#include "exchange/rules/package.h"
+#include "platform/forms/ui.h"
+
+// The steps of building and reading packages that speak to the user.
+namespace tavorin {
+
+void tellUser(Ui& ui, const QString& text, Tone tone);
+Tell tellOf(Run& run);
+
+// The package folder on the drive of a typed letter, after the check that the drive has room for it.
+// Nothing, after saying why, when it has not.
+std::optional<DriveFolder> packageDrive(Run& run, const QString& letter, const QString& folder,
+                                        std::chrono::milliseconds notice);
+
+// The files of the data folder that every package copies.
+bool sourcesAreThere(Run& run);
+
+// A fresh folder of the user's scratch files, which goes with this object.
+class StagingFolder {
+public:
+    explicit StagingFolder(const Run& run);
+    QString path() const { return place_.path(); }
+
+private:
+    QTemporaryDir place_;
+};
+
+// Copies the staged package into its folder, between what the teacher's program needs; gives the
+// names of those support files that the school has not put in place.
+QStringList deliverPackage(Run& run, const QString& staged, const QString& folder,
+                           const std::vector<SupportFile>& before, const std::vector<SupportFile>& after);
+QString withMissing(const QString& notice, const QStringList& missing);
+
+// The folder of a mailed package and its zip beside it, in the scratch files: made empty, and gone,
+// both, when this object goes.
+class MailFolder {
+public:
+    MailFolder(const Run& run, const QString& name);
+    ~MailFolder();
+    MailFolder(const MailFolder&) = delete;
+    QString folder() const { return folder_; }
+    QString zip() const { return folder_ + ".zip"; }
+
+private:
+    QString folder_;
+};
+
+} // namespace tavorin

@@ -1,0 +1,142 @@
+#include "listings/layouts/boards.h"
+
+#include "core/layouts/templates.h"
+
+namespace tavorin {
+namespace {
+
+using namespace paper;
+
+QString inGroup(const QString& prefix, int group)
+{
+    return prefix + QString::number(group);
+}
+
+TableColumn gradeColumn(const Text& heading, const QString& prefix, int group, double characters = 4.6)
+{
+    return {heading, grade(inGroup(prefix, group)), characters};
+}
+
+TableColumn letterColumn(const Text& heading, const QString& prefix, int group)
+{
+    return {heading, Text{"{" + inGroup(prefix, group) + "}"}.centered(), 3};
+}
+
+// The student's mean over the subjects that his board counted.
+TableColumn meanOfCounted()
+{
+    return TableColumn{"Prom.", grade("iif(mat > 0, Truncar(sum_tot / mat, 2), 0)"), 5.5}.strong();
+}
+
+Block councilFacts()
+{
+    return classFacts({{"Especialidad", "{esp_aux}", 2}, {"Tutor", "{pro_guia}", 2}});
+}
+
+// Those who answer for the board before the class council.
+Block councilSignatures()
+{
+    return signatures({{"{pro_guia}", "DOCENTE TUTOR"}, rector(), secretary()});
+}
+
+Block qualitativeNote()
+{
+    return note("Las asignaturas cualitativas no entran en el promedio.");
+}
+
+Layout partialBoard(int subjects)
+{
+    return Board{.title = "Junta de Curso",
+                 .subtitle = "{trime}",
+                 .above = councilFacts(),
+                 .subjects = subjects,
+                 .columns = [](int group) -> Columns {
+                     return {gradeColumn("Nota", "n", group), letterColumn("Comp", "d", group)};
+                 },
+                 .after = {meanOfCounted()},
+                 .below = Block{qualitativeNote(), councilSignatures()}};
+}
+
+// The quimestre board and the final board print it; in the first `n1` and `n2` are partials, in the
+// second the quimestres.
+Layout quimestreBoard(int subjects)
+{
+    const QString final = "trime = 'Nota Definitiva'";
+    const auto heading = [&](const QString& ofYear, const QString& ofQuimestre) {
+        return Text{QString{"{iif(%1, '%2', '%3')}"}.arg(final, ofYear, ofQuimestre)};
+    };
+    return Board{.title = "Junta de Curso",
+                 .subtitle = "{trime}",
+                 .above = councilFacts(),
+                 .subjects = subjects,
+                 .columns = [=](int group) -> Columns {
+                     return {gradeColumn(heading("1Q", "P1"), "n1", group),
+                             gradeColumn(heading("2Q", "P2"), "n2", group),
+                             gradeColumn(heading("Def", "Nota"), "n", group).strong()};
+                 },
+                 .after = {meanOfCounted()},
+                 .below = Block{qualitativeNote(), councilSignatures()}};
+}
+
+Layout behaviourBoard(int subjects)
+{
+    return Board{.title = "Comportamiento por Materia",
+                 .subtitle = "{trime}",
+                 .above = councilFacts(),
+                 .subjects = subjects,
+                 .columns = [](int group) -> Columns { return {letterColumn("Comp", "d", group)}; },
+                 .after = {TableColumn{"Propio", Text{"{comp1}"}.centered(), 5}.strong()},
+                 .below = Block{legend("Comportamiento", {{"A", "Muy satisfactorio"},
+                                                          {"B", "Satisfactorio"},
+                                                          {"C", "Poco satisfactorio"},
+                                                          {"D", "Mejorable"},
+                                                          {"E", "Insatisfactorio"}}),
+                                councilSignatures()}};
+}
+
+Layout limitBoard(int subjects)
+{
+    return Board{.title = "Notas {iif(donde2 = 1, 'menores o iguales', 'mayores o iguales')} a {menor_a:2}",
+                 .subtitle = "{trime}",
+                 .above = classFacts({{"Especialidad", "{esp_aux}", 2}}),
+                 .subjects = subjects,
+                 .columns = [](int group) -> Columns { return {gradeColumn("Nota", "n", group, 5)}; },
+                 .below = councilSignatures()};
+}
+
+Layout makeUpBoard(int subjects)
+{
+    return Board{.title = "Cuadro {titulo}",
+                 .subtitle = "Año Lectivo {it_anolec}",
+                 .above = classFacts({{"Especialidad", "{esp_aux}", 2}}),
+                 .subjects = subjects,
+                 .columns = [](int group) -> Columns {
+                     return {TableColumn{"", Text{"{" + inGroup("su", group) + "}"}.centered(), 5}};
+                 },
+                 .below = Block{legend("Signos", {{"*", "Falta nota"},
+                                                  {"Su", "Supletorio"},
+                                                  {"Re", "Remedial"},
+                                                  {"G", "Examen de gracia"}}),
+                                councilSignatures()}};
+}
+
+} // namespace
+
+QString boardLayout(const QString& family, int subjects)
+{
+    return family + QString::number(std::max(subjects, fewestBoardSubjects)).rightJustified(2, u'0');
+}
+
+void addBoardLayouts(Layouts& layouts)
+{
+    const std::pair<const char*, Layout (*)(int)> families[]{{"juntapar", partialBoard},
+                                                             {"juntaqui", quimestreBoard},
+                                                             {"comp", behaviourBoard},
+                                                             {"menor", limitBoard},
+                                                             {"suple", makeUpBoard}};
+    for (const auto& [family, board] : families)
+        for (int subjects = fewestBoardSubjects; subjects <= mostBoardSubjects; ++subjects)
+            layouts[boardLayout(family, subjects)] = [board, subjects] { return board(subjects); };
+}
+
+} // namespace tavorin

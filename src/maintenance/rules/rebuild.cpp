@@ -1,0 +1,297 @@
+#include "maintenance/rules/rebuild.h"
+
+#include "core/rules/indexes.h"
+#include "core/rules/tables/all.h"
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+#include "platform/tables/index_file.h"
+
+#include <QRegularExpression>
+#include <QtEndian>
+
+namespace tavorin {
+namespace {
+
+// The fee program's tables. We know only the fields that the rebuild fills.
+namespace pension {
+inline constexpr TextField n_fac{"n_fac", 20};
+inline constexpr auto num_fac = u"num_fac";
+inline constexpr auto representativeFields = {u"ced_rep", u"nom_rep",  u"dir_rep", u"tel_rep",
+                                              u"ema_rep", u"tpidprov", u"tipocomp"};
+inline constexpr auto studentFields = {u"apellid", u"nombres", u"curso", u"paral"};
+} // namespace pension
+
+struct Plan {
+    Condition keep;               // besides the records not marked deleted
+    Order order;                  // empty: the records stay in stored order
+    bool onlyWhenPresent = false; // the fee tables
+    bool templateWhenMissing = false;
+    std::function<void(DataFolder&, const Table&)> fix;
+};
+
+void setWhereBlank(const Table& table, const AnyField& field, const Value& value)
+{
+    if (!table.has(field))
+        return;
+    for (int number = 1; number <= table.recordCount(); ++number)
+        if (const Record record = table.record(number); record.isBlank(field))
+            record.setValue(field, value);
+}
+
+void fixStudents(DataFolder&, const Table& students)
+{
+    setWhereBlank(students, estno::parterelvt, "NO");
+}
+
+void fixSubjects(DataFolder&, const Table& subjects)
+{
+    setWhereBlank(subjects, mater::n_parc, 3);
+    setWhereBlank(subjects, mater::n_subp, 5);
+}
+
+// The quimestres' means wait for the calculations; each partial keeps a copy of its evaluation.
+void fixGradeRecords(DataFolder&, const Table& grades)
+{
+    for (int number = 1; number <= grades.recordCount(); ++number) {
+        const Record record = grades.record(number);
+        for (const Quimestre quimestre : quimestres)
+            record.set(mates::partialsMean(quimestre), Grade{});
+        for (const Period period : allPartials)
+            record.set(mates::evaluationCopy(period), record[mates::component(period, 5)]);
+    }
+}
+
+// What VAL() makes of a text: the number that it begins with, or 0.
+Decimal leadingNumber(const QString& text)
+{
+    static const QRegularExpression number{R"(\A\s*[-+]?(\d+(\.\d*)?|\.\d+))"};
+    const auto match = number.match(text);
+    return match.hasMatch() ? Decimal::parse(match.captured(0).trimmed()).value_or(Decimal{}) : Decimal{};
+}
+
+void copyByName(const Record& from, const Record& to, std::initializer_list<const char16_t*> names)
+{
+    for (const char16_t* name : names) {
+        const AnyField* source = from.table().field(QStringView{name});
+        const AnyField* target = to.table().field(QStringView{name});
+        if (source && target)
+            to.setValue(*target, from.value(*source));
+    }
+}
+
+bool blankIn(const Record& record, QStringView name)
+{
+    const AnyField* field = record.table().field(name);
+    return field && record.isBlank(*field);
+}
+
+// The fee program's invoice number as a number, and the representative and class of its student
+// where the fee record has none. A fee record without a student is left as it was.
+void fixFees(DataFolder& folder, const Table& fees)
+{
+    const AnyField* invoice = fees.field(pension::n_fac.title());
+    const AnyField* invoiceNumber = fees.field(pension::num_fac);
+    const View students{folder.open(tables::G_ESTNO), {}, {estno::num_mat}};
+    for (int number = 1; number <= fees.recordCount(); ++number) {
+        const Record fee = fees.record(number);
+        if (invoice) {
+            const QString trimmed = fee.value(*invoice).text().trimmed();
+            fee.setValue(*invoice, trimmed);
+            if (invoiceNumber)
+                fee.setValue(*invoiceNumber, leadingNumber(trimmed));
+        }
+        const Record student = students.find({fee[estno::num_mat]});
+        if (!student)
+            continue;
+        if (blankIn(fee, u"ced_rep"))
+            copyByName(student, fee, pension::representativeFields);
+        if (blankIn(fee, u"apellid"))
+            copyByName(student, fee, pension::studentFields);
+    }
+}
+
+const std::map<QString, Plan>& plans()
+{
+    static const std::map<QString, Plan> plans{
+        {"g_espec.dbf", {.order = {espec::simbolo}}},
+        {"g_estno.dbf", {.fix = fixStudents}},
+        {"g_mater.dbf", {.order = {mater::cod_mat}, .fix = fixSubjects}},
+        {"g_mates.dbf", {.fix = fixGradeRecords}},
+        {"g_pro_mat.dbf", {.order = {pro_mat::cod_pro, pro_mat::cod_mat, pro_mat::paral}}},
+        {"g_pension.dbf", {.onlyWhenPresent = true, .fix = fixFees}},
+        {"g_pension1.dbf", {.onlyWhenPresent = true}},
+        {"g_padres.dbf", {.templateWhenMissing = true}},
+        {"g_faltas.dbf",
+         {.keep = [](const Record& row) { return row[faltas::inj] + row[faltas::jus] > 0; },
+          .templateWhenMissing = true}},
+        {"g_atraso.dbf",
+         {.keep = [](const Record& row) { return row[atrasos::atraso] > 0; }, .templateWhenMissing = true}},
+    };
+    return plans;
+}
+
+const Plan& planOf(const QString& file)
+{
+    static const Plan plain;
+    const auto found = plans().find(file);
+    return found == plans().end() ? plain : found->second;
+}
+
+std::optional<Schema> schemaOf(const QString& file)
+{
+    for (const Schema& schema : tables::all())
+        if (QString::fromLatin1(schema.name).toLower() + ".dbf" == file)
+            return schema;
+    return std::nullopt;
+}
+
+// A template's fields that the table lacks, or holds narrower. Fields that the template lacks stay:
+// other programs add fields that our templates do not know.
+Fields grownFields(const Fields& shipped, const Table& table)
+{
+    Fields grown;
+    for (const AnyField& field : shipped) {
+        const AnyField* held = table.field(field.title());
+        if (!held || (held->type == field.type && held->width < field.width))
+            grown.push_back(field);
+    }
+    return grown;
+}
+
+// The records that are kept, in their order, as a table in memory with the file's own structure.
+Table keptRecords(const Table& live, const Plan& plan)
+{
+    const QByteArray bytes = live.bytes();
+    const int headerLength = qFromLittleEndian<quint16>(bytes.constData() + 8);
+    const int recordLength = qFromLittleEndian<quint16>(bytes.constData() + 10);
+    const View kept{live, plan.keep, plan.order};
+
+    QByteArray image = bytes.left(headerLength);
+    qToLittleEndian<quint32>(static_cast<quint32>(kept.size()), image.data() + 4);
+    for (const Record record : kept)
+        image.append(bytes.mid(headerLength + (record.number() - 1LL) * recordLength, recordLength));
+    return Table::parse(image, live.name());
+}
+
+void writeFeeIndex(DataFolder& folder, const Table& fees)
+{
+    writeIndexFile(folder.path("G_PENSION.idx"), fees, {{estno::num_mat}, "num_mat"});
+}
+
+} // namespace
+
+const std::vector<TableRebuild>& rebuiltTables()
+{
+    const auto inUse = [](const char* table) { return QString{"Otro usuario esta usando la base "} + table; };
+    static const std::vector<TableRebuild> tables{
+        {"g_espec.dbf", inUse("G_ESPEC")},     {"g_estno.dbf", inUse("G_ESTNO")},
+        {"g_etnia.dbf", inUse("G_ETNIA")},     {"g_inscrip.dbf", inUse("G_INSCRIP")},
+        {"g_mater.dbf", inUse("G_MATER")},     {"g_mates.dbf", "Error en la base G_MATES"},
+        {"g_pro_mat.dbf", inUse("G_PRO_MAT")}, {"g_profesor.dbf", inUse("G_PROFESOR")},
+        {"g_secre.dbf", inUse("G_SECRE")},     {"g_secre1.dbf", inUse("G_SECRE1")},
+        {"g_exten.dbf", inUse("G_ESTEN")},     {"g_inicial.dbf", inUse("G_INICIAL")},
+        {"g_pension.dbf", inUse("G_PENSION")}, {"g_pension1.dbf", inUse("G_PENSION")},
+        {"g_padres.dbf", inUse("G_PADRES")},   {"g_faltas.dbf", inUse("G_FALTAS")},
+        {"g_atraso.dbf", inUse("G_ATRASO")},
+    };
+    return tables;
+}
+
+RebuildResult rebuildTable(DataFolder& folder, const TableRebuild& rebuilt)
+{
+    const Plan& plan = planOf(rebuilt.file);
+    const QString shipped = QString{rebuildFolder} + u'/' + rebuilt.file;
+    if (!folder.has(rebuilt.file)) {
+        if (plan.onlyWhenPresent)
+            return RebuildResult::Skipped;
+        if (plan.templateWhenMissing) {
+            if (!folder.has(shipped))
+                return RebuildResult::Failed;
+            folder.open(shipped).copyTo(folder.path(rebuilt.file));
+            return RebuildResult::Rebuilt;
+        }
+    }
+    if (!folder.has(shipped))
+        return RebuildResult::Skipped;
+
+    try {
+        const Table live = folder.open(rebuilt.file);
+        const Exclusive alone{live};
+        if (!alone)
+            return RebuildResult::Failed;
+
+        const Table fresh = keptRecords(live, plan);
+        fresh.restructure(grownFields(folder.open(shipped).fields(), fresh));
+        if (plan.fix)
+            plan.fix(folder, fresh);
+
+        const auto schema = schemaOf(rebuilt.file);
+        if (schema)
+            removeIndexes(folder, *schema);
+        live.replaceWith(fresh);
+        if (schema)
+            writeIndexes(folder, *schema);
+        else if (rebuilt.file == "g_pension.dbf")
+            writeFeeIndex(folder, live);
+        return RebuildResult::Rebuilt;
+    } catch (const Error&) {
+        return RebuildResult::Failed;
+    }
+}
+
+QStringList addMissingListTables(DataFolder& folder)
+{
+    QStringList missing;
+    std::vector<QString> files;
+    for (const Period period : partialsAndExams)
+        files.push_back(QString::fromLatin1(tables::history(period).name).toLower() + ".dbf");
+    files.push_back("g_provincia.dbf");
+    for (const QString& file : files) {
+        if (folder.has(file))
+            continue;
+        const QString shipped = QString{rebuildFolder} + u'/' + file;
+        if (folder.has(shipped))
+            folder.open(shipped).copyTo(folder.path(file));
+        else
+            missing << file;
+    }
+    return missing;
+}
+
+QString withSingleBlanks(const QString& name)
+{
+    QString single = name;
+    return single.replace("  ", " ");
+}
+
+QString withPlainCapitals(const QString& name)
+{
+    QString plain = name;
+    for (const auto& [accented, capital] :
+         {std::pair{u'Á', u'A'}, {u'É', u'E'}, {u'Í', u'I'}, {u'Ó', u'O'}, {u'Ú', u'U'}})
+        plain.replace(accented, capital);
+    return plain;
+}
+
+bool cleanStudentNames(DataFolder& folder)
+{
+    const Table students = folder.open(tables::G_ESTNO);
+    const Exclusive alone{students};
+    if (!alone)
+        return false;
+    {
+        WriteBatch batch{students};
+        for (int number = 1; number <= students.recordCount(); ++number) {
+            const Record student = students.record(number);
+            for (const TextField& name : {estno::apellid, estno::nombres})
+                student.set(name, withPlainCapitals(withSingleBlanks(student[name])));
+            for (const TextField& name : {estno::n_padre, estno::n_madre, estno::represe})
+                student.set(name, withSingleBlanks(student[name]));
+        }
+        batch.commit();
+    }
+    writeIndexes(folder, tables::G_ESTNO);
+    return true;
+}
+
+} // namespace tavorin

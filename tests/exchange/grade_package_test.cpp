@@ -1,0 +1,295 @@
+#include "core/rules/tables/history.h"
+#include "exchange/rules/grade_package.h"
+#include "exchange/teacher_program.h"
+#include "platform/base/files.h"
+#include "platform/base/temporary_folder.h"
+#include "platform/tables/memory_file.h"
+#include "support/gradebook.h"
+#include "support/mail_server.h"
+#include "support/printed.h"
+#include "support/tools.h"
+
+#include <QJsonArray>
+
+namespace tavorin {
+namespace {
+
+constexpr auto gradesMenu = "Notas 2º Grado a 3º Bachiller";
+
+QJsonArray columns(std::initializer_list<std::tuple<const char*, const char*, int, int, bool>> list)
+{
+    QJsonArray all;
+    for (const auto& [name, type, width, decimals, nullable] : list)
+        all.append(QJsonArray{name, type, width, decimals, nullable});
+    return all;
+}
+
+// A teacher of two subjects of 8th B1A and of one of the first grade, with a drive E: for the packages.
+class GradePackage : public Gradebook {
+protected:
+    GradePackage()
+    {
+        run.configuration.drives['E'] = usb.path();
+        run.account.email = "secretaria@correo.example";
+        run.account.passw = "clave-de-prueba";
+        run.account.nombre = "Marta Secretaria";
+        run.settings.set(it::reti, 2);
+        run.settings.save(run.folder);
+        addLayouts(run, {"d_nota*"});
+
+        addTeacher("ABAD PEDRO");
+        rosa = addTeacher("LIC. ROSA MODELO", {{profesor::email, "rosa@escuela.example"}});
+        for (const Record& subject : {language, maths, firstGrade})
+            assign(rosa, subject);
+
+        using namespace mates;
+        const Period first{Quimestre::First, 1};
+        anaLanguage = grades(ana, "B1 01",
+                             {{partial(first), 6_grade},
+                              {component(first, 3), 7_grade},
+                              {behaviour(first), "B"},
+                              {criterion(first, 2), "C"},
+                              {justified({Quimestre::First, 2}), 3},
+                              {justified(Quimestre::First), 99}});
+        luisLanguage = grades(luis, "B1 01",
+                              {{partial(first), 7.5_grade},
+                               {behaviour(first), "C"},
+                               {criterion(first, 1), "C"},
+                               {justified(first), 4},
+                               {justified(Quimestre::First), 4}});
+        grades(ana, "B1 02");
+        grades(luis, "B1 02");
+        grades(dora, "B1 02");
+    }
+
+    QString package(const QString& name = {}) const { return files::resolve(usb.path(), "G_Notas/" + name); }
+
+    void sendToDrive(const QString& periodButton = "Parcial 1")
+    {
+        user.expectForm("nota_carga", [&](Screen& screen) {
+            EXPECT_EQ(screen.text("Docente"), "ABAD PEDRO");
+            screen.click("Buscar Docente").type("LIC");
+            EXPECT_EQ(screen.text("Docente"), "LIC. ROSA MODELO");
+            EXPECT_EQ(screen.text("Remitente"), "secretaria@correo.example");
+            EXPECT_EQ(screen.grid(2).cells("Cod_mat"), (QStringList{"B1 01", "B1 02", "P1 01"}));
+            EXPECT_EQ(screen.grid(2).cells("Marca"), (QStringList{"x", "x", ""}));
+            EXPECT_FALSE(screen.isEnabled("Cargar"));
+            screen.click(periodButton).fill("Unidad USB", "E:");
+            user.expectMessage("Comprobando espacio Libre");
+            user.expectMessage("Creada la información para Profesor\nLIC. ROSA MODELO\nen "
+                               + package().chopped(1));
+            screen.click("Cargar");
+            EXPECT_FALSE(screen.isOpen());
+        });
+        choose("ACADEMICO", gradesMenu, "Cargar Archivos USB / Email");
+    }
+
+    void receiveFromDrive(const std::function<void(Screen&)>& merge)
+    {
+        user.expectForm("nota_descarga", [&](Screen& screen) {
+            user.expectForm("nota_descargar", merge);
+            screen.fill("Unidad origuen del USB", "E:").click("Ver Información");
+        });
+        choose("ACADEMICO", gradesMenu, "Descargar Arch. desde USB");
+    }
+
+    const TemporaryFolder usb;
+    const Record language = addSubject("B1 01", "LENGUA");
+    const Record maths = addSubject("B1 02", "MATEMÁTICA");
+    const Record firstGrade = addSubject("P1 01", "CONVIVENCIA");
+    const Record ana = addStudent("ANDRADE", "ANA");
+    const Record luis = addStudent("BRAVO", "LUIS");
+    const Record dora = addStudent("DÍAZ", "DORA");
+    const Record eva = addStudent("CANO", "EVA", "B1A", {{estno::reti, "S"}});
+    Record rosa;
+    Record anaLanguage;
+    Record luisLanguage;
+};
+
+TEST_F(GradePackage, APartialGoesToTheDriveAndTheTeachersMarksComeBack)
+{
+    sendToDrive();
+
+    // What the teacher's program finds, as two readers that are not ours see it.
+    EXPECT_EQ(columnsOf(package("g_prof_tmp.dbf")), columns({{"cod_ext", "C", 3, 0, false},
+                                                             {"cod_mat", "C", 7, 0, false},
+                                                             {"curso", "C", 4, 0, false},
+                                                             {"paral", "C", 1, 0, false},
+                                                             {"nom_mat", "C", 30, 0, false},
+                                                             {"descrip", "C", 30, 0, false},
+                                                             {"cod_pro", "C", 10, 0, false},
+                                                             {"nom_pro", "C", 40, 0, false},
+                                                             {"grupo", "C", 1, 0, false},
+                                                             {"tr", "N", 1, 0, true},
+                                                             {"parcial", "N", 1, 0, true}}));
+    const QJsonArray header = rowsOf(package("g_prof_tmp.dbf"));
+    ASSERT_EQ(header.size(), 2);
+    EXPECT_EQ(header[1].toObject()["cod_mat"], "B1 02");
+    EXPECT_EQ(header[1].toObject()["tr"], "1");
+    EXPECT_EQ(header[1].toObject()["parcial"], "1");
+
+    const QJsonArray classColumns = columnsOf(package("001B1_01A.dbf"));
+    ASSERT_EQ(classColumns.size(), 86);
+    EXPECT_EQ(columnNames(classColumns).mid(0, 26),
+              (QStringList{"num_mat", "cod_mat", "nom_mat", "apellid", "nombres", "curso",  "espec",
+                           "paral",   "matri",   "n_parc",  "n_subp",  "n_subp2", "nota11", "nota111",
+                           "nota112", "nota113", "nota114", "nota115", "disc11",  "d111",   "d112",
+                           "d113",    "cod_ext", "f11ju",   "f11in",   "cuan"}));
+    EXPECT_EQ(classColumns[0], QJsonArray({"num_mat", "C", 9, 0, false}));
+    EXPECT_EQ(classColumns[2], QJsonArray({"nom_mat", "C", 30, 0, false}));
+    EXPECT_EQ(classColumns[12], QJsonArray({"nota11", "N", 5, 2, false}));
+    EXPECT_EQ(classColumns[26], QJsonArray({"ta1", "N", 5, 2, false}));
+    EXPECT_EQ(classColumns[85], QJsonArray({"le15", "N", 5, 2, false}));
+    const QJsonArray students = rowsOf(package("001B1_01A.dbf"));
+    ASSERT_EQ(students.size(), 3); // the withdrawn student stays out
+    EXPECT_EQ(students[0].toObject()["apellid"], "ANDRADE");
+    EXPECT_EQ(students[0].toObject()["nota11"], "6.0");
+    EXPECT_EQ(students[0].toObject()["d112"], "C");
+    EXPECT_EQ(students[0].toObject()["ta1"], "0.0");
+    EXPECT_EQ(students[2].toObject()["apellid"], "DÍAZ");
+    EXPECT_EQ(students[2].toObject()["nota11"], "0.0"); // she has no record of the subject
+    for (const QString& table : {"g_prof_tmp.dbf", "g_exten.dbf", "001B1_01A.dbf", "001B1_02A.dbf"})
+        EXPECT_TRUE(pgdbfReads(package(table))) << table.toStdString();
+
+    const MemoryFile sender = MemoryFile::load(package("g_memo.mem"));
+    EXPECT_EQ(sender.names(), (QStringList{"em_falt", "em_secr", "em_prof", "em_mail", "em_pass"}));
+    EXPECT_EQ(sender.find("em_falt")->as<bool>(), false);
+    EXPECT_EQ(sender.find("em_prof")->as<QString>(), "rosa@escuela.example");
+    EXPECT_EQ(sender.find("em_mail")->as<QString>(), "secretaria@correo.example");
+    const MemoryFile settingsCopy = MemoryFile::load(package("g_instit.mem"));
+    EXPECT_EQ(settingsCopy.find("it_e_puer")->as<QString>().trimmed(), "");
+    EXPECT_FALSE(settingsCopy.find(Settings::sealedPasswordName));
+
+    teacherFills(package("001B1_01A.dbf"), QJsonObject{{"2026-0001", QJsonObject{{"nota11", "8.75"},
+                                                                                 {"nota111", "9"},
+                                                                                 {"nota112", "10.05"},
+                                                                                 {"nota113", "0"},
+                                                                                 {"disc11", "A"},
+                                                                                 {"d111", "A"},
+                                                                                 {"d112", ""},
+                                                                                 {"d113", "B"},
+                                                                                 {"f11ju", "2"},
+                                                                                 {"f11in", "1"},
+                                                                                 {"ta1", "9.5"}}},
+                                                       {"2026-0002", QJsonObject{{"nota11", "0"},
+                                                                                 {"nota114", "11"},
+                                                                                 {"disc11", ""},
+                                                                                 {"d111", "A"},
+                                                                                 {"f11ju", "0"}}}});
+
+    receiveFromDrive([&](Screen& screen) {
+        EXPECT_EQ(screen.cells("cod_mat"), (QStringList{"B1 01", "B1 02"}));
+        const Printed proof = expectPrint(user, "d_nota11");
+        screen.click("Imprimir");
+        EXPECT_TRUE(proof.shows({"B1 01 LENGUA", "ANDRADE ANA", "9.00", "10.05", "8.75", "A A B", "2 1"}));
+
+        user.expectMessage("hay un error en Materia: B1 01 LENGUA\nEstudiante: 2026-0003 DÍAZ");
+        user.expectMessage("Descargada toda la informacion de\nLIC. ROSA MODELO\n desde: ");
+        screen.click("Descargar");
+        EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nFilas omitidas: 1"));
+    });
+
+    using namespace mates;
+    const Period first{Quimestre::First, 1};
+    EXPECT_EQ(
+        held(anaLanguage,
+             {partial(first), component(first, 1), component(first, 2), component(first, 3), behaviour(first),
+              criterion(first, 1), criterion(first, 2), criterion(first, 3), justified(first),
+              unjustified(first), justified(Quimestre::First), unjustified(Quimestre::First), suple_n}),
+        "8.75 9 10.05 7 A A _ B 2 1 5 1 -");
+    EXPECT_EQ(held(luisLanguage, {partial(first), component(first, 4), behaviour(first), criterion(first, 1),
+                                  justified(first), justified(Quimestre::First), suple_n}),
+              "7.5 0 C C 4 4 -");
+
+    const View history = run.select(tables::history(first), estno::num_mat == "2026-0001");
+    ASSERT_EQ(history.size(), 2); // a row of each subject
+    EXPECT_EQ(history.at(0)[historial::singleMark(1, 1)], 9.5_grade);
+    EXPECT_EQ(history.at(0)[historial::fecha], run.now());
+    EXPECT_EQ(history.at(0)[historial::inicial], "ADM");
+    EXPECT_EQ(run.open(tables::history(first)).recordCount(), 6);
+}
+
+// The teacher's side of a mailed package: he unpacks the zip, fills a class file and packs the folder
+// again under the same name.
+QString teacherAnswers(const QString& received, const QString& classFile, const QJsonObject& rows,
+                       const QString& folder)
+{
+    const QString unpacked = folder + "/G_datos";
+    python("import zipfile\nzipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])", {received, unpacked});
+    teacherFills(unpacked + '/' + classFile, rows);
+    const QString zip = folder + "/G_datos.zip";
+    python(R"(
+import os, zipfile
+with zipfile.ZipFile(sys.argv[2], 'w') as archive:
+    for name in sorted(os.listdir(sys.argv[1])):
+        archive.write(os.path.join(sys.argv[1], name), name)
+)",
+           {unpacked, zip});
+    return zip;
+}
+
+TEST_F(GradePackage, AnExamTravelsByMailAndItsMarksAndRecommendationsComeBackInTheReply)
+{
+    const MailServer server;
+    server.serve(run.configuration);
+    run.account.passw = MailServer::password;
+    anaLanguage.set(mates::recome1, "Repasar la lectura");
+    user.expectForm("nota_carga", [&](Screen& screen) {
+        screen.click("Buscar Docente").type("LIC").click("Exámen");
+        user.expectQuestion("Seguro de enviar Base de Notas por eMail?", Answer::Yes);
+        user.expectMessage("El mensaje se envió con éxito");
+        screen.click(" Enviar Notas eMail");
+    });
+    choose("ACADEMICO", gradesMenu, "Cargar Archivos USB / Email");
+
+    // The user's own account went to the teacher's program, and nothing of it stays behind.
+    EXPECT_FALSE(files::exists(run.scratchFolder + "/G_datos"));
+    EXPECT_FALSE(files::exists(run.scratchFolder + "/G_datos.zip"));
+    const std::vector<ReceivedMail> mails = server.received();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].recipients, QStringList{"rosa@escuela.example"});
+    EXPECT_EQ(mails[0].subject, "TAVORIN Datos 09/12/2026 10:30:00");
+    EXPECT_THAT(
+        mails[0].body.toStdString(),
+        testing::HasSubstr("Enviado por: Marta Secretaria <br />Docente: LIC. ROSA MODELO <br /> <br />"
+                           "TAVORIN G_Notas: <b>1er. Quimestre; Examen</b>"));
+    const QString zip = mails[0].attachments.value("G_datos.zip");
+    ASSERT_FALSE(zip.isEmpty());
+
+    const TemporaryFolder teacher;
+    python("import zipfile\nzipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])",
+           {zip, teacher.path("seen")});
+    const MemoryFile sender = MemoryFile::load(teacher.path("seen/g_memo.mem"));
+    EXPECT_EQ(sender.find("em_pass")->as<QString>(), MailServer::password);
+    EXPECT_EQ(columnNames(columnsOf(teacher.path("seen/001B1_01A.dbf"))),
+              (QStringList{"num_mat", "cod_mat", "nom_mat", "apellid", "nombres", "curso",   "espec",
+                           "paral",   "matri",   "n_parc",  "n_subp",  "n_subp2", "nota1ex", "nota11",
+                           "nota12",  "nota13",  "nota1",   "cod_ext", "cuan",    "recome",  "plande"}));
+
+    const QString reply =
+        teacherAnswers(zip, "001B1_01A.dbf",
+                       QJsonObject{{"2026-0001", QJsonObject{{"nota1ex", "9.5"},
+                                                             {"nota1", "10.05"},
+                                                             {"recome", ""},
+                                                             {"plande", "Lecturas semanales"}}},
+                                   {"2026-0002", QJsonObject{{"nota1ex", "0"}}}},
+                       teacher.path());
+    user.expectForm("nota_descarga_email", [&](Screen& screen) {
+        user.expectForm("nota_descargar", [&](Screen& merge) {
+            EXPECT_EQ(merge.text("Codigo:"), "0000000002");
+            user.expectMessage("hay un error en Materia: B1 01");
+            user.expectMessage("Descargada toda la informacion de");
+            merge.click("Descargar");
+        });
+        screen.fill("Archivo ZIP :", reply).click("Ver Información");
+    });
+    choose("ACADEMICO", gradesMenu, "Recibir Archivos desde Email");
+
+    EXPECT_EQ(held(anaLanguage, {mates::nota1ex, mates::nota1, mates::recome1, mates::plande1}),
+              "9.5 10.05 _ Lecturas semanales");
+    EXPECT_EQ(run.open(tables::history(Period::exam(Quimestre::First))).recordCount(), 6);
+    EXPECT_TRUE(QDir{run.scratchFolder}.entryList({"paquete-*"}, QDir::Dirs).isEmpty());
+}
+
+} // namespace
+} // namespace tavorin

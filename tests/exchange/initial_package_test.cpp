@@ -1,0 +1,117 @@
+#include "core/rules/tables/grade_records.h"
+#include "exchange/teacher_program.h"
+#include "platform/base/files.h"
+#include "platform/base/temporary_folder.h"
+#include "platform/tables/memory_file.h"
+#include "support/gradebook.h"
+#include "support/printed.h"
+
+#include <QJsonArray>
+
+namespace tavorin {
+namespace {
+
+constexpr auto initialMenu = "Notas Inicial y 1º Grado";
+
+// A first-grade teacher whose class has one student with his initial-level records and one without.
+class InitialPackage : public Gradebook {
+protected:
+    InitialPackage()
+    {
+        run.configuration.drives['E'] = usb.path();
+        addLayouts(run, {"d_nota*"});
+        const Record teacher = addTeacher("LIC. ROSA MODELO", {{profesor::email, "rosa@escuela.example"}});
+        assign(teacher, convivencia);
+        assign(teacher, addSubject("B1 01", "LENGUA"));
+        using namespace inicial;
+        const Period second{Quimestre::First, 2};
+        leo = addInitialGrades(zapata, convivencia, {{code(second), "EP"}, {behaviour(second), "B"}});
+    }
+
+    QString package(const QString& name) const { return files::resolve(usb.path(), "G_Inicial/" + name); }
+
+    void send(const QString& period, bool again = false)
+    {
+        user.expectForm("nota_carga_ini", [&](Screen& screen) {
+            EXPECT_EQ(screen.grid(2).cells("Marca"), (QStringList{"x", ""}));
+            EXPECT_FALSE(screen.has("Con Faltas"));
+            screen.grid(2).clickCell(1, "Marca");
+            screen.click(period).fill("Unidad USB", "E:");
+            user.expectMessage("Comprobando espacio Libre");
+            if (again)
+                user.expectQuestion("Ya existe esta carpeta " + files::resolve(usb.path(), "G_Inicial")
+                                        + "\ndesea Sobrescribir ?",
+                                    Answer::Yes);
+            user.expectMessage("Creada la información para Profesor");
+            screen.click("Cargar");
+        });
+        choose("ACADEMICO", initialMenu, "Cargar Archivos a USB");
+    }
+
+    void receive(const QStringList& messages)
+    {
+        user.expectForm("nota_descarga_i", [&](Screen& screen) {
+            user.expectForm("nota_descargar_i", [&](Screen& merge) {
+                for (const QString& message : messages)
+                    user.expectMessage(message);
+                merge.click("Descargar");
+            });
+            screen.fill("Unidad origuen USB", "E:").click("Procesar");
+        });
+        choose("ACADEMICO", initialMenu, "Descargar Archivos USB");
+    }
+
+    const TemporaryFolder usb;
+    const Record convivencia = addSubject("P1 01", "CONVIVENCIA");
+    const Record zapata = addStudent("ZAPATA", "LEO", "P1A");
+    const Record ortiz = addStudent("ORTIZ", "ANA", "P1A");
+    Record leo;
+};
+
+TEST_F(InitialPackage, APartialsCodesAndLettersComeBackAndABlankLetterClearsTheStoredOne)
+{
+    send("Parcial 2");
+    EXPECT_EQ(columnNames(columnsOf(package("001P1_01A.dbf"))),
+              (QStringList{"num_mat", "cod_mat", "nom_mat", "apellid", "nombres", "curso", "paral", "matri",
+                           "n12", "cod_ext", "comp12"}));
+    EXPECT_EQ(columnsOf(package("g_prof_tmp.dbf"))[2], QJsonArray({"nom_mat", "C", 25, 0, false}));
+    EXPECT_EQ(columnsOf(package("g_prof_tmp.dbf")).size(), 9);
+    const QJsonArray rows = rowsOf(package("001P1_01A.dbf"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].toObject()["n12"], "EP");
+    EXPECT_EQ(rows[0].toObject()["cod_ext"], "");          // ORTIZ has no initial-level record
+    EXPECT_EQ(rowsOf(package("001B1_01A.dbf")).size(), 0); // marked by hand, of another level
+    EXPECT_FALSE(MemoryFile::load(package("g_memo.mem")).find("em_falt"));
+    EXPECT_EQ(MemoryFile::load(package("g_memo.mem")).find("em_mail")->as<QString>(), " ");
+    EXPECT_TRUE(pgdbfReads(package("001P1_01A.dbf")));
+
+    teacherFills(package("001P1_01A.dbf"),
+                 QJsonObject{{zapata[estno::num_mat], QJsonObject{{"n12", "DA"}, {"comp12", ""}}},
+                             {ortiz[estno::num_mat], QJsonObject{{"n12", "AA"}}}});
+    receive({"hay un error en : P1 01  " + ortiz[estno::num_mat], "Descargada toda la informacion de"});
+    EXPECT_EQ(held(leo, {inicial::code({Quimestre::First, 2}), inicial::behaviour({Quimestre::First, 2})}),
+              "DA _");
+}
+
+TEST_F(InitialPackage, AnExamFileWithoutItsExamCodeLeavesTheWholeRowAsItWas)
+{
+    using namespace inicial;
+    leo.set(result(Quimestre::Second), "AA");
+    send("Exámen#2");
+    EXPECT_EQ(columnNames(columnsOf(package("001P1_01A.dbf"))).mid(8),
+              (QStringList{"cod_ext", "n2", "n21", "n22", "n23", "n2e"}));
+    teacherFills(package("001P1_01A.dbf"), QJsonObject{{zapata[estno::num_mat], QJsonObject{{"n2", "EP"}}}});
+    receive({"hay un error en : ", "Descargada"});
+    EXPECT_EQ(leo[result(Quimestre::Second)], "AA");
+
+    // The next package backs this one up under its period, and a filled exam code brings a blank result.
+    send("Exámen#2", true);
+    EXPECT_TRUE(files::exists(files::resolve(usb.path(), "G_Inicial_2Q.respaldo/001P1_01A.dbf")));
+    teacherFills(package("001P1_01A.dbf"),
+                 QJsonObject{{zapata[estno::num_mat], QJsonObject{{"n2e", "AA"}, {"n2", ""}}}});
+    receive({"hay un error en : ", "Descargada"});
+    EXPECT_EQ(held(leo, {code(Period::exam(Quimestre::Second)), result(Quimestre::Second)}), "AA _");
+}
+
+} // namespace
+} // namespace tavorin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+namespace tavorin {
+
+// The teacher's program, played by a short script that knows the table format and nothing of ours:
+// it finds each column by the name in the file's own header and writes the text of its value there,
+// on the rows whose `num_mat` is given. {"2026-0001": {"nota11": "8.75", "disc11": "A"}}
+void teacherFills(const QString& classFile, const QJsonObject& rows);
+
+// How an independent reader sees a table: [[name, type, width, decimals, nullable], ...], and the rows
+// as texts by name.
+QJsonArray columnsOf(const QString& table);
+QJsonArray rowsOf(const QString& table);
+QStringList columnNames(const QJsonArray& columns);
+
+// Whether pgdbf, a second reader, takes the table whole.
+bool pgdbfReads(const QString& table);
+
+} // namespace tavorin
