@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 
 set(layers
     platform/base platform/tables platform/expressions platform/services platform/forms platform/reports
-    core settings students enrolment grades/entry grades/calculations documents listings exchange maintenance app)
+    core settings students enrolment grades/entry grades/calculations documents attendance viewers listings exchange maintenance app)
 list(JOIN layers "|" any_layer)
 
 function(layer_of path result)

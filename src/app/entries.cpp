@@ -1,5 +1,6 @@
 #include "app/entries.h"
 
+#include "attendance/entries.h"
 #include "documents/entries.h"
 #include "enrolment/entries.h"
 #include "enrolment/screens/student_sheet.h"
@@ -10,6 +11,7 @@
 #include "maintenance/entries.h"
 #include "settings/entries.h"
 #include "students/entries.h"
+#include "viewers/entries.h"
 
 namespace tavorin {
 
@@ -23,6 +25,8 @@ Entries allEntries()
     addGradeEntryEntries(entries);
     addCalculationEntries(entries);
     addDocumentEntries(entries);
+    addAttendanceEntries(entries);
+    addViewerEntries(entries);
     addListingEntries(entries);
     addExchangeEntries(entries);
     addMaintenanceEntries(entries);

@@ -1,5 +1,6 @@
 #include "app/layouts.h"
 
+#include "attendance/layouts.h"
 #include "core/layouts.h"
 #include "documents/layouts.h"
 #include "enrolment/layouts.h"
@@ -9,6 +10,7 @@
 #include "listings/layouts.h"
 #include "settings/layouts.h"
 #include "students/layouts.h"
+#include "viewers/layouts.h"
 
 namespace tavorin {
 
@@ -22,6 +24,8 @@ Layouts allLayouts()
     addGradeEntryLayouts(layouts);
     addCalculationLayouts(layouts);
     addDocumentLayouts(layouts);
+    addAttendanceLayouts(layouts);
+    addViewerLayouts(layouts);
     addListingLayouts(layouts);
     addExchangeLayouts(layouts);
     return layouts;

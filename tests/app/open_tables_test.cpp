@@ -65,7 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"LISTADOS", "MINISTERIO", "Promoción / Hoja / Registro", "certificado"},
         Visit{"LISTADOS", "Libro de Matricula / Certificados", "", "cer_mat"},
         Visit{"LISTADOS", "Para Secretaria", "", "listados"},
-        Visit{"LISTADOS", "Resumen final", "", "f_lis_rend"}));
+        Visit{"LISTADOS", "Resumen final", "", "f_lis_rend"},
+        Visit{"ACADEMICO", "Ingreso de Faltas", "por Materia, por Parcial", "falta_p", "Continuar", "fal_1p"},
+        Visit{"ACADEMICO", "Ingreso de Faltas", "por Estudiante", "falta_est", "Modificar Faltas",
+              "falta_estud"},
+        Visit{"ACADEMICO", "Ingreso de Faltas", "Ingresar Faltas Diarias", "falta_dia"},
+        Visit{"ACADEMICO", "Ingreso de Faltas", "Ingresar Atrasos Diarios", "atraso", "Ingresar", "atraso1"},
+        Visit{"ACADEMICO", "Ingreso de Faltas", "Listar Faltas por Estudiante", "falta_dia_ver", "Ver Faltas",
+              "falta_dia_ver1"},
+        Visit{"LISTADOS", "Resumen de Atrasos", "", "f_lis_atraso"},
+        Visit{"LISTADOS", "Faltas x Materia", "", "f_lis_fal"}));
 
 // The full sheet of a student, reached from the browser: its boxes and lists refer to each other.
 TEST_F(OpenTables, TheStudentSheetLeavesNoTableOpen)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/entries.h"
+
+namespace tavorin {
+
+void addAttendanceEntries(Entries& entries);
+
+} // namespace tavorin

@@ -1,0 +1,206 @@
+#include "attendance/rules/class_summary.h"
+
+#include "core/rules/class_lists.h"
+#include "core/rules/institution.h"
+#include "core/rules/procedures.h"
+#include "core/rules/tables/all.h"
+#include "core/rules/tables/field_family.h"
+
+namespace tavorin {
+
+namespace {
+
+// Under it_subg "NO" a composite subject stands for its components; otherwise they stand for it.
+Condition shownSubjects(const Settings& settings)
+{
+    if (settings[it::subg] == u"NO")
+        return [](const Record& record) { return !record[mater::subg].startsWith(u'P'); };
+    return mater::subg != "S";
+}
+
+const IntField& counter(int code, bool unjustified)
+{
+    const Period period = Period::fromCode(code);
+    return unjustified ? mates::unjustified(period) : mates::justified(period);
+}
+
+int countIn(const Record& record, int option, bool unjustified)
+{
+    const auto total = [&](Quimestre quimestre) {
+        return record[unjustified ? mates::unjustified(quimestre) : mates::justified(quimestre)];
+    };
+    switch (option) {
+    case 1: return total(Quimestre::First);
+    case 5: return total(Quimestre::Second);
+    case 9: return total(Quimestre::First) + total(Quimestre::Second);
+    default: return record[counter(option < 5 ? option - 1 : option - 2, unjustified)];
+    }
+}
+
+} // namespace
+
+QString summaryLayout(int subjects)
+{
+    return QString{"faltapar%1"}.arg(subjects, 2, 10, QChar{'0'});
+}
+
+const std::vector<SummaryPeriod>& summaryPeriods()
+{
+    static const std::vector<SummaryPeriod> periods{
+        {"1er. QUIMESTRE", "1er. Quimestre"},
+        {"1er. Parcial", "1er. Quimestre 1er.Parcial"},
+        {"2do. Parcial", "1er. Quimestre 2do.Parcial"},
+        {"3er. Parcial", "1er. Quimestre 3er.Parcial"},
+        {"2do. QUIMESTRE", "2do. Quimestre"},
+        {"1er. Parcial", "2do. Quimestre 1er.Parcial"},
+        {"2do. Parcial", "2do. Quimestre 2do.Parcial"},
+        {"3er. Parcial", "2do. Quimestre 3er.Parcial"},
+        {"1ro y 2do Quimestre", "1er. y 2do. Quimestre"},
+    };
+    return periods;
+}
+
+int unjustifiedIn(const Record& record, int option)
+{
+    return countIn(record, option, true);
+}
+
+int justifiedIn(const Record& record, int option)
+{
+    return countIn(record, option, false);
+}
+
+const TextField& subjectName(int group)
+{
+    static const FieldFamily<TextField> family{"ma{11..30}", 25};
+    return family(group);
+}
+
+const DecimalField& subjectMaximum(int group)
+{
+    static const FieldFamily<DecimalField> family{"ho{11..30}", 6, 1}; // as wide as h_falta
+    return family(group);
+}
+
+// The year's sum of a quimestre's totals takes more than three digits.
+const IntField& justifiedCount(int group)
+{
+    static const FieldFamily<IntField> family{"fju{11..30}", 5};
+    return family(group);
+}
+
+const IntField& unjustifiedCount(int group)
+{
+    static const FieldFamily<IntField> family{"fin{11..30}", 5};
+    return family(group);
+}
+
+std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const QString& paral, int option)
+{
+    const Settings& settings = run.settings;
+    Order order = classOrder(settings);
+    order.push_back(mates::num_mat);
+    order.push_back(mates::cod_mat);
+    const View records =
+        run.select(tables::G_MATES, inCampus(run) && inClass(curso, paral) && shownSubjects(settings), order);
+    if (records.empty())
+        return {};
+
+    ClassSummary summary{.rows = Table::inMemory({})};
+    const Record first = records.at(0);
+    const QString simbolo = first[mates::curso] + first[mates::espec];
+    const Record specialty = run.open(tables::G_ESPEC).first(espec::simbolo == simbolo);
+    summary.esp_aux = specialty ? specialty[espec::descrip] : first[mates::espec];
+    for (const Record subject :
+         run.select(tables::G_MATER, startsWith(mater::cod_mat, simbolo) && shownSubjects(settings),
+                    {mater::cod_mat}))
+        if (summary.subjects.size() < maximumSubjects)
+            summary.subjects.push_back(subject);
+
+    Fields fields{mates::num_mat, mates::apellid, mates::nombres, mates::curso, mates::espec, mates::paral};
+    for (int group = 11; group < 11 + static_cast<int>(summary.subjects.size()); ++group)
+        fields += {subjectName(group), subjectMaximum(group), justifiedCount(group), unjustifiedCount(group)};
+    summary.rows = Table::inMemory(fields, "resumen");
+
+    const bool withdrawnToo = settings[it::reti] == 1;
+    Record row;
+    for (const Record record : records) {
+        if (!withdrawnToo && !record[mates::reti].isEmpty())
+            continue;
+        if (!row || row[mates::num_mat] != record[mates::num_mat])
+            row = summary.rows.append([&](const Record& fresh) {
+                fresh.copyFrom(record, {mates::num_mat, mates::apellid, mates::nombres, mates::curso,
+                                        mates::espec, mates::paral});
+            });
+        const auto place = std::ranges::find(summary.subjects, record[mates::cod_mat],
+                                             [](const Record& subject) { return subject[mater::cod_mat]; });
+        if (place == summary.subjects.end()) {
+            summary.unplaced << record[mates::num_mat] + " " + record[mates::cod_mat];
+            continue;
+        }
+        const int group = 11 + static_cast<int>(place - summary.subjects.begin());
+        row.set(subjectName(group), record[mates::nom_mat]);
+        row.set(subjectMaximum(group), record[mates::h_falta]);
+        row.set(justifiedCount(group), justifiedIn(record, option));
+        row.set(unjustifiedCount(group), unjustifiedIn(record, option));
+    }
+    return summary;
+}
+
+} // namespace tavorin
+
+namespace tavorin {
+
+Workbook summaryWorkbook(const Run& run, const ClassSummary& summary, const QString& trime)
+{
+    constexpr int pairs = 20;
+    Workbook book;
+    book.at("1:1").height(25);
+    book.at("2:3").height(20);
+    book.at("4:4").height(30);
+    book.at("5:5").height(15);
+    book.at("A:A").width(35);
+    book.at("B:DZ").width(5);
+    book.at("5:100").size(10);
+    book.at("B4:AZ5").size(8);
+    book.at("1:6").bold();
+    book.at("A1").set(run.settings[it::nombre]).font("Arial").size(12);
+    book.at("A2").set(run.campus.nom_ext);
+    book.at("G2").set("Año Lectivo: " + run.settings[it::anolec]);
+    const Record first = summary.rows.record(1);
+    if (first)
+        book.at("A3").set(niv_(run.settings, first[mates::curso]).trimmed()
+                          + "  Paralelo: " + first[mates::paral]);
+    book.at("G3").set(trime);
+    book.at("A4").set("APELLIDOS/NOMBRES");
+    for (int pair = 0; pair < pairs; ++pair)
+        book.at(4, 2 + 2 * pair, 4, 3 + 2 * pair).merged();
+    for (std::size_t k = 0; k < summary.subjects.size(); ++k) {
+        const Record& subject = summary.subjects[k];
+        const int column = 2 + 2 * static_cast<int>(k);
+        book.at(4, column).set(subject[mater::nom_mat]).wrapped();
+        book.at(5, column).set("Inju.");
+        book.at(5, column + 1).set("Just.");
+        book.at(6, column).set(subject[mater::h_falta].toString(1));
+    }
+    book.at("A4:DZ6").colour(palette::teal);
+    book.at("B5:DZ100").centred();
+
+    int line = 7;
+    for (int number = 1; number <= summary.rows.recordCount(); ++number, ++line) {
+        const Record row = summary.rows.record(number);
+        book.at(line, 1).set(row[mates::apellid] + " " + row[mates::nombres]);
+        for (std::size_t k = 0; k < summary.subjects.size(); ++k) {
+            const int group = 11 + static_cast<int>(k);
+            const int column = 2 + 2 * static_cast<int>(k);
+            const int unjustified = row[unjustifiedCount(group)];
+            const auto cell = book.at(line, column).set(unjustified).format("###");
+            if (Decimal{unjustified} > row[subjectMaximum(group)])
+                cell.colour(palette::red);
+            book.at(line, column + 1).set(row[justifiedCount(group)]).format("###");
+        }
+    }
+    return book;
+}
+
+} // namespace tavorin

@@ -1,0 +1,101 @@
+#include "attendance/screens/absence_summary.h"
+
+#include "attendance/rules/class_summary.h"
+#include "attendance/screens/class_reports.h"
+#include "core/rules/class_lists.h"
+#include "core/rules/tables/all.h"
+#include "core/screens/printing.h"
+#include "core/screens/spreadsheets.h"
+#include "platform/forms/batch.h"
+#include "platform/forms/form.h"
+
+namespace tavorin {
+
+void f_lis_fal(Run& run)
+{
+    run.cu_aux = "B1";
+    run.pa_aux = "A";
+    QString pro_guia(25, u' ');
+    int donde1 = 1;
+    int materias = summaryLayouts.first;
+
+    const auto build = [&]() -> std::optional<ClassSummary> {
+        std::optional<ClassSummary> summary = classSummary(run, run.cu_aux, run.pa_aux, donde1);
+        if (!summary) {
+            run.ui.stop(noSuchClass(run.cu_aux, run.pa_aux));
+            return {};
+        }
+        run.printLine(QString::number(summary->subjects.size()) + " materias");
+        if (!summary->unplaced.isEmpty())
+            run.ui.warn("Estos registros no tienen columna entre las materias del curso:\n"
+                        + summary->unplaced.join('\n'));
+        if (summary->rows.recordCount() == 0) {
+            run.ui.stop("No hay estudiantes que listar en " + run.cu_aux + " " + run.pa_aux);
+            return {};
+        }
+        return summary;
+    };
+    const auto withValues = [&](Print print) {
+        return print.with("trime", summaryPeriods()[donde1 - 1].trime)
+            .with("pro_guia", pro_guia)
+            .with("cu_aux", run.cu_aux)
+            .with("pa_aux", run.pa_aux);
+    };
+    const auto printSummary = [&] {
+        const std::optional<ClassSummary> summary = build();
+        if (!summary)
+            return;
+        const int subjects = static_cast<int>(summary->subjects.size());
+        if (subjects < summaryLayouts.first || subjects > summaryLayouts.second)
+            return run.ui.stop("No hay formato de impresión para " + QString::number(subjects) + " materias");
+        std::vector<Record> rows;
+        for (int number = 1; number <= summary->rows.recordCount(); ++number)
+            rows.push_back(summary->rows.record(number));
+        withValues(Print{run, summaryLayout(subjects), summary->rows, rows})
+            .with("esp_aux", summary->esp_aux)
+            .messageTimeout(std::chrono::seconds{5})
+            .print();
+    };
+    const auto design = [&] {
+        withValues(Print{run, summaryLayout(materias), Table::inMemory({}), {}})
+            .with("esp_aux", QString{})
+            .design();
+    };
+    const auto toSheet = [&] {
+        std::optional<Workbook> book;
+        {
+            const Waiting waiting{run.ui, "Un momento por favor, exportando a Excel...!"};
+            if (const std::optional<ClassSummary> summary = build())
+                book = summaryWorkbook(run, *summary, summaryPeriods()[donde1 - 1].trime);
+        }
+        if (book)
+            showWorkbook(run, *book, "faltas");
+    };
+
+    const Choice period{donde1};
+    const auto periodButton = [&](int option) {
+        return period.option(summaryPeriods()[option - 1].caption, option);
+    };
+    const Choice count{materias};
+    Items counts;
+    for (int subjects = summaryLayouts.first; subjects <= summaryLayouts.second; ++subjects)
+        counts.push_back(count.option(QString{"%1"}.arg(subjects, 2, 10, QChar{'0'}), subjects));
+
+    const Box courseBox = box("Grado/Curso :", {run.cu_aux, estno::curso}).mask("!9").named("cu_aux");
+    Form form{run.ui, "f_lis_fal", "Faltas"};
+    form.show(Column{
+        label("Cuadros de Resumen de Faltas").title(), allCourseButtons(run.cu_aux, courseBox),
+        Row{courseBox, box("Paralelo :", {run.pa_aux, estno::paral}).mask("!").named("pa_aux"), stretch},
+        Row{Group{"1er. Quimestre", periodButton(1), periodButton(2), periodButton(3), periodButton(4)},
+            Group{"2do. Quimestre", periodButton(5), periodButton(6), periodButton(7), periodButton(8)},
+            Group{"Año", periodButton(9)}, stretch},
+        Row{tutorBox(run, pro_guia), stretch}, Row{Group{"# Materias", Items{Row{counts}}}, stretch},
+        Row{Group{"Tamaño de papel", "Letter (carta)  279x216 mm", "A4  297x210 mm",
+                  "Oficio (folio)  330x216 mm", "Legal  356x216 mm"},
+            Column{label("Tamaño Papel A4 297x210").note(), label("Tamaño Papel Oficio 320x216").note()},
+            stretch},
+        Row{button("Imprimir", printSummary).primary(), button("Modificar", design),
+            button("Enviar a Excel", toSheet), stretch, closeButton()}});
+}
+
+} // namespace tavorin

@@ -1,0 +1,56 @@
+#include "attendance/screens/day_launcher.h"
+
+#include "attendance/screens/absence_columns.h"
+#include "core/rules/course.h"
+#include "core/rules/tables/all.h"
+#include "core/screens/calendar.h"
+#include "core/screens/school_controls.h"
+#include "platform/base/dates.h"
+
+namespace tavorin {
+
+DayLauncher::DayLauncher(Run& run, DayLauncherDesign design)
+    : cu_aux{run.cu_aux}, pa_aux{run.pa_aux}, run_{run}, design_{std::move(design)}, fec_au1_{run.today()},
+      courseBox_{box("Grado/Curso:", {run.cu_aux, estno::curso}).mask("!9").named("cu_aux")}
+{
+    cu_aux = "B1";
+    pa_aux = "A";
+}
+
+void DayLauncher::show()
+{
+    Form form{run_.ui, design_.name, design_.caption};
+    const Box date = box("Fecha :", {fec_au1_, faltas::fecha}).named("fec_au1");
+    form.show(Column{classChoice(), design_.between(),
+                     Row{withCalendar(run_, date),
+                         readOut(
+                             "", [this] { return longDate(fec_au1_); }, 30)
+                             .named("fecha_larga"),
+                         stretch},
+                     partialOptions(Choice{donde_}),
+                     Row{stretch, button("Ingresar", [this] { enter(); }).primary().enabledIf(design_.ready),
+                         closeButton()}});
+}
+
+Item DayLauncher::classChoice()
+{
+    const Box parallel =
+        box("Paralelo:", {pa_aux, estno::paral}).mask("!").named("pa_aux").onChange(design_.classChanged);
+    const Choice course = Choice{cu_aux}.startsBlank().onChoose([this, next = parallel.focusing()] {
+        design_.classChanged();
+        next();
+    });
+    return Column{coursePicker(course, coursesBetween("P2", "D3")),
+                  Row{courseBox_.onChange(design_.classChanged), parallel, stretch}};
+}
+
+void DayLauncher::enter()
+{
+    if (const std::optional<QString> question = weekendQuestion(fec_au1_);
+        question && !run_.ui.ask(*question))
+        return;
+    design_.enter(Day{.curso = cu_aux, .paral = pa_aux, .date = fec_au1_, .period = donde_});
+    courseBox_.focus();
+}
+
+} // namespace tavorin

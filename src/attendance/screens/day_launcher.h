@@ -1,0 +1,39 @@
+#pragma once
+
+#include "attendance/rules/day_register.h"
+#include "platform/forms/form.h"
+
+namespace tavorin {
+
+// The launcher of a day's entry: course buttons, course and parallel, the date with its calendar and
+// its long form, the six partials and "Ingresar". `between` stands under the class, where the
+// absences choose their subject. `enter` runs the day, and the launcher waits beneath its grid.
+struct DayLauncherDesign {
+    QString name;
+    QString caption;
+    std::function<Item()> between = [] { return Item{""}; };
+    Predicate ready = [] { return true; }; // of "Ingresar"
+    Action classChanged = [] {};
+    std::function<void(const Day& day)> enter;
+};
+
+class DayLauncher {
+public:
+    DayLauncher(Run& run, DayLauncherDesign design);
+    void show();
+
+    QString& cu_aux;
+    QString& pa_aux;
+
+private:
+    Item classChoice();
+    void enter();
+
+    Run& run_;
+    DayLauncherDesign design_;
+    QDate fec_au1_;
+    int donde_ = 1;
+    Box courseBox_;
+};
+
+} // namespace tavorin

@@ -1,0 +1,10 @@
+#include "viewers/entries.h"
+
+namespace tavorin {
+
+void addViewerEntries(Entries& entries)
+{
+    static_cast<void>(entries);
+}
+
+} // namespace tavorin
