@@ -148,6 +148,7 @@ int TableFile::replace(const Structure& structure, const Records& records)
     if (headerLocked_)
         lockHeaderOf(staged.file());
     const int count = stage(staged, structure, records);
+    carryCountersOver(staged.file(), structure);
     staged.replaceTarget();
     takeOver(std::move(staged.file()));
     remember(file_.stamp());

@@ -63,6 +63,7 @@ private:
     class Turn;
 
     void takeOver(OsFile file);
+    void carryCountersOver(const OsFile& staged, const Structure& structure) const;
     FileStamp stampAfter(const FileStamp& before) const;
     void remember(const FileStamp& stamp);
 
