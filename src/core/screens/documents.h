@@ -38,7 +38,8 @@ struct ClassSheet {
 };
 
 // A document of each student of a class, such as a report card, printed from his grade records or his
-// record. `est` is the row's student, `mat` the row's subject and `esp` the row's specialty.
+// record. `est` is the row's student, `mat` the row's subject, `esp` the row's specialty and `ext` the
+// row's campus.
 struct StudentDocument {
     Context context;
     QString titulo;
@@ -53,6 +54,7 @@ struct StudentDocument {
     QString curso_aux; // the level as its documents head it: "SUBNIVEL INICIAL 1"
     int donde = 1;     // the screen's choice of model
     int por_hoja = 1;  // cards on each page
+    QDate fec_cal;     // the day that the screen chose: of the ages, of the birthdays
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
