@@ -15,7 +15,7 @@ using namespace paper;
 Block proofFacts(const QString& subject)
 {
     return {facts({{"Asignatura", Text{subject}, 2}, {"Curso", "{niv_(cu_aux)}"}, {"Paralelo", "{pa_aux}"}}),
-            facts({{"Extensión", "{g_exten.nom_ext}"}})};
+            facts({{"Extensión", "{nom_ext_au1}"}})};
 }
 
 QString proofTitle(Period period)
@@ -92,18 +92,20 @@ void addExchangeLayouts(Layouts& layouts)
     withCriteria.set(it::comp, "SI");
     Settings withoutCriteria;
     withoutCriteria.set(it::comp, "NO");
+    // Each is fed by a returned class file, whose columns are those of the history of its period.
     for (const Period period : partialsAndExams) {
+        const PrintedFrom returned{Family::ClassSheet, tables::history(period)};
         if (period.isExam()) {
-            layouts[gradeProofLayout(withCriteria, period)] = [period] {
-                return examProof(period.quimestre);
-            };
+            layouts[gradeProofLayout(withCriteria, period)] = {
+                [period] { return examProof(period.quimestre); }, returned};
         } else {
-            layouts[gradeProofLayout(withCriteria, period)] = [period] { return partialProof(period, true); };
-            layouts[gradeProofLayout(withoutCriteria, period)] = [period] {
-                return partialProof(period, false);
-            };
+            layouts[gradeProofLayout(withCriteria, period)] = {
+                [period] { return partialProof(period, true); }, returned};
+            layouts[gradeProofLayout(withoutCriteria, period)] = {
+                [period] { return partialProof(period, false); }, returned};
         }
-        layouts[initialProofLayout(period)] = [period] { return initialProof(period); };
+        layouts[initialProofLayout(period)] = {[period] { return initialProof(period); },
+                                               {Family::ClassSheet, tables::G_INICIAL}};
     }
 }
 

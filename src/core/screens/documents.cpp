@@ -100,7 +100,8 @@ NamedValues ClassSheet::values() const
                                  {"titulo", titulo},
                                  {"num_mat_aux", num_mat_aux},
                                  {"pro_guia", pro_guia},
-                                 {"puntos", puntos.decimal()}});
+                                 {"puntos", puntos.decimal()},
+                                 {"nom_ext_au1", nom_ext_au1}});
     return values;
 }
 

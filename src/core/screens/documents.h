@@ -29,6 +29,7 @@ struct ClassSheet {
     Grade puntos;        // the highest mark
     Record subject;      // of G_MATER
     Record first;        // of G_ESTNO
+    QString nom_ext_au1; // the name of the class's campus, where it need not be the run's
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;

@@ -1,7 +1,7 @@
 #include "exchange/screens/package_return.h"
 
 #include "core/rules/tables/all.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "exchange/rules/initial_package.h"
 #include "exchange/screens/package_steps.h"
 #include "platform/base/files.h"
@@ -118,10 +118,13 @@ private:
             return;
         const View rows{*file};
         const QString code = rows_[pro_mat::cod_mat];
-        Print{run_, kind_.proofLayout(run_.settings, period_), rows}
-            .related("g_exten", run_.open(tables::G_EXTEN), estno::cod_ext)
-            .with("cu_aux", code.left(2))
-            .with("pa_aux", rows_[pro_mat::paral])
+        const Table campuses = run_.open(tables::G_EXTEN);
+        const ClassSheet sheet{.context = {code.left(2), rows_[pro_mat::paral], {}},
+                               .cm_aux = code,
+                               .nom_ext_au1 = campuses.first(
+                                   extensiones::cod_ext == rows_[pro_mat::cod_ext])[extensiones::nom_ext]};
+        sheet.print(run_, kind_.proofLayout(run_.settings, period_), rows)
+            .related("g_exten", campuses, estno::cod_ext)
             .messageTimeout(kind_.specialty ? 1s : 8s)
             .print();
     }

@@ -129,10 +129,12 @@ public:
                        stretch}},
             label(kind_.heading).heading(), marks,
             label("Marca= materias que se carga al flash, sin marca omite la carga de la materia").note(),
-            Row{periodButtons(Choice{option_}.startsBlank(), true), options(), stretch},
+            Row{packagePeriodButtons(period_, true), options(), stretch},
             Row{box("Unidad USB", {desti_, TextField{"desti", 2, "U:"}}),
-                button("Cargar", [this] { toDrive(); }).enabledIf([this] { return option_ > 0; }),
-                button(" Enviar Notas eMail", [this] { byMail(); }).enabledIf([this] { return option_ > 0; }),
+                button("Cargar", [this] { toDrive(); }).enabledIf([this] { return period_.partial > 0; }),
+                button(" Enviar Notas eMail", [this] { byMail(); }).enabledIf([this] {
+                    return period_.partial > 0;
+                }),
                 stretch, closeButton()}});
     }
 
@@ -146,7 +148,7 @@ private:
     }
 
     Record teacher() const { return teachers_.current(); }
-    Period period() const { return partialsAndExams.at(option_ - 1); }
+    Period period() const { return period_; }
 
     // The first name from the text on, as the search of an order finds it.
     void lookUp(const QString& text)
@@ -270,7 +272,7 @@ private:
     QString search_;
     QString cod_aux_;
     QString desti_ = "C:";
-    int option_ = 0;
+    Period period_ = noPeriodYet;
     Sexes sexes_ = Sexes::Todos;
     bool con_falta_ = false;
 };
