@@ -14,6 +14,10 @@ void addExchangeEntries(Entries& entries)
     entries[Entry::nota_carga_ini] = nota_carga_ini;
     entries[Entry::nota_descarga_i] = nota_descarga_i;
     entries[Entry::nota_descarga_imail] = nota_descarga_imail;
+    entries[Entry::suple_carga] = [](Run& run) { suple_carga(run, ExamKind::Supletorio); };
+    entries[Entry::suple_descarga] = [](Run& run) { suple_descarga(run, ExamKind::Supletorio); };
+    entries[Entry::sendRemedial] = [](Run& run) { suple_carga(run, ExamKind::Remedial); };
+    entries[Entry::receiveRemedial] = [](Run& run) { suple_descarga(run, ExamKind::Remedial); };
     entries[Entry::falta_carga] = falta_carga;
     entries[Entry::falta_carga1] = falta_carga1;
     entries[Entry::falta_descarga] = falta_descarga;

@@ -5,6 +5,7 @@
 #include "core/rules/tables/history.h"
 #include "exchange/rules/grade_package.h"
 #include "exchange/rules/initial_package.h"
+#include "exchange/rules/supplementary_package.h"
 
 namespace tavorin {
 namespace {
@@ -84,10 +85,31 @@ Layout initialProof(Period period)
     return List{.title = proofTitle(period), .above = proofFacts("{cod_mat} {nom_mat}"), .columns = columns};
 }
 
+// Those who sat the exam, with the grades that brought them to it and what the teacher gave them.
+Layout supplementaryProof(ExamKind kind)
+{
+    using namespace mates;
+    const bool supletorio = kind == ExamKind::Supletorio;
+    return List{.title = supletorio ? "Examen supletorio: notas recibidas del docente"
+                                    : "Examen remedial: notas recibidas del docente",
+                .above = proofFacts("{cod_mat} {nom_mat}"),
+                .columns = {rowNumber(),
+                            {"Código", num_mat, 10},
+                            studentName(36),
+                            {"1er. Q.", grade(nota1.title()), 7},
+                            {"2do. Q.", grade(nota2.title()), 7},
+                            {"Promedio", grade(pro_not.title()), 8},
+                            {supletorio ? "Supletorio" : "Remedial", grade(examMark(kind).title()), 9},
+                            {"Definitiva", grade(pro_def.title()), 9}}};
+}
+
 } // namespace
 
 void addExchangeLayouts(Layouts& layouts)
 {
+    for (const ExamKind kind : {ExamKind::Supletorio, ExamKind::Remedial})
+        layouts[kind == ExamKind::Supletorio ? "d_suple" : "d_remed"] = {
+            [kind] { return supplementaryProof(kind); }, {Family::ClassSheet, tables::G_MATES}};
     Settings withCriteria;
     withCriteria.set(it::comp, "SI");
     Settings withoutCriteria;
