@@ -3,6 +3,7 @@
 #include "core/layouts/templates.h"
 #include "core/rules/tables/grade_records.h"
 #include "core/rules/tables/history.h"
+#include "exchange/rules/behaviour_package.h"
 #include "exchange/rules/grade_package.h"
 #include "exchange/rules/initial_package.h"
 #include "exchange/rules/supplementary_package.h"
@@ -103,10 +104,37 @@ Layout supplementaryProof(ExamKind kind)
                             {"Definitiva", grade(pro_def.title()), 9}}};
 }
 
+// A tutor's list: the letters of a partial, or of the quimestre with whether it was fixed by hand.
+Layout behaviourProof(Period period)
+{
+    using namespace estno;
+    Columns columns{rowNumber(), {"Código", num_mat, 10}, studentName(40)};
+    if (period.isExam()) {
+        for (const Period partial : partialsOf(period.quimestre))
+            columns.push_back(
+                {periodOrdinal(partial.partial) + " P.", Text{behaviour(partial)}.centered(), 6});
+        columns.push_back({"Quimestre", Text{behaviour(period.quimestre)}.centered(), 9});
+        columns.push_back(
+            {"Fijado", Text{"{iif(" + behaviourFixed(period.quimestre).title() + ", 'Sí', '')}"}.centered(),
+             7});
+    } else {
+        columns.push_back({"Comportamiento", Text{behaviour(period)}.centered(), 14});
+    }
+    return List{
+        .title = "Comportamiento recibido del tutor: " + quimestreCaption(period.quimestre) + ", "
+                 + periodCaption(period),
+        .above =
+            facts({{"Curso", "{niv_(cu_aux)}", 2}, {"Paralelo", "{pa_aux}"}, {"Extensión", "{nom_ext_au1}"}}),
+        .columns = columns};
+}
+
 } // namespace
 
 void addExchangeLayouts(Layouts& layouts)
 {
+    for (const Period period : partialsAndExams)
+        layouts[behaviourProofLayout(period)] = {[period] { return behaviourProof(period); },
+                                                 {Family::ClassSheet, tables::G_ESTNO}};
     for (const ExamKind kind : {ExamKind::Supletorio, ExamKind::Remedial})
         layouts[kind == ExamKind::Supletorio ? "d_suple" : "d_remed"] = {
             [kind] { return supplementaryProof(kind); }, {Family::ClassSheet, tables::G_MATES}};
