@@ -4,6 +4,7 @@
 #include "core/screens/documents.h"
 #include "exchange/rules/initial_package.h"
 #include "exchange/screens/package_steps.h"
+#include "exchange/screens/returned_files.h"
 #include "platform/base/files.h"
 #include "platform/forms/form.h"
 #include "platform/services/drives.h"
@@ -32,7 +33,8 @@ const ReturnKind& gradeReturn()
                                  .zipKind = "NOTAS",
                                  .specialty = true,
                                  .merge = mergeGradePackage,
-                                 .proofLayout = gradeProofLayout};
+                                 .proofLayout = gradeProofLayout,
+                                 .view = viewReturnedFile};
     return kind;
 }
 
@@ -162,16 +164,8 @@ private:
         if (!file)
             return;
         const View rows{*file, kind_.exam ? satTheExam(*kind_.exam) : Condition{}};
-        const QString code = rows_[pro_mat::cod_mat];
-        const Table campuses = run_.open(tables::G_EXTEN);
-        const ClassSheet sheet{.context = {code.left(2), rows_[pro_mat::paral], {}},
-                               .cm_aux = code,
-                               .nom_ext_au1 = campuses.first(
-                                   extensiones::cod_ext == rows_[pro_mat::cod_ext])[extensiones::nom_ext]};
-        sheet.print(run_, kind_.proofLayout(run_.settings, period_), rows)
-            .related("g_exten", campuses, estno::cod_ext)
-            .messageTimeout(kind_.specialty ? 1s : 8s)
-            .print();
+        printReturnedFile(run_, kind_.proofLayout(run_.settings, period_), rows, rows_.current(),
+                          kind_.specialty ? 1s : 8s);
     }
 
     void view()
