@@ -266,6 +266,50 @@ Board Board::of(Run& run, const Context& context)
             .nivel_aux = nivel_(run.settings, firstOf(run, context)).trimmed()};
 }
 
+NamedValues CouncilBoard::values() const
+{
+    NamedValues values = ofContext(context);
+    values.insert(values.end(), {{"trime", trime},
+                                 {"esp_aux", esp_aux},
+                                 {"pro_guia", pro_guia},
+                                 {"titulo", titulo},
+                                 {"mat_i", mat_i},
+                                 {"menor_a", menor_a},
+                                 {"donde2", donde2}});
+    return values;
+}
+
+Print CouncilBoard::print(Run& run, const QString& layout, const Table& board) const
+{
+    return ofRows(run, layout, board, View{board}.records(), values());
+}
+
+NamedValues ClassList::values() const
+{
+    NamedValues values = ofContext(context);
+    values.insert(values.end(), {{"nivel_aux", nivel_aux},
+                                 {"esp_aux", esp_aux},
+                                 {"esp_aux2", esp_aux2},
+                                 {"des_aux", des_aux},
+                                 {"pro_guia", pro_guia},
+                                 {"asignatura", asignatura},
+                                 {"profesor", profesor},
+                                 {"fec_cal", fec_cal},
+                                 {"edad_aux", edad_aux},
+                                 {"lnAnio", lnAnio}});
+    return values;
+}
+
+Print ClassList::print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const
+{
+    return ofRows(run, layout, table, std::move(rows), values());
+}
+
+Print ClassList::print(Run& run, const QString& layout, const View& rows) const
+{
+    return print(run, layout, rows.table(), rows.records());
+}
+
 namespace {
 
 bool isGradeField(const QString& name)
@@ -319,6 +363,8 @@ QStringList numbersOfTheRegulation(const Layout& layout)
 
 Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
 {
+    if (from.sample)
+        return from.sample(run, layout);
     const Context context = firstClass(run);
     const auto rows = [&](bool oneSubject) {
         return rowsOfClass(sampleTable(run, from.rows.value_or(tables::G_ESTNO)), context, oneSubject);
@@ -344,6 +390,17 @@ Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
     case Family::Board:
         return Board::of(run, context)
             .print(run, layout, View{table(), inClass(context.cu_aux, context.pa_aux)});
+    case Family::ClassList: {
+        const Record first = firstOf(run, context);
+        return ClassList{.context = context,
+                         .nivel_aux =
+                             nivel_(run.settings, first).trimmed() + " paralelo \"" + context.pa_aux + '"',
+                         .pro_guia = tutorOf(run, context),
+                         .fec_cal = run.today(),
+                         .edad_aux = 16}
+            .print(run, layout, View{table(), inClass(context.cu_aux, context.pa_aux) && enrolled()});
+    }
+    case Family::CouncilBoard:
     case Family::List: break;
     }
     const Table rowsTable = from.rows ? sampleTable(run, *from.rows) : Table::inMemory({});
