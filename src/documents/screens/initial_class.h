@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "platform/forms/form.h"
 
 namespace tavorin {
@@ -19,6 +19,7 @@ public:
     std::vector<Record> records(const Condition& subjects = {}) const;
     void sayThatItHasNoRecords() const;
 
+    StudentDocument document() const; // of the class and the student chosen
     Print print(const QString& layout, const Table& table, std::vector<Record> rows) const;
     Print printRecords(const QString& layout, std::vector<Record> records) const;
 
@@ -27,8 +28,8 @@ private:
     void filter();
 
     Run& run_;
-    QString& cu_aux_ = run_.cu_aux = "P1"; // the class stays chosen for the next entries
-    QString& pa_aux_ = run_.pa_aux = "A";
+    QString& cu_aux_ = run_.context.cu_aux = "P1"; // the class stays chosen for the next entries
+    QString& pa_aux_ = run_.context.pa_aux = "A";
     Table grades_;
     View students_;
     QString titulo_;

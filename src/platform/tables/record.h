@@ -32,6 +32,8 @@ public:
             return static_cast<int>(decimal(field).whole());
         else if constexpr (std::is_same_v<T, Decimal> || Numeric<T>)
             return T{decimal(field)};
+        else if constexpr (StoredCode<T>)
+            return T::stored(text(field));
         else
             return value(field).template as<T>();
     }
@@ -42,6 +44,10 @@ public:
     {
         setValue(field, Value{value});
     }
+
+    // A text as the file holds its bytes, in its code page, without the trailing blanks. Cheaper than
+    // the text where only equality counts.
+    std::string storedText(const Field<QString>& field) const;
 
     Value value(const AnyField& field) const;
     void setValue(const AnyField& field, const Value& value) const;
