@@ -32,9 +32,11 @@ def put(record, name, text):
     data[record + start:record + start + width] = cell
 for number in range(count):
     record = header + number * length
-    start, _, width, _ = fields['num_mat']
-    code = data[record + start:record + start + width].decode('cp1252').strip()
-    for name, text in rows.get(code, {}).items():
+    code = '#%d' % (number + 1)
+    if 'num_mat' in fields:
+        start, _, width, _ = fields['num_mat']
+        code = data[record + start:record + start + width].decode('cp1252').strip()
+    for name, text in list(rows.get(code, {}).items()) + list(rows.get('#%d' % (number + 1), {}).items()):
         put(record, name, text)
 open(path, 'wb').write(bytes(data))
 )",

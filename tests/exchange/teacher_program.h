@@ -8,7 +8,7 @@ namespace tavorin {
 
 // The teacher's program, played by a short script that knows the table format and nothing of ours:
 // it finds each column by the name in the file's own header and writes the text of its value there,
-// on the rows whose `num_mat` is given. {"2026-0001": {"nota11": "8.75", "disc11": "A"}}
+// on the rows whose `num_mat` is given, or on the nth row as "#n". {"2026-0001": {"nota11": "8.75"}}
 void teacherFills(const QString& classFile, const QJsonObject& rows);
 
 // How an independent reader sees a table: [[name, type, width, decimals, nullable], ...], and the rows

@@ -174,15 +174,15 @@ std::optional<Period> oldPackagePeriod(const DriveFolder& drive)
     }
 }
 
-bool backUpAndEmpty(const DriveFolder& drive, std::optional<Period> oldPeriod, const Tell& tell)
+bool backUpAndEmpty(const DriveFolder& drive, const QString& marker, const QString& backupName,
+                    const Tell& tell)
 {
     const QString folder = drive.path();
     const QStringList names = files::namesIn(folder);
-    const bool hasHeader = std::ranges::any_of(names, [](const QString& name) {
-        return name.compare(prof_tmp::fileName, Qt::CaseInsensitive) == 0;
-    });
-    if (hasHeader) {
-        const QString backup = files::resolve(drive.root, backupFolderName(drive.folder, oldPeriod));
+    const bool hasPackage = std::ranges::any_of(
+        names, [&](const QString& name) { return name.compare(marker, Qt::CaseInsensitive) == 0; });
+    if (hasPackage) {
+        const QString backup = files::resolve(drive.root, backupName);
         try {
             files::makeFolder(backup);
             for (const QString& name : names)
@@ -232,9 +232,9 @@ std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, co
     return std::nullopt;
 }
 
-std::optional<QString> UnpackedZip::refusal(const QString& zipPath)
+std::optional<QString> UnpackedZip::refusal(const QString& zipPath, bool blanksAllowed)
 {
-    if (zipPath.contains(u' '))
+    if (!blanksAllowed && zipPath.contains(u' '))
         return "NO debe contener espacios la carpeta\nque contiene el archivo ZIP\no el archivo ZIP\n"
                + zipPath;
     if (zipPath.trimmed().isEmpty() || !QFileInfo{zipPath}.isFile())

@@ -93,14 +93,15 @@ QString zipLibraryFile(const Run& run);
 enum class Tone { Plain, Stop, Question };
 using Tell = std::function<void(const QString& text, Tone tone)>;
 
-// A package folder on a drive. It is made when missing; when it holds an old package, that is first
-// copied to the backup folder beside it. Nothing when the copy failed.
+// A package folder on a drive. It is made when missing; when it holds an old package, which its
+// `marker` file tells, that is first copied into the backup folder beside it, file by file. False,
+// with the folder as it was, when the copy failed.
 struct DriveFolder {
     QString root;   // of the drive
     QString folder; // "G_Notas"
     QString path() const;
 };
-bool backUpAndEmpty(const DriveFolder& drive, std::optional<Period> oldPeriod, const Tell& tell);
+bool backUpAndEmpty(const DriveFolder& drive, const QString& marker, const QString& backup, const Tell& tell);
 std::optional<Period> oldPackagePeriod(const DriveFolder& drive); // of its header table, if it has one
 
 // A package coming back.
@@ -122,7 +123,8 @@ std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, co
 // A returned zip, unpacked into a fresh folder of the user's scratch files that goes with this object.
 class UnpackedZip {
 public:
-    static std::optional<QString> refusal(const QString& zipPath); // what to show before unpacking
+    // What to show before unpacking. The absence packages take a path with blanks.
+    static std::optional<QString> refusal(const QString& zipPath, bool blanksAllowed = false);
     UnpackedZip(const Run& run, const QString& zipPath);
     const QString& folder() const { return folder_; }
     int files() const { return files_; }

@@ -50,14 +50,33 @@ QString packageMailBody(const Run& run, const PackageMail& kind, const QString& 
     return body;
 }
 
-Mail packageMail(const Run& run, const PackageMail& kind, const QString& address, const QString& teacher,
-                 const QString& period, const QString& zip)
+QString absenceMailBody(const Run& run, const QString& teacher, const QString& period)
 {
-    Mail mail{address.trimmed(),
-              mailSubject(run, "Datos"),
-              packageMailBody(run, kind, teacher, period),
-              true,
-              {zip}};
+    const QString lineEnd = " <br />";
+    const auto line = [&](const QString& text) { return text.toHtmlEscaped() + lineEnd; };
+    const QString site = run.configuration.downloadSite + "/tavorin2012/";
+    QString body = line(run.settings[it::nombre]) + line("Año Lectivo: " + run.settings[it::anolec])
+                   + line(run.settings[it::seccion]) + line("Enviado por: " + run.account.nombre)
+                   + line("Para: " + teacher) + lineEnd;
+    body += "TAVORIN G_Faltas: <b>" + period.toHtmlEscaped() + "</b>" + lineEnd;
+    body += "<ol>" + item("descargar archivo adjunto <b>G_Datos.zip</b>")
+            + item("descargar los siguientes archivos<ul>"
+                   + item(link(site + "Libreria.zip", "Descargar Archivo Libreria.zip"))
+                   + item(link(site + "dobrena.zip", "Descargar Archivo dobrena.zip"))
+                   + item(link(site + "Manual.pdf", "Ver Manual.pdf")) + "</ul>")
+            + item("colocar los 3 archivos juntos en una sola carpeta con el nombre que usted designe"
+                   + lineEnd + "&nbsp;&nbsp;ej: C:\\G_FALTAS")
+            + item("descomprimir los 3 archivos: G_datos.zip, dobrena.zip, Libreria.zip en la misma carpeta")
+            + item("Ejecutar aplicacion: dobrena.exe") + "</ol>";
+    body += line("Este Software esta libre de Virus, y se puede descargar con seguridad");
+    body +=
+        "visita nuestro sitio web: " + link(run.configuration.downloadSite, run.configuration.downloadSite);
+    return body;
+}
+
+Mail packageMail(const Run& run, const QString& address, const QString& body, const QString& zip)
+{
+    Mail mail{address.trimmed(), mailSubject(run, "Datos"), body, true, {zip}};
     if (const QString manual = run.folder.path("ARCH/TAVORIN.pdf"); files::exists(manual))
         mail.attachments << manual;
     return mail;

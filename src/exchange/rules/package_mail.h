@@ -15,9 +15,11 @@ struct PackageMail {
 QString packageMailBody(const Run& run, const PackageMail& kind, const QString& teacher,
                         const QString& period);
 
+// The absence package's own wording: "Para: " and its three links.
+QString absenceMailBody(const Run& run, const QString& teacher, const QString& period);
+
 // The zip, and the product's manual when the school has it.
-Mail packageMail(const Run& run, const PackageMail& kind, const QString& address, const QString& teacher,
-                 const QString& period, const QString& zip);
+Mail packageMail(const Run& run, const QString& address, const QString& body, const QString& zip);
 
 // Why a teacher's address cannot take a mail, worded for the user.
 std::optional<QString> teacherAddressRefusal(const QString& address);

@@ -256,32 +256,11 @@ void fromZip(Run& run, const ReturnKind& kind, const QString& form, const QStrin
     Form window{run.ui, form, "Notas (Descargar Archivo)", {.closeBox = false}};
     QString desti;
     const auto open = [&] {
-        const QString zip = desti.trimmed();
-        if (const auto refusal = UnpackedZip::refusal(zip))
-            return run.ui.stop(*refusal);
-        std::optional<UnpackedZip> unpacked;
-        try {
-            unpacked.emplace(run, zip);
-        } catch (const Error& error) {
-            return run.ui.stop(error.message());
-        }
-        run.printLine("--------------------------------");
-        run.printLine("Descomprimiendo archivo ZIP");
-        run.printLine(QString::number(unpacked->files()));
-        run.printLine("--------------------------------");
-        if (openPackage(run, kind, {unpacked->folder()}, "No hay ARCHIVO  ") == Opened::Merged)
+        const auto unpacked = unpackReceived(run, desti.trimmed());
+        if (unpacked && openPackage(run, kind, {unpacked->folder()}, "No hay ARCHIVO  ") == Opened::Merged)
             window.close();
     };
-    const Box path = box("Archivo ZIP :", {desti, TextField{"desti", 120}}).wide();
-    window.show(Column{label(heading).heading(),
-                       Row{path, button("buscar",
-                                        [&] {
-                                            if (const auto chosen =
-                                                    run.ui.chooseFile("Archivo ZIP", run.folder.path(),
-                                                                      kind.zipKind + " (*.zip *.ZIP)"))
-                                                desti = chosen->trimmed();
-                                            path.focus();
-                                        })},
+    window.show(Column{label(heading).heading(), zipChooser(run, desti, "Archivo ZIP :", kind.zipKind),
                        Row{button("Ver Información", open).primary(), stretch, closeButton()}});
 }
 

@@ -129,7 +129,7 @@ public:
                        stretch}},
             label(kind_.heading).heading(), marks,
             label("Marca= materias que se carga al flash, sin marca omite la carga de la materia").note(),
-            Row{periodButtons(), options(), stretch},
+            Row{periodButtons(Choice{option_}.startsBlank(), true), options(), stretch},
             Row{box("Unidad USB", {desti_, TextField{"desti", 2, "U:"}}),
                 button("Cargar", [this] { toDrive(); }).enabledIf([this] { return option_ > 0; }),
                 button(" Enviar Notas eMail", [this] { byMail(); }).enabledIf([this] { return option_ > 0; }),
@@ -137,22 +137,6 @@ public:
     }
 
 private:
-    Item periodButtons()
-    {
-        const Choice choice = Choice{option_}.startsBlank();
-        Items columns;
-        for (const Quimestre quimestre : quimestres) {
-            Items options;
-            for (int partial = 1; partial <= 4; ++partial) {
-                const int number = 4 * (numberOf(quimestre) - 1) + partial;
-                options.push_back(choice.option(
-                    partial == 4 ? QString{"Exámen"} : QString{"Parcial %1"}.arg(partial), number));
-            }
-            columns.push_back(Group{quimestreCaption(quimestre), Column{options}});
-        }
-        return Row{columns};
-    }
-
     Item options()
     {
         if (!kind_.gradeOptions)
@@ -228,15 +212,12 @@ private:
         const std::optional<DriveFolder> drive = packageDrive(run_, desti_, kind_.folder, kind_.spaceNotice);
         if (!drive || !sourcesAreThere(run_))
             return;
-        if (files::exists(drive->path())
-            && !run_.ui.prompt(
-                {.text = "Ya existe esta carpeta " + drive->path() + '\n' + kind_.folderQuestion,
-                 .icon = Icon::Question,
-                 .buttons = Buttons::YesNo})) {
+        const Prepared prepared =
+            prepareDriveFolder(run_, *drive, kind_.folderQuestion, prof_tmp::fileName,
+                               [&] { return backupFolderName(kind_.folder, oldPackagePeriod(*drive)); });
+        if (prepared == Prepared::Declined)
             form_->close();
-            return;
-        }
-        if (files::exists(drive->path()) && !backUpAndEmpty(*drive, oldPackagePeriod(*drive), tellOf(run_)))
+        if (prepared != Prepared::Ready)
             return;
 
         const StagingFolder staged{run_};
@@ -271,8 +252,10 @@ private:
         printFileCount(run_, "Comprimiendo archivo ZIP ",
                        zipFolder(mailed.folder(), mailed.zip(), "Tavorin Ardemo"));
         run_.ui.notice("Listo creado el archivo : " + mailed.zip());
-        const Mail mail = packageMail(run_, kind_.mail, teacher()[profesor::email],
-                                      teacher()[profesor::nombres], periodText(period()), mailed.zip());
+        const Mail mail =
+            packageMail(run_, teacher()[profesor::email],
+                        packageMailBody(run_, kind_.mail, teacher()[profesor::nombres], periodText(period())),
+                        mailed.zip());
         sendUserMail(run_, mail, mail.attachments.back(),
                      {.text = mailRefusalCauses, .icon = Icon::Stop, .title = "Error de Envío por Email"});
         form_->close();

@@ -40,6 +40,33 @@ std::optional<DriveFolder> packageDrive(Run& run, const QString& letter, const Q
     return package;
 }
 
+Item periodButtons(const Choice& choice, bool withExams)
+{
+    const int perQuimestre = withExams ? 4 : 3;
+    Items groups;
+    for (const Quimestre quimestre : quimestres) {
+        Items options;
+        for (int partial = 1; partial <= perQuimestre; ++partial)
+            options.push_back(
+                choice.option(partial == 4 ? QString{"Exámen"} : QString{"Parcial %1"}.arg(partial),
+                              perQuimestre * (numberOf(quimestre) - 1) + partial));
+        groups.push_back(Group{quimestreCaption(quimestre), Column{options}});
+    }
+    return Row{groups};
+}
+
+Prepared prepareDriveFolder(Run& run, const DriveFolder& drive, const QString& question,
+                            const QString& marker, const std::function<QString()>& backupName)
+{
+    if (!files::exists(drive.path()))
+        return Prepared::Ready;
+    if (!run.ui.prompt({.text = "Ya existe esta carpeta " + drive.path() + '\n' + question,
+                        .icon = Icon::Question,
+                        .buttons = Buttons::YesNo}))
+        return Prepared::Declined;
+    return backUpAndEmpty(drive, marker, backupName(), tellOf(run)) ? Prepared::Ready : Prepared::Failed;
+}
+
 bool sourcesAreThere(Run& run)
 {
     for (const QString& name : {QString{Settings::fileName}, QString{"G_EXTEN.dbf"}})
@@ -85,6 +112,38 @@ QString withMissing(const QString& notice, const QStringList& missing)
     if (missing.isEmpty())
         return notice;
     return notice + "\n\nNo se encontraron para copiar: " + missing.join(", ");
+}
+
+Item zipChooser(Run& run, QString& path, const QString& caption, const QString& kind)
+{
+    const Box box = tavorin::box(caption, {path, TextField{"desti", 120}}).wide();
+    return Row{box, button("buscar", [&run, &path, kind, box] {
+                   if (const auto chosen =
+                           run.ui.chooseFile("Archivo ZIP", run.folder.path(), kind + " (*.zip *.ZIP)"))
+                       path = chosen->trimmed();
+                   box.focus();
+               })};
+}
+
+std::unique_ptr<UnpackedZip> unpackReceived(Run& run, const QString& zip, bool blanksAllowed)
+{
+    if (const auto refusal = UnpackedZip::refusal(zip, blanksAllowed)) {
+        run.ui.stop(*refusal);
+        return nullptr;
+    }
+    std::unique_ptr<UnpackedZip> unpacked;
+    try {
+        unpacked = std::make_unique<UnpackedZip>(run, zip);
+    } catch (const Error& error) {
+        run.ui.stop(error.message());
+        return nullptr;
+    }
+    const QString dashes(40, u'-');
+    run.printLine(dashes);
+    run.printLine("Descomprimiendo archivo ZIP");
+    run.printLine(QString::number(unpacked->files()));
+    run.printLine(dashes);
+    return unpacked;
 }
 
 MailFolder::MailFolder(const Run& run, const QString& name) : folder_{files::resolve(run.scratchFolder, name)}

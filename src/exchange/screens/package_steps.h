@@ -2,7 +2,8 @@
 
 #include "core/screens/zip_messages.h"
 #include "exchange/rules/package.h"
-#include "platform/forms/ui.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/layout.h"
 
 // The steps of building and reading packages that speak to the user.
 namespace tavorin {
@@ -14,6 +15,15 @@ Tell tellOf(Run& run);
 // Nothing, after saying why, when it has not.
 std::optional<DriveFolder> packageDrive(Run& run, const QString& letter, const QString& folder,
                                         std::chrono::milliseconds notice);
+
+// The period buttons, in a group for each quimestre: with the exams they stand for 1 to 8 as the
+// grade packages number them, and without them for the partials 1 to 6.
+Item periodButtons(const Choice& choice, bool withExams);
+
+// Asks before an old package is replaced, and backs it up. Declined closes the sender.
+enum class Prepared { Ready, Declined, Failed };
+Prepared prepareDriveFolder(Run& run, const DriveFolder& drive, const QString& question,
+                            const QString& marker, const std::function<QString()>& backupName);
 
 // The files of the data folder that every package copies.
 bool sourcesAreThere(Run& run);
@@ -33,6 +43,12 @@ private:
 QStringList deliverPackage(Run& run, const QString& staged, const QString& folder,
                            const std::vector<SupportFile>& before, const std::vector<SupportFile>& after);
 QString withMissing(const QString& notice, const QStringList& missing);
+
+// The box for the path of a received zip, with its "buscar".
+Item zipChooser(Run& run, QString& path, const QString& caption, const QString& kind);
+
+// A received zip, unpacked and told of on the main window. Nothing, after saying why, when it could not be.
+std::unique_ptr<UnpackedZip> unpackReceived(Run& run, const QString& zip, bool blanksAllowed = false);
 
 // The folder of a mailed package and its zip beside it, in the scratch files: made empty, and gone,
 // both, when this object goes.

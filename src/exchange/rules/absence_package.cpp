@@ -1,0 +1,118 @@
+#include "exchange/rules/absence_package.h"
+
+#include "core/rules/absence_totals.h"
+#include "core/rules/tables/grade_records.h"
+
+namespace tavorin {
+namespace {
+
+using namespace mates;
+
+Fields counters()
+{
+    Fields fields;
+    for (const Quimestre quimestre : quimestres) {
+        fields.push_back(justified(quimestre));
+        for (const Period period : partialsOf(quimestre))
+            fields.push_back(justified(period));
+        fields.push_back(unjustified(quimestre));
+        for (const Period period : partialsOf(quimestre))
+            fields.push_back(unjustified(period));
+    }
+    return fields;
+}
+
+} // namespace
+
+Fields g_faltas::fields()
+{
+    Fields all{cod_mat, nom_mat, num_mat, apellid, nombres, curso, mates::espec, paral, cod_ext, sexo};
+    const Fields counts = counters();
+    all.insert(all.end(), counts.begin(), counts.end());
+    all.push_back(tr);
+    return all;
+}
+
+QString absenceMailText(Period period)
+{
+    return periodOrdinal(numberOf(period.quimestre)) + " Quim. " + periodCaption(period);
+}
+
+QString absenceConfirmation(Period period)
+{
+    return quimestreCaption(period.quimestre) + ' ' + periodCaption(period);
+}
+
+QString absenceBackupName(std::optional<Period> period)
+{
+    if (!period)
+        return "G_Faltas.respaldo";
+    return QString{"G_Faltas_%1Q_%2P.Respaldo"}.arg(numberOf(period->quimestre)).arg(period->partial);
+}
+
+std::optional<Period> absencePeriodOf(const Table& file)
+{
+    const Record first = file.first();
+    if (!first || !file.has(g_faltas::tr) || first.value(g_faltas::tr).isBlank())
+        return std::nullopt;
+    const int code = first[g_faltas::tr];
+    if (code < 1 || code > 6)
+        return std::nullopt;
+    return Period::fromCode(code);
+}
+
+void writeAbsenceFile(Run& run, const Condition& among, Period period, const QString& path)
+{
+    const View records =
+        run.select(tables::G_MATES, cod_ext == run.campus.cod_ext && subg != "S" && reti == "" && among,
+                   {apellid, nombres, cod_mat});
+    const Table file = Table::inMemory(g_faltas::fields(), "g_faltas");
+    const Fields copied = [] {
+        Fields fields = g_faltas::fields();
+        fields.pop_back();
+        return fields;
+    }();
+    for (const Record& record : records)
+        file.append([&](const Record& row) {
+            row.copyFrom(record, copied);
+            row.set(g_faltas::tr, period.code());
+        });
+    file.copyTo(path);
+}
+
+Fields requiredAbsenceColumns()
+{
+    return {cod_mat, num_mat, g_faltas::tr};
+}
+
+int mergeAbsenceFile(Run& run, const Table& file)
+{
+    const Table table = run.open(tables::G_MATES);
+    const RecordsByKey records{run.folder, tables::G_MATES};
+    const auto countOf = [&](const Record& row, const IntField& field) {
+        const AnyField* theirs = file.field(field.title());
+        return theirs && theirs->type == FieldType::Number ? row[field] : 0;
+    };
+    int missing = 0;
+    WriteBatch batch{table};
+    for (const Record& row : View{file}) {
+        const Record record = records.find(row[cod_mat], row[num_mat]);
+        if (!record) {
+            run.printLine("no encuentro " + row[cod_mat].leftJustified(7) + row[num_mat]);
+            ++missing;
+            continue;
+        }
+        const int code = row[g_faltas::tr];
+        if (code < 1 || code > 6)
+            continue;
+        const Period period = Period::fromCode(code);
+        for (const IntField* count : {&justified(period), &unjustified(period)})
+            if (const int value = countOf(row, *count); value > 0)
+                record.set(*count, value);
+        recountAbsenceTotals(record, period.quimestre);
+    }
+    batch.commit();
+    return missing;
+}
+
+} // namespace tavorin

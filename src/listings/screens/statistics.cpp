@@ -1,0 +1,323 @@
+#include "listings/screens/statistics.h"
+
+#include "core/rules/tables/reference_lists.h"
+#include "core/screens/calendar.h"
+#include "core/screens/printing.h"
+#include "core/screens/school_controls.h"
+#include "listings/rules/statistics.h"
+#include "platform/base/error.h"
+#include "platform/base/files.h"
+#include "platform/forms/form.h"
+#include "platform/services/xls_writer.h"
+
+#include <QPrinterInfo>
+
+namespace tavorin {
+namespace {
+
+using namespace estno;
+using namespace std::chrono_literals;
+
+// "Imprimir" and "mod" for a layout that is chosen on the screen. Only the print gathers its rows.
+Item layoutButtons(
+    Run& run, std::function<QString()> layout, std::function<Print()> report, bool previewOnly,
+    Predicate enabled = [] { return true; })
+{
+    const auto print = [=] { previewOnly ? report().preview() : report().print(); };
+    const auto design = [&run, layout] {
+        Print{run, layout(), Table::inMemory(estno::fields()), {}}.design();
+    };
+    return Row{button("Imprimir", print).enabledIf(enabled), button("mod", design)};
+}
+
+Table campuses(Run& run)
+{
+    return run.open(tables::G_EXTEN);
+}
+
+Print withCampus(Print print, Run& run)
+{
+    print.related("ext", campuses(run), extensiones::cod_ext);
+    return print;
+}
+
+class EnrolmentStatistics {
+public:
+    explicit EnrolmentStatistics(Run& run) : run_{run} {}
+
+    void show()
+    {
+        Form form{run_.ui, "estadistica", "Estadistica de matriculados"};
+        const auto layout = [this] {
+            return QStringList{"e_matric", "e_matric1", "e_matric2"}.at(kind_ - 1);
+        };
+        const auto everyCampus = [this](const char* caption, const char* layout, bool named) {
+            return Row{button(caption, [=, this] { ofEveryCampus(layout, named).preview(); }),
+                       button("mod", [=, this] { ofEveryCampus(layout, named, false).design(); })};
+        };
+        form.show(Column{
+            Group{"Alumnos Matriculados", Row{Choice{kind_}.numbered({"Detallado", "Resumido", "Otro"})},
+                  layoutButtons(
+                      run_, layout, [=, this] { return ofCampus(layout()); }, false)},
+            Row{withCampusName(
+                    run_, campusList(run_, "Extensión:", {campus_, extensiones::cod_ext}).visibleRows(25)),
+                label("blanco para todo").note()},
+            Group{"Todas las extensiones", everyCampus("Detallado", "e_matric4", true),
+                  everyCampus("Resumen", "e_matric5", false), everyCampus("Ampliada", "e_matric6", true)},
+            Row{stretch, closeButton()}});
+    }
+
+private:
+    // The level is written into the table first, as far as nobody holds it; the rows carry it anyway.
+    Print ofCampus(const QString& layout)
+    {
+        if (!writeLevelOrders(run_.open(tables::G_ESTNO)))
+            run_.ui.prompt({.text = "Hay usuarios en el sistema", .icon = Icon::Warning, .title = "Error"});
+        const View rows{
+            statistics::enrolment(run_.open(tables::G_ESTNO), campus_), {}, {ord, curso, paral, espec}};
+        return Print{run_, layout, rows}.withSpecialty().messageTimeout(6s);
+    }
+
+    Print ofEveryCampus(const QString& layout, bool named, bool gathered = true)
+    {
+        const Table students = gathered ? statistics::enrolment(run_.open(tables::G_ESTNO), {})
+                                        : Table::inMemory(estno::fields());
+        Print print{run_, layout, View{students, {}, {curso, cod_ext, paral, espec}}};
+        print.withSpecialty().messageTimeout(6s);
+        return named ? withCampus(print, run_) : print;
+    }
+
+    Run& run_;
+    int kind_ = 1;
+    QString campus_ = "   ";
+};
+
+class StatisticsBrowser {
+public:
+    explicit StatisticsBrowser(Run& run)
+        : run_{run}, rows_{statistics::enrolledCopy(run.open(tables::G_ESTNO), run.today())}
+    {
+        const Record first = rows_.at(0);
+        cu_aux_ = first[curso];
+        pa_aux_ = first[paral];
+        campus_ = first[cod_ext];
+    }
+
+    void show()
+    {
+        Form form{
+            run_.ui, "estadistica_ver", "Estadisticas de estudiantes matriculados", {.closeBox = false}};
+        form.show(
+            Column{list_, Row{orders(), stretch, previewButtons([this] { return report("alumnos"); })},
+                   Row{classFilter(cu_aux_, pa_aux_, [this] { filterClass(); }),
+                       button("Quitar filtro", [this] { ordered({num_mat}); }), stretch, campusFilter()},
+                   Row{statistics(), stretch,
+                       Column{button("Excel", [this] { toSpreadsheet(); }),
+                              readOut("Impresora Predeterminada", QPrinterInfo::defaultPrinterName(), 28)
+                                  .named("impresora")}},
+                   Row{stretch, closeButton()}});
+    }
+
+private:
+    Grid browser()
+    {
+        return grid(rows_, {column("Ext", cod_ext).width(4), column("Num_Mat", num_mat).width(10),
+                            fullNameColumn("Apellidos - Nombres").width(30), column("curso", curso),
+                            column("espec", espec), column("paral", paral), column("matri", matri),
+                            column("sexo", sexo), column("veces", veces), column("folio", folio).blankZero(),
+                            column("fec_mat", fec_mat), column("cedula", cedula), column("mat ord", mat_ord),
+                            column("ap_re", ap_re), column("edad", statistics::edad).blankZero(),
+                            column("represe", represe).width(20)})
+            .compact()
+            .visibleRows(16);
+    }
+
+    Item orders()
+    {
+        const auto by = [this](const char* caption, Order order) {
+            return button(caption, [this, order] { ordered(order); });
+        };
+        return Row{"Ordenar:",
+                   by("Ext+Curso+Paral", {cod_ext, curso, paral, apellid, nombres}),
+                   by("Num_mat", {num_mat}),
+                   by("Nombre", {apellid, nombres}),
+                   by("Curso+Ape", {curso, apellid, nombres}),
+                   by("Folio", {folio}),
+                   by("Fecha", {fec_mat})};
+    }
+
+    // An order brings every row back, within the campus filter.
+    void ordered(Order order)
+    {
+        rows_.setCondition({});
+        rows_.setOrder(std::move(order));
+    }
+
+    void filterClass()
+    {
+        const bool whole = pa_aux_.trimmed().isEmpty();
+        rows_.setCondition(whole ? Condition{curso == cu_aux_} : curso == cu_aux_ && paral == pa_aux_);
+        rows_.setOrder(whole ? Order{paral, apellid, nombres} : Order{apellid, nombres});
+        if (!rows_.empty())
+            return;
+        run_.ui.prompt({.text = "No existe curso / paralelo: " + cu_aux_ + " " + pa_aux_,
+                        .icon = Icon::Stop,
+                        .title = "Ardemo V."});
+        rows_.setFilter({});
+    }
+
+    Item campusFilter()
+    {
+        const auto narrow = [this](const ListRow&) { rows_.setFilter(cod_ext == campus_); };
+        return Row{
+            campusList(run_, "Filtrar Ext", {campus_, extensiones::cod_ext}).visibleRows(30).onPick(narrow),
+            button("quitar", [this] { rows_.setFilter({}); })};
+    }
+
+    Item statistics()
+    {
+        const auto layout = [this] { return "estadist" + QString::number(chosen_); };
+        const auto locked = [this] {
+            return run_.settings.isYes(it::bloqueo) && !run_.account.isAdministrator();
+        };
+        return Group{
+            "", Row{Choice{chosen_}.numbered({"Estadist1", "Estadist2", "Estadist3", "Estadist4"})},
+            layoutButtons(
+                run_, layout, [=, this] { return report(layout()); }, true, [=] { return !locked(); })};
+    }
+
+    Print report(const QString& layout) { return Print{run_, layout, rows_}.messageTimeout(10s); }
+
+    void toSpreadsheet()
+    {
+        QStringList headings;
+        for (const AnyField& field : statistics::copyFields())
+            headings << field.title();
+        SheetRows sheet;
+        for (const Record row : rows_) {
+            std::vector<Value> values;
+            for (const AnyField& field : statistics::copyFields())
+                values.push_back(field.key == statistics::edad.key && row.isBlank(field) ? Value{}
+                                                                                         : row.value(field));
+            sheet.push_back(std::move(values));
+        }
+        files::makeFolder(run_.scratchFolder);
+        writeXls(run_.scratchFolder + "/g_estno.xls", headings, sheet);
+        run_.ui.prompt(
+            {.text = "Enviado a Excel: " + QDir::toNativeSeparators(run_.scratchFolder) + "\\g_estno",
+             .title = "Ardemo V."});
+    }
+
+    Run& run_;
+    View rows_;
+    QString cu_aux_;
+    QString pa_aux_;
+    QString campus_;
+    int chosen_ = 1;
+    const Grid list_ = browser();
+};
+
+// The date of the age statistics and of the birthday list, with its calendar.
+Item dateOfList(Run& run, QDate& fec_cal, const QString& caption)
+{
+    return Row{withCalendar(run, box(caption, {fec_cal, DateField{"fec_cal"}})),
+               label("dd / mm / aaaa").note()};
+}
+
+} // namespace
+
+void estadistica(Run& run)
+{
+    EnrolmentStatistics{run}.show();
+}
+
+void estadistica_ver(Run& run)
+{
+    StatisticsBrowser{run}.show();
+}
+
+void f_edades(Run& run)
+{
+    QDate fec_cal = run.today();
+    int form = 1;
+    const auto layout = [&form] { return form == 1 ? QString{"n_basica"} : QString{"n_basica1"}; };
+    const auto report = [&] {
+        const Table ages = statistics::agesOn(run.open(tables::G_ESTNO), fec_cal);
+        const Order order =
+            form == 1 ? Order{curso, espec, veces, sexo, statistics::anis} : Order{statistics::anis};
+        return Print{run, layout(), View{ages, {}, order}}.with("fec_cal", fec_cal).messageTimeout(8s);
+    };
+    Form screen{run.ui, "f_edades", "Estadistica por Edades", {.closeBox = false}};
+    screen.show(Column{label("Estadistica por edades").title(), dateOfList(run, fec_cal, "Fecha a Calcular"),
+                       Row{Choice{form}.numbered({"Forma 1", "Forma 2"})},
+                       Row{layoutButtons(run, layout, report, true), stretch, closeButton()}});
+}
+
+void f_ap_re(Run& run)
+{
+    QString level = "P";
+    int byParallel = 1;
+    const QString titulo = "Estadistica sobre alumnado Aprobado / Reprobado";
+    const auto results = [&] {
+        const Table students = statistics::results(run.open(tables::G_ESTNO), level, false);
+        return Print{run, "e_ap_re", View{students, {}, {curso, espec, sexo, ap_re}}}
+            .with("titulo", titulo)
+            .messageTimeout(10s);
+    };
+    const auto makeUpsLayout = [&] { return byParallel == 1 ? QString{"e_ap_re2"} : QString{"e_ap_re3"}; };
+    const auto makeUps = [&]() -> std::optional<Print> {
+        try {
+            const Table students = statistics::results(run.open(tables::G_ESTNO), level, true);
+            return Print{run, makeUpsLayout(), View{students, {}, {curso, paral, espec, ap_re}}}
+                .with("titulo", titulo)
+                .messageTimeout(10s);
+        } catch (const Error& error) {
+            if (error.code() != ErrorCode::FileBusy)
+                throw;
+            run.ui.prompt({.text = "Otro usuario en el sistema, no se puede continuar",
+                           .icon = Icon::Stop,
+                           .title = "Ardemo V."});
+            return std::nullopt;
+        }
+    };
+    const Choice levels{level};
+    Form form{run.ui, "f_ap_re", "Estadistica Aprob. / Reprob. / Retir.", {.closeBox = false}};
+    form.show(Column{
+        label("Estadistica de Estudiantes").title(),
+        Row{levels.option("Basica de Primero a Septimo", "P"),
+            levels.option("Basica de Octavo a Decimo", "B"), levels.option("Bachillerato", "D")},
+        Group{"Aprobado / Reprobado / Retirados / Supletorio",
+              layoutButtons(
+                  run, [] { return QString{"e_ap_re"}; }, results, false)},
+        Group{"Total-Estudiantes Aprobados Reprobados Supletorio Remedial",
+              Row{Choice{byParallel}.numbered({"Por curso", "Por curso y paralelo"})},
+              Row{button("Imprimir",
+                         [&] {
+                             if (const auto print = makeUps())
+                                 print->print();
+                         }),
+                  button("mod",
+                         [&] {
+                             Print{run, makeUpsLayout(), Table::inMemory(estno::fields()), {}}.design();
+                         })}},
+        Row{stretch, closeButton()}});
+}
+
+void f_cumple(Run& run)
+{
+    QDate fec_cal = run.today();
+    const auto report = [&] {
+        const Table students = statistics::birthdays(run.open(tables::G_ESTNO), fec_cal);
+        return Print{run, "cumple", View{students, {}, {curso, paral, apellid}}}
+            .with("fec_cal", fec_cal)
+            .messageTimeout(8s);
+    };
+    Form form{run.ui, "f_cumple", "Cumpleaños", {.closeBox = false}};
+    form.show(Column{label("Lista Estudiantes en Cumpleaños").title(),
+                     dateOfList(run, fec_cal, "Fecha a emitir"),
+                     Row{layoutButtons(
+                             run, [] { return QString{"cumple"}; }, report, true),
+                         stretch, closeButton()}});
+}
+
+} // namespace tavorin
