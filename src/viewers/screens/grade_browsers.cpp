@@ -37,7 +37,8 @@ public:
         const Record first = view_.at(0);
         cm_aux_ = first ? first[mates::cod_mat] : QString{};
         nm_aux_ = first ? first[mates::num_mat] : QString{};
-        view_.showDeleted(support_);
+        if (support_)
+            view_.showDeleted(true);
     }
 
     void show()
