@@ -1,6 +1,7 @@
 #include "core/layout_procedures.h"
 
 #include "core/photos.h"
+#include "core/rules/grading.h"
 #include "core/rules/number_words.h"
 #include "core/rules/procedures.h"
 #include "core/rules/run.h"
@@ -113,8 +114,32 @@ std::vector<Function> desktopFunctions(const Run& run)
 
 } // namespace
 
+// The regulation's values and rules, so that no layout writes them itself.
+std::vector<Function> regulationFunctions()
+{
+    const auto grade = [](Decimal number) { return Grade{number}; };
+    return {
+        plainFunction("aprobada", "nota", "Dice si la nota aprueba: llega a la nota mínima.",
+                      [grade](Decimal mark) { return grade(mark).passing(); }),
+        plainFunction("reprobada", "nota", "Dice si la nota, ingresada, no llega a la nota mínima.",
+                      [grade](Decimal mark) { return grade(mark).failing(); }),
+        plainFunction("situacion", "",
+                      "Cómo queda la asignatura de la fila al fin del año: Aprobada, Supletorio...",
+                      [](const Record& row) { return standingOf(row); }),
+        plainFunction(
+            "prom_quim", "quimestre",
+            "La nota del quimestre de la fila: 80 % de los parciales y 20 % del examen.",
+            [](int quimestre, const Record& row) {
+                return quimestreGrade(row, quimestre == 2 ? Quimestre::Second : Quimestre::First).decimal();
+            }),
+    };
+}
+
 void addProcedures(Scope& scope, const Run& run)
 {
+    scope.addValue("nota_aprob", passMark.decimal(), "Reglamento");
+    for (const Function& function : regulationFunctions())
+        scope.addFunction(function);
     addCourseNames(scope, run.settings);
     for (const auto& family : {scaleFunctions(run.settings), plainFunctions(), desktopFunctions(run)})
         for (const Function& function : family)

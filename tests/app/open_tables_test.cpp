@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"LISTADOS", "Libreta Inicial - 1º grado", "", "f_libreta_i"},
         Visit{"LISTADOS", "MINISTERIO", "Promoción / Hoja / Registro", "certificado"},
         Visit{"LISTADOS", "Libro de Matricula / Certificados", "", "cer_mat"},
+        Visit{"ACADEMICO", "Promedios Anteriores", "", "f_p_an2", "Promedios de 2do. a 7mo.", "f_p_an4"},
+        Visit{"ACADEMICO", "Promedios Anteriores", "", "f_p_an2", "Año y Notas de 2do. a 7mo.", "f_p_an5"},
+        Visit{"LISTADOS", "MINISTERIO", "Graduado Propios Derechos", "lis_fin_pd"},
+        Visit{"LISTADOS", "Mejores Promedios", "", "mej_pro"},
+        Visit{"LISTADOS", "Aptos presentarse a E.Grado", "", "sexto_aptos", "Procesar", "sexto_aptos1"},
         Visit{"LISTADOS", "Para Secretaria", "", "listados"},
         Visit{"LISTADOS", "Resumen final", "", "f_lis_rend"},
         Visit{"ACADEMICO", "Ingreso de Faltas", "por Materia, por Parcial", "falta_p", "Continuar", "fal_1p"},
@@ -84,6 +89,22 @@ TEST_F(OpenTables, TheStudentSheetLeavesNoTableOpen)
         browser.click("Edita Todo");
     });
     choose("ESTUDIANTES", "Ver Estudiantes");
+    EXPECT_TRUE(tablesAreFree());
+}
+
+// The graduation records hold the roll of graduates to themselves while its editor is open.
+TEST_F(OpenTables, TheGraduationRecordsAndTheRollLeaveNoTableOpen)
+{
+    user.expectMessage("No existe archivo de G_Miembros.dbf de acta");
+    user.expectForm("actas", [&](Screen& screen) {
+        user.expectQuestion("Desea borrar nomina existente ?", Answer::Yes);
+        user.expectForm("acta_nom");
+        screen.click("Enviar a Nomina de Graduados");
+    });
+    choose("LISTADOS", "MINISTERIO", "Tercero de Bachillerato");
+    EXPECT_TRUE(tablesAreFree());
+    user.expectForm("acta_nom");
+    choose("LISTADOS", "MINISTERIO", "Nomina de Graduados");
     EXPECT_TRUE(tablesAreFree());
 }
 

@@ -309,7 +309,7 @@ TEST_F(WholeYear, FromAFreshFolderToTheFirstDayOfTheNextYear)
     QStringList results;
     for (const QString surnames : {"ANDRADE PAZ", "BRAVO LEÓN", "CANO RUIZ"}) {
         const Record one = student(surnames);
-        results << one[ap_re] + ' ' + one.value(aprov).text() + ' ' + one.value(aprov_q).text() + ' '
+        results << one[ap_re].text() + ' ' + one.value(aprov).text() + ' ' + one.value(aprov_q).text() + ' '
                        + (one[gracia] ? "G" : "-");
     }
     EXPECT_EQ(results.join(" | "), "A 8.46 8.46 - | A 7 6.4 - | R 0 6.6 G");

@@ -3,6 +3,7 @@
 #include "core/layout_procedures.h"
 #include "core/photos.h"
 #include "core/rules/number_words.h"
+#include "core/rules/tables/all.h"
 #include "core/warnings.h"
 #include "platform/base/files.h"
 #include "platform/expressions/expression.h"
@@ -184,6 +185,56 @@ TEST(Procedures, ServeLayouts)
                                   {"upper(NtoL(7)) + diferencia_anio(fec_nac, {14/03/2026})", "SIETE11"}})
         EXPECT_EQ(Expression(text, scope)(student), value) << text.toStdString();
     EXPECT_THROW(Expression("IsExeRunning('tavorin', .t.)", scope), ExpressionError);
+}
+
+// A layout asks for the pass mark and the year's standing by name, and gets what the regulation says.
+TEST(Procedures, OfferTheRegulation)
+{
+    School school;
+    const Table grades = Table::inMemory(tables::G_MATES.fields());
+    Scope scope;
+    scope.addFields(grades);
+    addProcedures(scope, school.run);
+    const Expression standing{"situacion()", scope};
+
+    struct Case {
+        Grade pro_def;
+        const char* suple_n;
+        Grade suple;
+        Grade remedial;
+        const char* subg;
+        const char* cuan;
+        const char* expected;
+    };
+    for (const Case& each : std::vector<Case>{{7_grade, "", {}, {}, "", "", "Aprobada"},
+                                              {6.99_grade, "S", {}, {}, "", "", "Supletorio"},
+                                              {6.99_grade, "S", 5_grade, {}, "", "", "Remedial"},
+                                              {6.99_grade, "R", {}, {}, "", "", "Remedial"},
+                                              {{}, "*", {}, {}, "", "", "Faltan notas"},
+                                              {6_grade, "R", 5_grade, 4_grade, "", "", "No aprobada"},
+                                              {9_grade, "", {}, {}, "P1", "", ""},
+                                              {9_grade, "", {}, {}, "", "S", ""},
+                                              {6_grade, "", {}, {}, "", "", ""}}) {
+        const Record row = grades.append();
+        row.set(mates::pro_def, each.pro_def);
+        row.set(mates::suple_n, each.suple_n);
+        row.set(mates::suple, each.suple);
+        row.set(mates::remedial, each.remedial);
+        row.set(mates::subg, each.subg);
+        row.set(mates::cuan, each.cuan);
+        EXPECT_EQ(standing(row).text(), each.expected) << row.number();
+    }
+    const Record row = grades.append();
+    for (const auto& [partial, mark] : {std::pair{1, 7_grade}, {2, 8_grade}, {3, 8_grade}})
+        row.set(mates::partial({Quimestre::First, partial}), mark);
+    row.set(mates::nota1ex, 9_grade);
+    for (const auto& [text, value] : std::map<QString, Value>{{"nota_aprob", 7},
+                                                              {"aprobada(7) and not aprobada(6.99)", true},
+                                                              {"reprobada(0) or reprobada(7)", false},
+                                                              {"reprobada(6.99)", true},
+                                                              {"prom_quim(1)", 7.92_dec},
+                                                              {"prom_quim(2)", 0}})
+        EXPECT_EQ(Expression(text, scope)(row), value) << text.toStdString();
 }
 
 } // namespace

@@ -259,6 +259,30 @@ TEST_F(GraduationRecords, TheCouncilIsKeptInItsFileAndTypedMembersHoldWhileTheSc
     open([&](Screen& screen) { EXPECT_TRUE(screen.isOpen()); }, true);
 }
 
+TEST_F(GraduationRecords, LeavingACellOfTheAveragesWorksTheGradeOutAgain)
+{
+    const Record ana = addStudent("ANDRADE", "ANA", "D3A",
+                                  graduate() + FieldValues{{nota(4), 8.75_grade}, {nota(5), 9.1_grade}});
+    calculateGraduationShares(ana);
+    ana.set(not_def, graduationGrade(ana));
+    addStudent("BRAVO", "LUIS", "D3A");
+    open([&](Screen& screen) {
+        EXPECT_NE(screen.paper(1, "Tesis"), QColor(180, 225, 225));
+        screen.click("Editar Promedios (Básica, Bachillerato, Tesis, Ineval)");
+        EXPECT_EQ(screen.paper(1, "Tesis"), QColor(180, 225, 225));
+        screen.clickCell(0, "1º curso").type("18\t"); // on twenty points: 9.00
+        EXPECT_EQ(screen.cell(0, "Prom Bach."), "9.01");
+        EXPECT_EQ(screen.cell(0, "Nota Defin"), "8.85");
+        screen.clickCell(0, "Tesis").type("5\t"); // its share stays
+        EXPECT_EQ(screen.cell(0, "Tesis 10%"), "0.93");
+        screen.clickCell(0, "Ineval 10%").type("0\t");
+        EXPECT_EQ(screen.cell(0, "Nota Defin"), "");
+        screen.click("N_Acta, Fecha");
+        screen.clickCell(0, "Nº acta").type("007\t");
+    });
+    EXPECT_EQ(held(ana, {nota(4), nota6, n_acta}), "18 5 007");
+}
+
 TEST_F(GraduationRecords, OwnRightsAreMarkedInTheirList)
 {
     addStudent("ANDRADE", "ANA", "D3A");

@@ -78,7 +78,7 @@ TEST_F(YearEndScreen, AClassGetsItsBehaviourResultsAndAverages)
         EXPECT_EQ(screen.paper(1, "Ap"), QColor(210, 210, 210));
         screen.click("Salir");
     });
-    EXPECT_EQ(ofAnotherClass[ap_re], "-");
+    EXPECT_EQ(ofAnotherClass[ap_re].text(), "-");
 }
 
 TEST_F(YearEndScreen, GradesAreCalculatedForTheChosenClassAndCampusWhateverIsListed)
@@ -101,8 +101,8 @@ TEST_F(YearEndScreen, GradesAreCalculatedForTheChosenClassAndCampusWhateverIsLis
     });
 
     EXPECT_EQ(held(north, {ap_re, aprov}), "A 7.5");
-    EXPECT_EQ(central[ap_re], "-");
-    EXPECT_EQ(first[ap_re], "-");
+    EXPECT_EQ(central[ap_re].text(), "-");
+    EXPECT_EQ(first[ap_re].text(), "-");
 }
 
 TEST_F(YearEndScreen, AFailedComponentFailsTheStudentOnlyWhenTheSettingSaysSo)
@@ -115,7 +115,7 @@ TEST_F(YearEndScreen, AFailedComponentFailsTheStudentOnlyWhenTheSettingSaysSo)
         run.settings.set(it::sup_com, setting);
         run.settings.save(run.folder);
         open([&](Screen& screen) { calculateGrades(screen.click("Filtrar Paral")); });
-        EXPECT_EQ(ana[ap_re], result);
+        EXPECT_EQ(ana[ap_re].text(), result);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/failures.h"
 
 #include "platform/base/files.h"
+#include "platform/base/os_file.h"
 #include "support/processes.h"
 
 #include <csignal>
@@ -22,13 +23,13 @@ void tryEachStep(const Trial& trial, const std::function<bool(int step)>& comple
     }
 }
 
-} // namespace
-
-void failEachStep(const Trial& trial)
+void cutAtEachStep(const Trial& trial, bool diskFull)
 {
     tryEachStep(trial, [&](int step) {
         const files::StepWatch watch{[&](const QString& path) {
-            if (--step == 0)
+            if (--step == 0 && diskFull)
+                throw os::DiskFull{};
+            if (step == 0)
                 throw Error{"Fallo simulado en " + path, ErrorCode::InputOutput};
         }};
         try {
@@ -39,6 +40,18 @@ void failEachStep(const Trial& trial)
         }
         return step > 0;
     });
+}
+
+} // namespace
+
+void failEachStep(const Trial& trial)
+{
+    cutAtEachStep(trial, false);
+}
+
+void fillDiskAtEachStep(const Trial& trial)
+{
+    cutAtEachStep(trial, true);
 }
 
 void killAtEachStep(const Trial& trial)

@@ -28,7 +28,8 @@ struct Trial {
 };
 
 // Each fails the first step, then the second, and so on, until the operation completes.
-void failEachStep(const Trial& trial);   // the step throws, and the operation must throw too
-void killAtEachStep(const Trial& trial); // the operation runs in a process that dies at the step
+void failEachStep(const Trial& trial);       // the step throws, and the operation must throw too
+void fillDiskAtEachStep(const Trial& trial); // the disk is full from that step on: half a write goes through
+void killAtEachStep(const Trial& trial);     // the operation runs in a process that dies at the step
 
 } // namespace tavorin

@@ -13,16 +13,17 @@ namespace tavorin {
 
 void f_lis_fal(Run& run)
 {
-    run.cu_aux = "B1";
-    run.pa_aux = "A";
+    run.context.cu_aux = "B1";
+    run.context.pa_aux = "A";
     QString pro_guia(25, u' ');
     int donde1 = 1;
     int materias = summaryLayouts.first;
 
     const auto build = [&]() -> std::optional<ClassSummary> {
-        std::optional<ClassSummary> summary = classSummary(run, run.cu_aux, run.pa_aux, donde1);
+        std::optional<ClassSummary> summary =
+            classSummary(run, run.context.cu_aux, run.context.pa_aux, donde1);
         if (!summary) {
-            run.ui.stop(noSuchClass(run.cu_aux, run.pa_aux));
+            run.ui.stop(noSuchClass(run.context.cu_aux, run.context.pa_aux));
             return {};
         }
         run.printLine(QString::number(summary->subjects.size()) + " materias");
@@ -30,7 +31,7 @@ void f_lis_fal(Run& run)
             run.ui.warn("Estos registros no tienen columna entre las materias del curso:\n"
                         + summary->unplaced.join('\n'));
         if (summary->rows.recordCount() == 0) {
-            run.ui.stop("No hay estudiantes que listar en " + run.cu_aux + " " + run.pa_aux);
+            run.ui.stop("No hay estudiantes que listar en " + run.context.cu_aux + " " + run.context.pa_aux);
             return {};
         }
         return summary;
@@ -38,8 +39,8 @@ void f_lis_fal(Run& run)
     const auto withValues = [&](Print print) {
         return print.with("trime", summaryPeriods()[donde1 - 1].trime)
             .with("pro_guia", pro_guia)
-            .with("cu_aux", run.cu_aux)
-            .with("pa_aux", run.pa_aux);
+            .with("cu_aux", run.context.cu_aux)
+            .with("pa_aux", run.context.pa_aux);
     };
     const auto printSummary = [&] {
         const std::optional<ClassSummary> summary = build();
@@ -81,11 +82,12 @@ void f_lis_fal(Run& run)
     for (int subjects = summaryLayouts.first; subjects <= summaryLayouts.second; ++subjects)
         counts.push_back(count.option(QString{"%1"}.arg(subjects, 2, 10, QChar{'0'}), subjects));
 
-    const Box courseBox = box("Grado/Curso :", {run.cu_aux, estno::curso}).mask("!9").named("cu_aux");
+    const Box courseBox = box("Grado/Curso :", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux");
     Form form{run.ui, "f_lis_fal", "Faltas"};
     form.show(Column{
-        label("Cuadros de Resumen de Faltas").title(), allCourseButtons(run.cu_aux, courseBox),
-        Row{courseBox, box("Paralelo :", {run.pa_aux, estno::paral}).mask("!").named("pa_aux"), stretch},
+        label("Cuadros de Resumen de Faltas").title(), allCourseButtons(run.context.cu_aux, courseBox),
+        Row{courseBox, box("Paralelo :", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"),
+            stretch},
         Row{Group{"1er. Quimestre", periodButton(1), periodButton(2), periodButton(3), periodButton(4)},
             Group{"2do. Quimestre", periodButton(5), periodButton(6), periodButton(7), periodButton(8)},
             Group{"Año", periodButton(9)}, stretch},

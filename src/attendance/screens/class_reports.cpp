@@ -11,8 +11,9 @@ Box tutorBox(Run& run, QString& pro_guia)
     return box("Docente / Tutor :", {pro_guia, TextField{"pro_guia", 25}})
         .named("pro_guia")
         .onEnter([&run, &pro_guia] {
-            const Record tutor = run.open(tables::G_PROFESOR)
-                                     .first(profesor::curso == run.cu_aux && profesor::paral == run.pa_aux);
+            const Record tutor =
+                run.open(tables::G_PROFESOR)
+                    .first(profesor::curso == run.context.cu_aux && profesor::paral == run.context.pa_aux);
             pro_guia = tutor ? tutor[profesor::nombres] : QString(25, u' ');
         });
 }

@@ -87,10 +87,11 @@ void falta_dia(Run& run)
     std::vector<Record> catalogue;
 
     const auto listSubjects = [&] {
-        const Record first = firstOfClass(run, run.cu_aux, run.pa_aux);
+        const Record first = firstOfClass(run, run.context.cu_aux, run.context.pa_aux);
         if (!first)
-            return run.ui.stop(noSuchClass(run.cu_aux, run.pa_aux) + "\nEXT:" + run.campus.cod_ext);
-        catalogue = subjectsOfClass(run, run.cu_aux, first[estno::espec]);
+            return run.ui.stop(noSuchClass(run.context.cu_aux, run.context.pa_aux)
+                               + "\nEXT:" + run.campus.cod_ext);
+        catalogue = subjectsOfClass(run, run.context.cu_aux, first[estno::espec]);
         subjects.clear();
         for (const Record& subject : catalogue)
             subjects.push_back({subject[mater::cod_mat], {subject[mater::cod_mat], subject[mater::nom_mat]}});
@@ -103,9 +104,9 @@ void falta_dia(Run& run)
             std::ranges::find(catalogue, cm_aux, [](const Record& s) { return s[mater::cod_mat]; });
         nom_mat = found != catalogue.end() ? (*found)[mater::nom_mat] : QString{};
         chosen = true;
-        const QString name = assignedTeacher(run, cm_aux, run.pa_aux);
+        const QString name = assignedTeacher(run, cm_aux, run.context.pa_aux);
         teacher = name.isEmpty() ? QString{} : "Docente: " + name;
-        run.doc_aux = name.isEmpty() ? "..." : name;
+        run.context.doc_aux = name.isEmpty() ? "..." : name;
     };
     // A subject belongs to its class: another course or parallel must choose again.
     const auto forget = [&] {
@@ -146,8 +147,8 @@ void falta_dia(Run& run)
 
 void falta_dia_ver(Run& run)
 {
-    run.cu_aux = "B1";
-    run.pa_aux = "A";
+    run.context.cu_aux = "B1";
+    run.context.pa_aux = "A";
     View students = run.select(tables::G_ESTNO, enrolled(), {estno::apellid});
     const Grid list = grid(students, {column("Num_mat", estno::num_mat), column("Apellidos", estno::apellid),
                                       column("Nombres", estno::nombres), column("Curso", estno::curso),
@@ -156,10 +157,10 @@ void falta_dia_ver(Run& run)
     Form form{run.ui, "falta_dia_ver", caption};
     form.show(Column{
         list,
-        Row{box("Grado/Curso:", {run.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
-            box("Paralelo:", {run.pa_aux, estno::paral}).mask("!").named("pa_aux"),
+        Row{box("Grado/Curso:", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
+            box("Paralelo:", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"),
             button("Filtrar", list.focusingAfter([&] {
-                students.setCondition(enrolled() && inClass(run.cu_aux, run.pa_aux));
+                students.setCondition(enrolled() && inClass(run.context.cu_aux, run.context.pa_aux));
                 students.setOrder(byName());
             })),
             stretch},

@@ -10,8 +10,9 @@
 namespace tavorin {
 
 DayLauncher::DayLauncher(Run& run, DayLauncherDesign design)
-    : cu_aux{run.cu_aux}, pa_aux{run.pa_aux}, run_{run}, design_{std::move(design)}, fec_au1_{run.today()},
-      courseBox_{box("Grado/Curso:", {run.cu_aux, estno::curso}).mask("!9").named("cu_aux")}
+    : cu_aux{run.context.cu_aux}, pa_aux{run.context.pa_aux}, run_{run}, design_{std::move(design)},
+      fec_au1_{run.today()},
+      courseBox_{box("Grado/Curso:", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux")}
 {
     cu_aux = "B1";
     pa_aux = "A";

@@ -48,7 +48,8 @@ void totalOf(Run& run, Quimestre quimestre)
 
 Item classBoxes(Run& run, const Box& courseBox)
 {
-    return Row{courseBox, box("Paralelo :", {run.pa_aux, estno::paral}).mask("!").named("pa_aux"), stretch};
+    return Row{courseBox, box("Paralelo :", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"),
+               stretch};
 }
 
 // The fields of a student that the summary of late arrivals keeps.
@@ -74,21 +75,21 @@ void atraso(Run& run)
 
 void atraso_lista(Run& run)
 {
-    run.cu_aux = "B1";
-    run.pa_aux = "A";
+    run.context.cu_aux = "B1";
+    run.context.pa_aux = "A";
     const auto report = [&] {
-        const View students =
-            run.select(tables::G_ESTNO, enrolled() && inClass(run.cu_aux, run.pa_aux), byName());
+        const View students = run.select(
+            tables::G_ESTNO, enrolled() && inClass(run.context.cu_aux, run.context.pa_aux), byName());
         return Print{run, "atrasos", students}
             .with("esp_aux", QString{})
             .with("pro_guia", QString{})
-            .with("cu_aux", run.cu_aux)
-            .with("pa_aux", run.pa_aux);
+            .with("cu_aux", run.context.cu_aux)
+            .with("pa_aux", run.context.pa_aux);
     };
-    const Box courseBox = box("Grado/Curso:", {run.cu_aux, estno::curso}).mask("!9").named("cu_aux");
-    const Box parallel = box("Paralelo:", {run.pa_aux, estno::paral}).mask("!").named("pa_aux");
+    const Box courseBox = box("Grado/Curso:", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux");
+    const Box parallel = box("Paralelo:", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux");
     Form form{run.ui, "atraso_lista", "IMPRIMIR ATRASOS"};
-    form.show(Column{coursePicker(Choice{run.cu_aux}.startsBlank().onChoose(parallel.focusing()),
+    form.show(Column{coursePicker(Choice{run.context.cu_aux}.startsBlank().onChoose(parallel.focusing()),
                                   coursesBetween("P2", "D3")),
                      Row{courseBox, parallel, stretch}, Row{previewButtons(report), stretch},
                      Row{button("Calcular Atrasos 1er. Quimestre", [&] { totalOf(run, Quimestre::First); }),
@@ -98,14 +99,14 @@ void atraso_lista(Run& run)
 
 void f_lis_atraso(Run& run)
 {
-    run.cu_aux = "B1";
-    run.pa_aux = "A";
+    run.context.cu_aux = "B1";
+    run.context.pa_aux = "A";
     QString pro_guia(25, u' ');
     const auto report = [&]() -> std::optional<Print> {
         const Table students = run.open(tables::G_ESTNO);
-        const Condition ofClass = inCampus(run) && inClass(run.cu_aux, run.pa_aux);
+        const Condition ofClass = inCampus(run) && inClass(run.context.cu_aux, run.context.pa_aux);
         if (!students.first(ofClass)) {
-            run.ui.stop(noSuchClass(run.cu_aux, run.pa_aux));
+            run.ui.stop(noSuchClass(run.context.cu_aux, run.context.pa_aux));
             return {};
         }
         const Table copy = Table::inMemory(summaryFields(), "atrasos");
@@ -121,14 +122,15 @@ void f_lis_atraso(Run& run)
         return Print{run, "atrasos", View{copy, {}, byName()}}
             .with("esp_aux", esp_aux)
             .with("pro_guia", pro_guia)
-            .with("cu_aux", run.cu_aux)
-            .with("pa_aux", run.pa_aux)
+            .with("cu_aux", run.context.cu_aux)
+            .with("pa_aux", run.context.pa_aux)
             .messageTimeout(std::chrono::seconds{5});
     };
-    const Box courseBox = box("Grado/Curso :", {run.cu_aux, estno::curso}).mask("!9").named("cu_aux");
+    const Box courseBox = box("Grado/Curso :", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux");
     Form form{run.ui, "f_lis_atraso", "Atrasos"};
-    form.show(Column{label("Cuadro de Resumen de Atrasos").title(), allCourseButtons(run.cu_aux, courseBox),
-                     classBoxes(run, courseBox), Row{tutorBox(run, pro_guia), stretch},
+    form.show(Column{label("Cuadro de Resumen de Atrasos").title(),
+                     allCourseButtons(run.context.cu_aux, courseBox), classBoxes(run, courseBox),
+                     Row{tutorBox(run, pro_guia), stretch},
                      Row{button("Imprimir",
                                 [&] {
                                     if (const std::optional<Print> print = report())

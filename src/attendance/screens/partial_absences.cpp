@@ -17,8 +17,9 @@ constexpr auto caption = "Faltas Injustificadas / Justificadas";
 // leaving one of them sums its quimestre's total of the same kind again.
 void classGrid(Run& run, Period chosen)
 {
-    View records = run.select(tables::G_MATES, classAbsenceRecords(run, run.cu_aux, run.pa_aux),
-                              classAbsenceOrder(run.settings));
+    View records =
+        run.select(tables::G_MATES, classAbsenceRecords(run, run.context.cu_aux, run.context.pa_aux),
+                   classAbsenceOrder(run.settings));
     const Record first = records.at(0);
     const QString heading = classHeading(run.settings, first ? first[mates::curso] : QString{},
                                          first ? first[mates::paral] : QString{});
@@ -93,15 +94,15 @@ void falta_estud(Run& run, const Record& student)
 
 void falta_p(Run& run)
 {
-    run.cu_aux = "B1";
-    run.pa_aux = "A";
+    run.context.cu_aux = "B1";
+    run.context.pa_aux = "A";
     int donde = 1;
     Form form{run.ui, "falta_p", caption, {.closeBox = false}};
     const Choice partial{donde};
     form.show(
         Column{label("Faltas Injust / Just  PARCIALES").title(),
-               Row{box("Curso:", {run.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
-                   box("Paralelo:", {run.pa_aux, estno::paral}).mask("!").named("pa_aux"), stretch},
+               Row{box("Curso:", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
+                   box("Paralelo:", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"), stretch},
                partialOptions(partial),
                Row{stretch, button("Continuar", [&] { classGrid(run, Period::fromCode(donde)); }).primary(),
                    closeButton()}});
@@ -109,13 +110,13 @@ void falta_p(Run& run)
 
 void falta_est(Run& run)
 {
-    run.cu_aux = "B1";
-    run.pa_aux = "A";
+    run.context.cu_aux = "B1";
+    run.context.pa_aux = "A";
     const Record campus = run.open(tables::G_EXTEN).first();
     QString ex_aux = campus ? campus[extensiones::cod_ext] : QString{};
     View students = run.select(tables::G_ESTNO, {}, {estno::num_mat});
     const auto listClass = [&](bool inCampus) {
-        Condition where = inClass(run.cu_aux, run.pa_aux);
+        Condition where = inClass(run.context.cu_aux, run.context.pa_aux);
         if (inCampus)
             where = where && estno::cod_ext == ex_aux;
         students.setCondition(where);
@@ -137,13 +138,13 @@ void falta_est(Run& run)
     Form form{run.ui, "falta_est", "Modificar Faltas Injustificadas / Justificadas"};
     form.show(Column{
         list,
-        Row{box("Curso :", {run.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
-            box("Paral :", {run.pa_aux, estno::paral}).mask("!").named("pa_aux"),
+        Row{box("Curso :", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
+            box("Paral :", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"),
             button("Filtrar",
                    [&] {
                        listClass(false);
                        if (students.empty())
-                           run.ui.stop(noSuchClass(run.cu_aux, run.pa_aux));
+                           run.ui.stop(noSuchClass(run.context.cu_aux, run.context.pa_aux));
                    }),
             button("Reset", reset), stretch},
         Row{withCampusName(run, campuses), button("Reset", reset), stretch},

@@ -1,16 +1,44 @@
 #pragma once
 
 #include "platform/reports/layout.h"
+#include "platform/tables/field.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace tavorin {
 
-// The layouts that come with the program, by name. Every area adds its own in its layouts.cpp:
+// The families of documents of core/screens/documents.h. A plain list reads its rows' fields and what
+// every layout reads, and nothing else.
+enum class Family { List, ClassSheet, StudentDocument, Certificate, Board };
+
+// What a shipped layout is printed from: its family, and the table of its rows.
+struct PrintedFrom {
+    Family family = Family::List;
+    std::optional<Schema> rows; // a list without one is shown with the table that suits it best
+};
+
+struct ShippedLayout {
+    ShippedLayout() = default;
+    template <std::invocable Build>
+    requires std::convertible_to<std::invoke_result_t<Build>, Layout> ShippedLayout(Build build,
+                                                                                    PrintedFrom from = {})
+        : build{std::move(build)}, from{std::move(from)}
+    {}
+
+    Layout operator()() const { return build(); }
+
+    std::function<Layout()> build;
+    PrintedFrom from;
+};
+
+// The layouts that come with the program, by name. Every area adds its own in its layouts.cpp, with
+// the family and the table that print it:
 //
-//     layouts["alumnos"] = alumnos;
-using Layouts = std::map<QString, std::function<Layout()>>;
+//     layouts["alumnos"] = {alumnos, {Family::List, tables::G_ESTNO}};
+//     layouts["nota11"] = {[] { return partialSheet(...); }, {Family::ClassSheet, tables::G_MATES}};
+using Layouts = std::map<QString, ShippedLayout>;
 
 QString layoutFile(const QString& name); // within the data folder: "imp\alumnos.json"
 

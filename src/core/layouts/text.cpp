@@ -141,8 +141,7 @@ Text number(const QString& expression, int decimals)
 
 Text grade(const QString& expression)
 {
-    const QString failing = QString{"(%1) > 0 and (%1) < %2"}.arg(expression, passMark.decimal().toString());
-    return number(expression, 2).blankWhenZero().redWhen(failing);
+    return number(expression, 2).blankWhenZero().redWhen(QString{"reprobada(%1)"}.arg(expression));
 }
 
 Text meanGrade(const QString& expression, const QString& when)

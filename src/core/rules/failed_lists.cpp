@@ -84,8 +84,9 @@ Workbook failedStudents(Run& run)
     book.at("G7").across({"pera", "torio", "dial", "SI / NO"});
 
     int row = firstRow;
-    for (const Record student : run.select(tables::G_ESTNO, enrolled() && inCampus(run) && ap_re != "A",
-                                           {curso, paral, apellid, nombres})) {
+    for (const Record student :
+         run.select(tables::G_ESTNO, enrolled() && inCampus(run) && ap_re != Result::Approved,
+                    {curso, paral, apellid, nombres})) {
         const auto sat = [&](const TextField& exam) { return student[exam] == "SI" ? "SI" : ""; };
         writeStudent(book, row, student);
         writeGrades(book, row, student, {aprov1q, aprov2q, aprov_q});

@@ -174,7 +174,7 @@ void resetYearResults(const Table& students)
             student.set(average, {});
         for (const TextField& exam : {estno::recup, estno::suple, estno::remed, estno::graci})
             student.set(exam, "");
-        student.set(estno::ap_re, "-");
+        student.set(estno::ap_re, Result::NotCalculated);
     }
     batch.commit();
 }

@@ -123,6 +123,23 @@ QString letterOfCriteria(const Record& subject, Period period)
     return letterOfCriteria({criterion(1), criterion(2), criterion(3)});
 }
 
+QString standingOf(const Record& subject)
+{
+    using namespace mates;
+    if (isComponentSubject(subject) || isQualitativeSubject(subject))
+        return {};
+    if (subject[pro_def].passing())
+        return "Aprobada";
+    const QString state = subject[suple_n];
+    if (state == u"*")
+        return "Faltan notas";
+    if (subject[remedial].entered() || subject[gracia].entered())
+        return "No aprobada";
+    if (state == u"R" || subject[suple].entered())
+        return "Remedial";
+    return state == u"S" ? "Supletorio" : "";
+}
+
 bool isCompositeSubject(const Record& subject)
 {
     return subject[mates::subg] == u"S";

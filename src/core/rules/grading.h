@@ -68,6 +68,11 @@ constexpr Grade gradeAfterSupplementaryExam(Grade mark)
     return mark.passing() ? passMark : Grade{};
 }
 
+// How a subject of a grade record stands at the end of the year, as a card prints it: "Aprobada",
+// "Faltan notas", "No aprobada", "Remedial", "Supletorio" or blank. A component or qualitative subject
+// has none.
+QString standingOf(const Record& subject);
+
 bool isBehaviourLetter(const QString& text); // "A" to "E", as capitals
 
 // The letter nearest to the mean of a partial's three behaviour criteria; blank while one of them is.

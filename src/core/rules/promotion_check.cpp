@@ -28,7 +28,8 @@ bool promoteLateApprovals(Run& run)
     for (const Record student : students) {
         const QString curso = student[estno::curso];
         const Record before = lastYear.find({student[estno::num_mat]});
-        if (courses.contains(curso) && before[estno::curso] == curso && before[estno::ap_re] == "A") {
+        if (courses.contains(curso) && before[estno::curso] == curso
+            && before[estno::ap_re] == Result::Approved) {
             student.set(estno::curso, nextCourse(curso));
             student.set(estno::veces, 0);
         }

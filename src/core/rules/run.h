@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/configuration.h"
+#include "core/rules/context.h"
 #include "core/rules/memory_files.h"
 #include "core/rules/settings.h"
 #include "platform/tables/data_folder.h"
@@ -60,9 +61,7 @@ struct Run {
     bool decimalComma = false; // in every print, from the first promotion certificate or annual register on
 
     // The class of the user's last work, for the screens that preset none.
-    QString cu_aux;
-    QString pa_aux;
-    QString doc_aux; // the teacher of the subject last chosen for grade entry, for the printed sheets
+    Context context;
 
     // Adds a line to those that the main window shows until the next menu entry.
     std::function<void(const QString&)> printLine = [](const QString&) {};

@@ -1,6 +1,7 @@
 #include "documents/layouts/report_cards.h"
 
 #include "core/rules/institution.h"
+#include "core/rules/tables/all.h"
 #include "core/rules/tables/grade_records.h"
 #include "documents/layouts/card_parts.h"
 
@@ -26,7 +27,7 @@ TableColumn markColumn(const Text& heading, const GradeField& field, double char
     const Text value =
         number(QString{"iif(%1 > 0 and %2, %3, %1)"}.arg(mark, inLetters, projectBand("club_", field)), 2)
             .blankWhenZero()
-            .redWhen(QString{"%1 > 0 and %1 < %2"}.arg(mark, passMark.decimal().toString()));
+            .redWhen(QString{"reprobada(%1)"}.arg(mark));
     return {heading, value, characters};
 }
 
@@ -118,12 +119,7 @@ Columns yearColumns(int exams)
 
 TableColumn standingColumn()
 {
-    const Text standing{
-        "{iif(subg == 'P1' or cuan == 'S', '', iif(pro_def >= 7, 'Aprobada', iif(suple_n == '*', 'Faltan "
-        "notas', "
-        "iif(remedial > 0 or gracia > 0, 'No aprobada', iif(suple_n == 'R' or suple > 0, 'Remedial', "
-        "iif(suple_n == 'S', 'Supletorio', ''))))))}"};
-    return {"Situación", standing.centered().redWhen("pro_def < 7"), 11};
+    return {"Situación", Text{"{situacion()}"}.centered().redWhen("pro_def < nota_aprob"), 11};
 }
 
 TableColumn yearAbsenceColumns()
@@ -302,8 +298,9 @@ Layout cardBack()
 void addReportCardLayouts(Layouts& layouts)
 {
     for (const CardChoice& card : allCards())
-        layouts[card.layout()] = [card] { return reportCard(card); };
-    layouts[cardBackLayout] = cardBack;
+        layouts[card.layout()] = {[card] { return reportCard(card); },
+                                  {Family::StudentDocument, tables::G_MATES}};
+    layouts[cardBackLayout] = {cardBack, {Family::StudentDocument, tables::G_ESTNO}};
 }
 
 } // namespace tavorin

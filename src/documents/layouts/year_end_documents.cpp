@@ -20,7 +20,7 @@ Text mark(const QString& field)
 {
     return number(QString{"iif(cuan = 'S' and %1 > 0, club_(%1), %1)"}.arg(field), 2)
         .blankWhenZero()
-        .redWhen(QString{"%1 < %2"}.arg(field, passMark.decimal().toString()));
+        .redWhen(QString{"%1 < nota_aprob"}.arg(field));
 }
 
 TableColumn finalMark(const Text& heading)

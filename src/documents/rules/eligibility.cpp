@@ -21,7 +21,7 @@ Table eligibilityCopy(Run& run, const QString& pa_aux)
 Condition mayBeEligible(Eligibility filter, QDate date)
 {
     return [=](const Record& student) {
-        if (student[ap_re] != u"A")
+        if (student[ap_re] != Result::Approved)
             return false;
         for (int year = 1; year <= 5; ++year)
             if (!student[nota(year)].entered())

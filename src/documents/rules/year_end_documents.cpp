@@ -153,7 +153,7 @@ void writeResults(Workbook& book, int row, const Record& student)
 Condition studentsOf(Selection selection)
 {
     using namespace estno;
-    const Condition approved = ap_re == "A";
+    const Condition approved = ap_re == Result::Approved;
     switch (selection) {
     case Selection::All: return {};
     case Selection::Outright: return approved && suple != "SI" && remed != "SI" && graci != "SI";

@@ -329,8 +329,8 @@ private:
     Run& run_;
     View students_ = run_.select(tables::G_ESTNO, enrolled(), byClassAndName());
     Grid list_ = studentList();
-    QString& cu_aux_ = run_.cu_aux = students_[curso]; // the class stays chosen for the next entries
-    QString& pa_aux_ = run_.pa_aux = students_[paral];
+    QString& cu_aux_ = run_.context.cu_aux = students_[curso]; // the class stays chosen for the next entries
+    QString& pa_aux_ = run_.context.pa_aux = students_[paral];
     QString ap_aux_;
     QString cod_ext_au1_ = run_.open(tables::G_EXTEN).first()[cod_ext];
     std::optional<bool> classFound_; // by the last class choice, once there has been one

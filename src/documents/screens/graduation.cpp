@@ -162,7 +162,11 @@ Grid studentGrid(Graduation& screen)
         };
     };
     const auto average = [&](const QString& heading, const GradeField& field, bool year = false) {
-        return column(heading, field).blankZero().editableIf(averages).tinted().onLeave(recalculate(year));
+        return column(heading, field)
+            .blankZero()
+            .editableIf(averages)
+            .tintedWhile(averages)
+            .onLeave(recalculate(year));
     };
     return grid(screen.list,
                 {column("Ext", cod_ext), column("Apellidos / Nombres", 32, fullName),
@@ -171,8 +175,9 @@ Grid studentGrid(Graduation& screen)
                  average("3º curso", aprov, true), average("Prom Bach.", pro_bach),
                  average("Bach 40%", pro_bach40), average("Tesis", nota6), average("Tesis 10%", not_prac10),
                  average("Ineval", pro_gra), average("Ineval 10%", not_grad10),
-                 column("Nota Defin", not_def).blankZero(), column("Nº acta", n_acta).editableIf(numbers),
-                 column("Fecha", fec_gra).editableIf(numbers), column("AP", ap_re),
+                 column("Nota Defin", not_def).blankZero(),
+                 column("Nº acta", n_acta).editableIf(numbers).tintedWhile(numbers),
+                 column("Fecha", fec_gra).editableIf(numbers).tintedWhile(numbers), column("AP", ap_re),
                  column("CEP", 4,
                         [](const Record& student) {
                             return student[curso] + student[espec].leftJustified(1) + student[paral];

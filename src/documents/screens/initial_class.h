@@ -27,8 +27,8 @@ private:
     void filter();
 
     Run& run_;
-    QString& cu_aux_ = run_.cu_aux = "P1"; // the class stays chosen for the next entries
-    QString& pa_aux_ = run_.pa_aux = "A";
+    QString& cu_aux_ = run_.context.cu_aux = "P1"; // the class stays chosen for the next entries
+    QString& pa_aux_ = run_.context.pa_aux = "A";
     Table grades_;
     View students_;
     QString titulo_;

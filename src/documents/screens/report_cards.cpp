@@ -5,8 +5,8 @@
 #include "core/rules/procedures.h"
 #include "core/rules/tables/grade_records.h"
 #include "core/rules/tables/staff.h"
+#include "core/screens/documents.h"
 #include "core/screens/mailing.h"
-#include "core/screens/printing.h"
 #include "core/screens/school_controls.h"
 #include "documents/rules/report_cards.h"
 #include "documents/screens/card_controls.h"
@@ -182,32 +182,25 @@ private:
         return cardRecords(grades_, whom == Whom::Class ? inChosenClass() : ofStudent && inChosenClass());
     }
 
-    Print fed(Print print, const CardChoice& card, const QString& esp_aux) const
+    StudentDocument document(const CardChoice& card, const QString& esp_aux) const
     {
-        return print.withSpecialty()
-            .with("cod_ext_au1", cod_ext_au1_)
-            .with("nom_ext_aux", campusName_)
-            .with("cu_aux", cu_aux_)
-            .with("pa_aux", pa_aux_)
-            .with("num_mat_aux", students_[estno::num_mat])
-            .with("pro_guia", pro_guia_)
-            .with("nivel_aux", nivel_aux_)
-            .with("esp_aux", esp_aux)
-            .with("donde", card.donde)
-            .with("por_hoja", savedPerPage(card));
+        return {.context = {cu_aux_, pa_aux_, {}},
+                .num_mat_aux = students_[estno::num_mat],
+                .pro_guia = pro_guia_,
+                .nivel_aux = nivel_aux_,
+                .esp_aux = esp_aux,
+                .cod_ext_au1 = cod_ext_au1_,
+                .nom_ext_aux = campusName_,
+                .donde = card.donde,
+                .por_hoja = savedPerPage(card)};
     }
 
     Print cardPrint(const CardChoice& card, std::vector<Record> records, const QString& esp_aux) const
     {
-        return fed({run_, card.layout(), grades_, std::move(records)}, card, esp_aux)
-            .with("refo", layoutFile(card.layout()))
-            .withStudent();
+        return document(card, esp_aux).print(run_, card.layout(), grades_, std::move(records));
     }
 
-    Print back() const
-    {
-        return fed({run_, cardBackLayout, students_}, firstCard, {}).with("refo", layoutFile(cardBackLayout));
-    }
+    Print back() const { return document(firstCard, {}).print(run_, cardBackLayout, students_); }
 
     // Nothing, after saying why, when there is no card to print.
     std::optional<Print> prepare(const CardChoice& card, Whom whom) const
@@ -296,8 +289,8 @@ private:
     QString captionLead_ = "Libretas desde 2do grado a 3ro de Bachillerato: ";
     QString campusName_ = run_.campus.nom_ext;
     QString cod_ext_au1_ = run_.campus.cod_ext;
-    QString& cu_aux_ = run_.cu_aux; // the class stays chosen for the next entries
-    QString& pa_aux_ = run_.pa_aux;
+    QString& cu_aux_ = run_.context.cu_aux; // the class stays chosen for the next entries
+    QString& pa_aux_ = run_.context.pa_aux;
     QString pro_guia_;
     QString nivel_aux_;
 

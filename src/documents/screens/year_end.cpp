@@ -91,7 +91,7 @@ Item studentList(View& students)
 {
     using namespace estno;
     const auto shade = [](const Record& student) {
-        return student[ap_re] == u"A" ? QColor{Qt::white} : colours::setApart;
+        return student[ap_re] == Result::Approved ? QColor{Qt::white} : colours::setApart;
     };
     return grid(students,
                 {column("Ext", cod_ext), column("Num_Mat", num_mat),
@@ -138,8 +138,8 @@ void certificado(Run& run)
                      Row{documents.exportButton(),
                          button("Ver todas las notas", checkSubjects).needsRow(screen.students), stretch,
                          closeButton()}});
-    run.cu_aux = screen.chosen.cu_aux;
-    run.pa_aux = screen.chosen.pa_aux;
+    run.context.cu_aux = screen.chosen.cu_aux;
+    run.context.pa_aux = screen.chosen.pa_aux;
 }
 
 } // namespace tavorin

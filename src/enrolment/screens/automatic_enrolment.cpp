@@ -98,18 +98,20 @@ public:
     void show()
     {
         const auto filter = [this] {
-            if (!showClass(run_.ui, students_, run_.cu_aux, run_.pa_aux, byName(), !enrolled()))
+            if (!showClass(run_.ui, students_, run_.context.cu_aux, run_.context.pa_aux, byName(),
+                           !enrolled()))
                 listWaiting(byName());
         };
         const SearchButton search{"busca", [this] { listWaiting(byName()); }};
-        form_.show(Column{label("Proceso para Matricula Automatica de los estudiantes que van desde 2do "
-                                "Grado a 3ro de Bachillerato")
-                              .heading(),
-                          Row{orders(), stretch, states()},
-                          Row{classFilter(run_.cu_aux, run_.pa_aux, filter, "año :", "paral :"), stretch,
-                              surnameSearch("buscar Apellido:", ap_aux_, list_, {search})},
-                          list_.onRowChange([this](const Record&) { moved_ = true; }).focus(), enrolment(),
-                          Row{stretch, closeButton()}});
+        form_.show(
+            Column{label("Proceso para Matricula Automatica de los estudiantes que van desde 2do "
+                         "Grado a 3ro de Bachillerato")
+                       .heading(),
+                   Row{orders(), stretch, states()},
+                   Row{classFilter(run_.context.cu_aux, run_.context.pa_aux, filter, "año :", "paral :"),
+                       stretch, surnameSearch("buscar Apellido:", ap_aux_, list_, {search})},
+                   list_.onRowChange([this](const Record&) { moved_ = true; }).focus(), enrolment(),
+                   Row{stretch, closeButton()}});
     }
 
 private:

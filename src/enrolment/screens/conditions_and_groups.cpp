@@ -24,7 +24,7 @@ void condicional(Run& run)
                        column("Observación", observa1).editable()});
     const auto by = [&](const Order& order) { return [&students, order] { students.orderBy(order); }; };
     const auto filter = [&] {
-        showClass(run.ui, students.view(), run.cu_aux, students.pa_aux(), {paral, apellid, nombres});
+        showClass(run.ui, students.view(), run.context.cu_aux, students.pa_aux(), {paral, apellid, nombres});
     };
 
     form.show(
@@ -32,7 +32,7 @@ void condicional(Run& run)
                Row{"Ordenar:", button("Curso", by({curso, paral, apellid, nombres})),
                    button("Num_mat", by({num_mat})), button("Apellido", by(byName())),
                    button("Quitar filtro", by({num_mat})), stretch,
-                   classFilter(run.cu_aux, students.pa_aux(), filter, "Curso :", "Paralelo :")},
+                   classFilter(run.context.cu_aux, students.pa_aux(), filter, "Curso :", "Paralelo :")},
                Row{surnameSearch("Apellido:", ap_aux, list, {{"→", by(byName())}}), stretch, closeButton()}});
 }
 
@@ -46,7 +46,8 @@ void grupos(Run& run)
         {column("Ext", cod_ext), column("Num_Mat", num_mat), fullNameColumn("Apellidos - Nombres"),
          column(curso), column(estno::espec), column(paral), column("Reti", reti), column("GRUPO", grupo)});
     const auto filter = [&] {
-        if (!showClass(run.ui, students.view(), run.cu_aux, students.pa_aux(), classOrder(run.settings)))
+        if (!showClass(run.ui, students.view(), run.context.cu_aux, students.pa_aux(),
+                       classOrder(run.settings)))
             students.filterBy({}); // The class may be at another campus.
         list.focus();
     };
@@ -54,7 +55,7 @@ void grupos(Run& run)
 
     form.show(Column{
         list,
-        Row{classFilter(run.cu_aux, students.pa_aux(), filter),
+        Row{classFilter(run.context.cu_aux, students.pa_aux(), filter),
             button("Reset", [&] { students.orderByCode(); }), stretch,
             surnameSearch("Apellido:", ap_aux, list, {{"busca", [&] { students.orderBy(byName()); }}})},
         students.campusFilter([&] { list.focus(); }),

@@ -2,6 +2,7 @@
 
 #include "core/layouts/templates.h"
 #include "core/rules/period.h"
+#include "core/rules/tables/all.h"
 #include "core/rules/tables/grade_records.h"
 #include "grades/entry/layouts/letters_and_exams.h"
 
@@ -95,16 +96,16 @@ void addGradeEntryLayouts(Layouts& layouts)
     // The student's behaviour letters, the supplementary exams and the initial levels.
     addLetterAndExamLayouts(layouts);
 
+    const PrintedFrom classSheet{Family::ClassSheet, tables::G_MATES};
     for (const Period period : allPartials) {
         const QString name =
             "nota" + QString::number(numberOf(period.quimestre)) + QString::number(period.partial);
-        layouts[name] = [period] { return partialSheet(period, true); };
-        layouts[name + 'c'] = [period] { return partialSheet(period, false); };
+        layouts[name] = {[period] { return partialSheet(period, true); }, classSheet};
+        layouts[name + 'c'] = {[period] { return partialSheet(period, false); }, classSheet};
     }
     for (const Quimestre quimestre : quimestres)
-        layouts["nota" + QString::number(numberOf(quimestre)) + 'e'] = [quimestre] {
-            return examSheet(quimestre);
-        };
+        layouts["nota" + QString::number(numberOf(quimestre)) + 'e'] = {
+            [quimestre] { return examSheet(quimestre); }, classSheet};
 }
 
 } // namespace tavorin

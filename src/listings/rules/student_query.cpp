@@ -25,12 +25,12 @@ QString withdrawalText(const Record& student)
 
 QString resultText(const Record& student)
 {
-    const QString result = student[ap_re];
-    if (result == u"A")
+    const Code<Result> result = student[ap_re];
+    if (result == Result::Approved)
         return "APROBADO";
-    if (result == u"R")
+    if (result == Result::Failed)
         return "REPROBADO";
-    if (result == u"I")
+    if (result == Result::Withdrawn)
         return "RETIRADO";
     return student[matri] == u"S" ? "MATRICULADO" : "NO MATRICULADO";
 }

@@ -120,15 +120,17 @@ Cell firstWord(const TextField& field, bool rest)
 QString surnames(const Record& row, NameOrder order)
 {
     const QString text = row[apellid].trimmed();
-    return order == NameOrder::SurnamesCapitalised || order == NameOrder::NamesCapitalised ? capitalisedByBlanks(text)
-                                                                                           : text;
+    return order == NameOrder::SurnamesCapitalised || order == NameOrder::NamesCapitalised
+               ? capitalisedByBlanks(text)
+               : text;
 }
 
 QString givenNames(const Record& row, NameOrder order)
 {
     const QString text = row[nombres].trimmed();
-    return order == NameOrder::SurnamesCapitalised || order == NameOrder::NamesCapitalised ? capitalisedByBlanks(text)
-                                                                                           : text;
+    return order == NameOrder::SurnamesCapitalised || order == NameOrder::NamesCapitalised
+               ? capitalisedByBlanks(text)
+               : text;
 }
 
 bool namesFirst(NameOrder order)

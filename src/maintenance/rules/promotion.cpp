@@ -11,7 +11,8 @@ namespace {
 // The youngest go on whatever their result.
 bool isPromoted(const Record& student)
 {
-    return student[estno::ap_re] == "A" || QStringList{"I1", "I2", "P1"}.contains(student[estno::curso]);
+    return student[estno::ap_re] == Result::Approved
+           || QStringList{"I1", "I2", "P1"}.contains(student[estno::curso]);
 }
 
 void keepYearAverage(const Record& student, const QString& closedYear)
@@ -88,7 +89,7 @@ void clearYearlyFields(const Record& student)
                                                                        : Value{});
     }
     student.set(estno::sta_col, "A");
-    student.set(estno::ap_re, "R");
+    student.set(estno::ap_re, Result::Failed);
 }
 
 } // namespace tavorin

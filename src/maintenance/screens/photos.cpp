@@ -29,8 +29,8 @@ bool refusesUnsafe(Ui& ui, const QStringList& parts)
 
 bool copyToDrive(Run& run, const QString& desti)
 {
-    const QString course = run.cu_aux.trimmed();
-    const QString parallel = run.pa_aux.trimmed();
+    const QString course = run.context.cu_aux.trimmed();
+    const QString parallel = run.context.pa_aux.trimmed();
     if (refusesUnsafe(run.ui, {desti, course, parallel}))
         return false;
     const View students = photoClass(run, course, parallel);
@@ -65,21 +65,23 @@ bool copyToDrive(Run& run, const QString& desti)
 
 void copia_foto(Run& run)
 {
-    run.cu_aux = "B1";
-    run.pa_aux = "A";
+    run.context.cu_aux = "B1";
+    run.context.pa_aux = "A";
     QString desti = "C";
     Form form{run.ui, "copia_foto", "Copiar Fotos a Memoria / Excel"};
-    const Box parallel = box("Paralelo:", {run.pa_aux, TextField{"pa_aux", 1, "!"}});
-    const Choice course = Choice{run.cu_aux}.onChoose(parallel.focusing());
+    const Box parallel = box("Paralelo:", {run.context.pa_aux, TextField{"pa_aux", 1, "!"}});
+    const Choice course = Choice{run.context.cu_aux}.onChoose(parallel.focusing());
     const auto sheet = [&] {
-        if (showWorkbook(run, idCardSheet(run, run.cu_aux.trimmed(), run.pa_aux.trimmed()), "carnet"))
+        if (showWorkbook(run, idCardSheet(run, run.context.cu_aux.trimmed(), run.context.pa_aux.trimmed()),
+                         "carnet"))
             form.close();
     };
-    form.show(Column{Row{box("Grado/Curso:", {run.cu_aux, TextField{"cu_aux", 2, "!9"}}), parallel, stretch},
-                     coursePicker(course, photoCourses, {{"P3", "3er. (P3)"}}),
-                     Row{box("Unidad USB:", {desti, driveLetter}), stretch},
-                     Row{button("Cargar", [&] { copyToDrive(run, desti); }).primary(),
-                         button("Enviar Foto a Excel", sheet), stretch, closeButton()}});
+    form.show(Column{
+        Row{box("Grado/Curso:", {run.context.cu_aux, TextField{"cu_aux", 2, "!9"}}), parallel, stretch},
+        coursePicker(course, photoCourses, {{"P3", "3er. (P3)"}}),
+        Row{box("Unidad USB:", {desti, driveLetter}), stretch},
+        Row{button("Cargar", [&] { copyToDrive(run, desti); }).primary(),
+            button("Enviar Foto a Excel", sheet), stretch, closeButton()}});
 }
 
 void acceso(Run& run)

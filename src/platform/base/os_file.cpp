@@ -2,16 +2,22 @@
 
 #include "platform/base/error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace tavorin {
 
@@ -19,11 +25,29 @@ namespace {
 
 thread_local os::StepHook stepHook;
 
+[[noreturn]] void fail(const char* action, const QString& path, int code = errno,
+                       std::source_location where = std::source_location::current());
+
+// False where the disk is to be full from here on.
+bool beforeWrite(const QString& path)
+{
+    try {
+        if (stepHook)
+            stepHook(path);
+        return true;
+    } catch (const os::DiskFull&) {
+        return false;
+    }
+}
+
 void beforeStep(const QString& path)
 {
-    if (stepHook)
-        stepHook(path);
+    if (!beforeWrite(path))
+        fail("escribir", path, ENOSPC);
 }
+
+constexpr ByteRange stagingLock{0};
+constexpr auto stagedPrefix = ".tavorin-", stagedSuffix = ".tmp";
 
 QString reasonFor(int code)
 {
@@ -39,8 +63,7 @@ QString reasonFor(int code)
     }
 }
 
-[[noreturn]] void fail(const char* action, const QString& path, int code = errno,
-                       std::source_location where = std::source_location::current())
+void fail(const char* action, const QString& path, int code, std::source_location where)
 {
     throw Error{QString{"No se pudo %1 %2: %3."}.arg(action, path, reasonFor(code)),
                 code == ENOENT ? ErrorCode::FileMissing : ErrorCode::InputOutput, where};
@@ -167,13 +190,53 @@ QByteArray OsFile::read(std::int64_t offset, std::int64_t length) const
 void OsFile::write(std::int64_t offset, QByteArrayView bytes) const
 {
     for (std::int64_t done = 0; done < bytes.size();) {
-        beforeStep(path_);
+        if (!beforeWrite(path_)) {
+            std::ignore =
+                ::pwrite(descriptor_, bytes.data() + done, (bytes.size() - done) / 2, offset + done);
+            fail("escribir", path_, ENOSPC);
+        }
         const ssize_t put = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, offset + done);
         if (put >= 0)
             done += put;
         else if (errno != EINTR)
             fail("escribir", path_);
     }
+}
+
+void OsFile::write(std::int64_t offset, std::span<const QByteArrayView> pieces) const
+{
+    std::vector<iovec> vectors;
+    for (const QByteArrayView piece : pieces) {
+        if (!piece.isEmpty())
+            vectors.push_back({const_cast<char*>(piece.data()), static_cast<std::size_t>(piece.size())});
+    }
+    for (std::size_t next = 0; next < vectors.size();) {
+        const int count = static_cast<int>(std::min<std::size_t>(vectors.size() - next, IOV_MAX));
+        if (!beforeWrite(path_)) {
+            const iovec& first = vectors[next];
+            std::ignore = ::pwrite(descriptor_, first.iov_base, first.iov_len / 2, offset);
+            fail("escribir", path_, ENOSPC);
+        }
+        ssize_t put = ::pwritev(descriptor_, vectors.data() + next, count, offset);
+        if (put < 0 && errno != EINTR)
+            fail("escribir", path_);
+        // What a short write left goes on in the next step.
+        for (offset += std::max<ssize_t>(put, 0); put > 0 && next < vectors.size();) {
+            iovec& piece = vectors[next];
+            const auto taken = std::min<std::size_t>(piece.iov_len, static_cast<std::size_t>(put));
+            piece.iov_base = static_cast<char*>(piece.iov_base) + taken;
+            piece.iov_len -= taken;
+            put -= static_cast<ssize_t>(taken);
+            next += piece.iov_len == 0;
+        }
+    }
+}
+
+void OsFile::truncate(std::int64_t size) const
+{
+    beforeStep(path_);
+    if (::ftruncate(descriptor_, size) != 0)
+        fail("escribir", path_);
 }
 
 void OsFile::sync() const
@@ -197,15 +260,26 @@ void OsFile::unlock(ByteRange range) const noexcept
     setLock(descriptor_, range, F_UNLCK);
 }
 
-StagedFile::StagedFile(const QString& target)
-    : temporary_{QString{"%1/.%2.tmp"}.arg(QFileInfo{target}.path(),
-                                           QString::number(QRandomGenerator::system()->generate64(), 36))},
-      file_{-1, target}
+StagedFile::StagedFile(const QString& target) : file_{-1, target}
 {
+    const QString folder = QFileInfo{target}.path();
+    sweepOnce(folder);
     beforeStep(target);
-    file_.descriptor_ = openPath(temporary_, O_RDWR | O_CREAT | O_EXCL);
-    if (file_.descriptor_ < 0)
-        fail("crear", target);
+    // Another program that is clearing away abandoned files may have taken this one between its
+    // creation and our lock: then there is a new one.
+    for (int attempt = 0; file_.descriptor_ < 0; ++attempt) {
+        temporary_ = QString{"%1/%2%3%4"}.arg(folder, stagedPrefix,
+                                              QString::number(QRandomGenerator::system()->generate64(), 36),
+                                              stagedSuffix);
+        const int descriptor = openPath(temporary_, O_RDWR | O_CREAT | O_EXCL);
+        if (descriptor < 0)
+            fail("crear", target);
+        OsFile created{descriptor, temporary_};
+        if (created.tryLock(stagingLock, LockMode::Sole) && created.isStillAtPath())
+            std::swap(file_.descriptor_, created.descriptor_);
+        else if (attempt == 10)
+            fail("crear", target, EBUSY);
+    }
 
     // Whoever could use the old file can use the new one, as far as we are allowed to arrange it.
     struct stat old = {};
@@ -214,6 +288,15 @@ StagedFile::StagedFile(const QString& target)
             std::ignore = ::fchown(file_.descriptor_, static_cast<uid_t>(-1), old.st_gid);
         ::fchmod(file_.descriptor_, old.st_mode & 0777);
     }
+}
+
+void StagedFile::sweepOnce(const QString& folder)
+{
+    static std::mutex guard;
+    static std::set<QString> swept;
+    const std::lock_guard lock{guard};
+    if (swept.insert(QFileInfo{folder}.absoluteFilePath()).second)
+        os::removeAbandonedStagedFiles(folder);
 }
 
 StagedFile::~StagedFile()
@@ -233,6 +316,7 @@ void StagedFile::replaceTarget()
     file_.sync();
     os::rename(temporary_, file_.path());
     temporary_.clear();
+    file_.unlock(stagingLock);
 }
 
 bool StagedFile::createTarget()
@@ -249,6 +333,7 @@ bool StagedFile::createTarget()
         return false;
     }
     syncFolderOf(file_.path());
+    file_.unlock(stagingLock);
     return true;
 }
 
@@ -274,6 +359,26 @@ void os::makeFolder(const QString& path)
         const int code = errno;
         if (!QFileInfo{path}.isDir())
             fail("crear la carpeta", path, code);
+    }
+}
+
+void os::removeAbandonedStagedFiles(const QString& folder)
+{
+    StagedFile::removeAbandoned(folder);
+}
+
+void StagedFile::removeAbandoned(const QString& folder)
+{
+    const QStringList names =
+        QDir{folder}.entryList({QString{stagedPrefix} + '*' + stagedSuffix}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QString path = folder + u'/' + name;
+        const int descriptor = openPath(path, O_RDWR);
+        if (descriptor < 0)
+            continue;
+        const OsFile staged{descriptor, path};
+        if (staged.tryLock(stagingLock, LockMode::Sole) && staged.isStillAtPath())
+            ::unlink(native(path).constData());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 // The system calls behind `files` and the table engine. Every failure is an Error that names the file.
 namespace tavorin {
@@ -43,6 +44,9 @@ public:
     void read(std::int64_t offset, char* into, std::int64_t length) const; // all of it, or an Error
     QByteArray read(std::int64_t offset, std::int64_t length) const;
     void write(std::int64_t offset, QByteArrayView bytes) const;
+    // Pieces that follow each other in the file, in one step where the system allows.
+    void write(std::int64_t offset, std::span<const QByteArrayView> pieces) const;
+    void truncate(std::int64_t size) const;
     void sync() const;
 
     // Locks belong to this very opening of the file: closing another one leaves them alone, and they
@@ -58,7 +62,9 @@ private:
     QString path_;
 };
 
-// A file that is written beside its target and takes the target's name only when it is whole.
+// A file that is written beside its target and takes the target's name only when it is whole. While
+// it is written, it is locked; one that a killed program left behind is unlocked, and is removed by
+// the next program that starts in its folder or stages a file there.
 class StagedFile {
 public:
     explicit StagedFile(const QString& target);
@@ -71,7 +77,11 @@ public:
     void replaceTarget();
     bool createTarget(); // false when the name is taken
 
+    static void removeAbandoned(const QString& folder);
+
 private:
+    static void sweepOnce(const QString& folder);
+
     QString temporary_;
     OsFile file_;
     std::int64_t size_ = 0;
@@ -83,9 +93,15 @@ void rename(const QString& from, const QString& to);
 void remove(const QString& path);
 void makeFolder(const QString& path);
 
+// Removes the staged files of the folder whose writer has gone: nobody holds their lock.
+void removeAbandonedStagedFiles(const QString& folder);
+
 // Sets what is called ahead of each step that changes a file, and gives back what was set before.
+// The hook may throw; if it throws DiskFull ahead of a write, half of the bytes reach the file and
+// the write fails as it does on a full disk.
 using StepHook = std::function<void(const QString& path)>;
 StepHook exchangeStepHook(StepHook hook);
+struct DiskFull {};
 
 } // namespace os
 

@@ -13,6 +13,16 @@ namespace tavorin {
 template <class T>
 concept Numeric = std::is_same_v<decltype(std::declval<const T>().decimal()), Decimal>;
 
+// A code of the application's own that is stored as its letters (platform/tables/code.h).
+template <class T>
+concept StoredCode = requires(const T code)
+{
+    typename T::Known;
+    {
+        code.text()
+        } -> std::convertible_to<QString>;
+};
+
 // Whatever a field, a setting, a box or an expression may hold.
 class Value {
 public:
@@ -26,6 +36,7 @@ public:
     Value(T wholeOrFlag) : held_{std::conditional_t<std::is_same_v<T, bool>, bool, Decimal>{wholeOrFlag}}
     {}
     Value(Numeric auto number) : held_{number.decimal()} {}
+    Value(const StoredCode auto& code) : held_{QString{code.text()}} {}
     Value(QDate date) : held_{date} {}
     Value(QDateTime moment) : held_{std::move(moment)} {}
 

@@ -38,6 +38,12 @@ GridColumn GridColumn::dropDown(ListRows rows) const
     return editable().with(&State::list, std::move(rows));
 }
 
+GridColumns operator+(GridColumns first, const GridColumns& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 GridColumn column(const QString& heading, const AnyField& field)
 {
     return GridColumn{{heading, field}};

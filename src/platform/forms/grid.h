@@ -9,6 +9,8 @@ namespace tavorin {
 using RecordAction = std::function<void(const Record&)>;
 using RecordValue = std::function<Value(const Record&)>;
 using RecordColour = std::function<QColor(const Record&)>; // an invalid colour is the usual one
+// What a cell does once it has been left. `changed` tells whether the user changed its value there.
+using CellLeft = std::function<void(const Record& record, bool changed)>;
 
 struct GridColumnState {
     QString heading;
@@ -22,11 +24,13 @@ struct GridColumnState {
     Predicate editable;
     std::function<bool(const Record&)> typedOn;
     Predicate lockedWhile;
+    Predicate tintedWhile;
     Predicate bold;
     std::function<bool(const Record&, const Value&)> accepts;
     RecordAction onEnter;
     RecordAction onChange;
     RecordAction onLeave;
+    CellLeft onLeft;
     RecordColour colour;
     Action onHeaderClick;
     int characters = 0;
@@ -61,6 +65,11 @@ public:
     }
     GridColumn shown(bool yes) const { return with(&State::shown, yes); }
     GridColumn tinted(bool yes = true) const { return with(&State::tinted, yes); }
+    // Tinted while the condition holds, such as while a tick box opens the column.
+    GridColumn tintedWhile(Predicate condition) const
+    {
+        return with(&State::tintedWhile, std::move(condition));
+    }
     GridColumn blankZero() const { return with(&State::blankZero, true); }
     GridColumn width(int characters) const { return with(&State::characters, characters); }
     GridColumn mask(QString mask) const { return with(&State::mask, std::move(mask)); }
@@ -94,6 +103,8 @@ public:
     GridColumn onEnter(RecordAction action) const { return with(&State::onEnter, std::move(action)); }
     GridColumn onChange(RecordAction action) const { return with(&State::onChange, std::move(action)); }
     GridColumn onLeave(RecordAction action) const { return with(&State::onLeave, std::move(action)); }
+    // The same, told whether the value was changed in the cell: a rule may then run only when it was.
+    GridColumn onLeave(CellLeft action) const { return with(&State::onLeft, std::move(action)); }
     GridColumn onHeaderClick(Action action) const { return with(&State::onHeaderClick, std::move(action)); }
 
 private:
@@ -111,6 +122,9 @@ private:
 };
 
 using GridColumns = std::vector<GridColumn>;
+
+// The columns of both lists, in that order: `GridColumns{column(num_mat)} + componentColumns(...)`.
+GridColumns operator+(GridColumns first, const GridColumns& second);
 
 GridColumn column(const QString& heading, const AnyField& field);
 GridColumn column(const AnyField& field); // headed by the field's name

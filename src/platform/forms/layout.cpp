@@ -168,6 +168,14 @@ Piece buildTabs(const std::vector<TabPage>& pages, FormWindow& window)
 
 Item::Item(const QString& text) : Item{static_cast<Item>(label(text))} {}
 
+Items Placed::joined(std::initializer_list<Placed> placed)
+{
+    Items items;
+    for (const Placed& each : placed)
+        items.insert(items.end(), each.items_.begin(), each.items_.end());
+    return items;
+}
+
 Row::Row(Items items)
     : Item{[items = std::move(items)](FormWindow& window) { return buildRow(items, window); }}
 {}

@@ -33,14 +33,29 @@ private:
 
 using Items = std::vector<Item>;
 
+// An item, or a list of items that take their places one by one in the row or column around them,
+// such as a screen's buttons before its "Salir": `Row{personnelButtons(...), stretch, closeButton()}`.
+class Placed {
+public:
+    template <std::convertible_to<Item> T>
+    Placed(const T& item) : items_{Item(item)}
+    {}
+    Placed(Items items) : items_{std::move(items)} {}
+
+    static Items joined(std::initializer_list<Placed> placed);
+
+private:
+    Items items_;
+};
+
 struct Row : Item {
-    Row(std::initializer_list<Item> items) : Row(Items(items)) {}
+    Row(std::initializer_list<Placed> items) : Row(Placed::joined(items)) {}
     explicit Row(Items items);
 };
 
 // Lines up the captions with which its lines begin.
 struct Column : Item {
-    Column(std::initializer_list<Item> items) : Column(Items(items)) {}
+    Column(std::initializer_list<Placed> items) : Column(Placed::joined(items)) {}
     explicit Column(Items items);
 };
 

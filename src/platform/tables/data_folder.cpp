@@ -1,5 +1,7 @@
 #include "platform/tables/data_folder.h"
 
+#include "platform/base/os_file.h"
+
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/tables/table_store.h"
@@ -31,7 +33,10 @@ bool createUnlessThere(const QString& path, const Fields& fields)
 
 } // namespace
 
-DataFolder::DataFolder(const QString& path) : path_{QDir{path}.absolutePath()} {}
+DataFolder::DataFolder(const QString& path) : path_{QDir{path}.absolutePath()}
+{
+    os::removeAbandonedStagedFiles(path_);
+}
 
 QString DataFolder::path() const
 {

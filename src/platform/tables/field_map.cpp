@@ -1,6 +1,7 @@
 #include "platform/tables/field_map.h"
 
 #include "platform/tables/field_coding.h"
+#include "platform/tables/memo_file.h"
 
 #include <cstring>
 
@@ -21,6 +22,8 @@ FieldMap::FieldMap(const Structure& from, const Structure& to)
         const StoredField* source = from.find(target.key);
         if (!source)
             continue;
+        if (memo::isMemo(*source) && memo::isMemo(target))
+            memos_.emplace_back(source, &target);
         if (!source->isStoredLike(target) || hasFlagBits(*source) || hasFlagBits(target))
             singles_.emplace_back(source, &target);
         else if (Run* last = runs_.empty() ? nullptr : &runs_.back();
@@ -47,6 +50,9 @@ void FieldMap::copyField(const StoredField& from, const char* source, const Stor
         coding::bytesOf(from, source).copy(target + to.offset, to.width);
         coding::setBit(target, to.nullBit, coding::bitAt(source, from.nullBit));
         coding::setBit(target, to.shortBit, coding::bitAt(source, from.shortBit));
+    } else if (memo::isMemo(from) && memo::isMemo(to)) {
+        memo::setBlock(to, target, coding::bitAt(source, from.nullBit) ? 0 : memo::blockOf(from, source));
+        coding::setBit(target, to.nullBit, coding::bitAt(source, from.nullBit));
     } else if (to.readAs()) {
         // A number that was never filled in stays so, and does not become a stored zero.
         const bool unfilled = to.nullBit < 0 && coding::bytesOf(from, source) == from.blank;

@@ -16,6 +16,10 @@ public:
     static void copyField(const StoredField& from, const char* source, const StoredField& to, char* target,
                           const QString& tableForErrors);
 
+    // The memo fields that both have. `copy` carries their block numbers over as they are.
+    using Pairs = std::vector<std::pair<const StoredField*, const StoredField*>>;
+    const Pairs& memos() const { return memos_; }
+
 private:
     struct Run {
         int from;
@@ -23,7 +27,8 @@ private:
         int length;
     };
     std::vector<Run> runs_;
-    std::vector<std::pair<const StoredField*, const StoredField*>> singles_;
+    Pairs singles_;
+    Pairs memos_;
 };
 
 } // namespace tavorin

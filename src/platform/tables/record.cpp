@@ -1,7 +1,9 @@
 #include "platform/tables/record.h"
 
 #include "platform/base/error.h"
+#include "platform/base/files.h"
 #include "platform/tables/field_coding.h"
+#include "platform/tables/memo_file.h"
 #include "platform/tables/table_store.h"
 
 #include <cstring>
@@ -28,6 +30,31 @@ void editAsOne(const Record& record, const Change& change)
         change(store, changed.data());
         changed.copy(bytes, changed.size());
     });
+}
+
+// Each memo gets blocks of its own in the target's memo file; one that cannot be read is left out.
+void copyMemos(const TableStore& from, const char* source, const TableStore& to, char* target,
+               const FieldMap::Pairs& pairs)
+{
+    if (pairs.empty())
+        return;
+    const auto open = [](const TableStore& store, bool creating) {
+        const TableFile* file = store.file();
+        const QString path = file ? memo::pathFor(file->path()) : QString{};
+        return file && (creating || files::exists(path)) ? std::optional<memo::MemoFile>{std::in_place, path}
+                                                         : std::nullopt;
+    };
+    std::optional<memo::MemoFile> in, out;
+    for (const auto& [field, copy] : pairs) {
+        const std::uint32_t block = coding::bitAt(source, field->nullBit) ? 0 : memo::blockOf(*field, source);
+        std::optional<memo::Contents> contents;
+        if (block != 0 && (in || (in = open(from, false))))
+            contents = in->read(block);
+        if (contents && (out || (out = open(to, true))))
+            memo::setBlock(*copy, target, out->add(*contents));
+        else
+            memo::setBlock(*copy, target, 0);
+    }
 }
 
 } // namespace
@@ -95,13 +122,18 @@ void Record::copyFrom(const Record& source, const Fields& fields) const
 {
     const TableStore* from = TableStore::of(source);
     editAsOne(*this, [&](const TableStore& store, char* bytes) {
+        FieldMap::Pairs memos;
         for (const AnyField& field : fields) {
             if (from)
                 FieldMap::copyField(from->field(field), from->bytes(source.number_), store.field(field),
                                     bytes, store.name());
             else
                 coding::put(store.field(field), bytes, {});
+            if (from && memo::isMemo(from->field(field)) && memo::isMemo(store.field(field)))
+                memos.emplace_back(&from->field(field), &store.field(field));
         }
+        if (from)
+            copyMemos(*from, from->bytes(source.number_), store, bytes, memos);
     });
 }
 
@@ -109,7 +141,9 @@ void Record::copyFrom(const Record& source) const
 {
     const TableStore& from = storeOf(source);
     editAsOne(*this, [&](TableStore& store, char* bytes) {
-        store.mapFrom(from).copy(from.bytes(source.number_), bytes, store.name());
+        const FieldMap& map = store.mapFrom(from);
+        map.copy(from.bytes(source.number_), bytes, store.name());
+        copyMemos(from, from.bytes(source.number_), store, bytes, map.memos());
     });
 }
 

@@ -32,6 +32,8 @@ public:
             return static_cast<int>(decimal(field).whole());
         else if constexpr (std::is_same_v<T, Decimal> || Numeric<T>)
             return T{decimal(field)};
+        else if constexpr (StoredCode<T>)
+            return T::stored(text(field));
         else
             return value(field).template as<T>();
     }

@@ -12,7 +12,8 @@ namespace tavorin {
 namespace {
 
 // Places in the fixed part of the header.
-constexpr int countAt = 4, headerLengthAt = 8, recordLengthAt = 10, codePageAt = 29;
+constexpr int countAt = 4, headerLengthAt = 8, recordLengthAt = 10, tableFlagsAt = 28, codePageAt = 29;
+constexpr char hasMemoFlag = 0x02;
 // Places in a field descriptor.
 constexpr int typeAt = 11, offsetAt = 12, widthAt = 16, decimalsAt = 17, flagsAt = 18;
 
@@ -21,7 +22,8 @@ constexpr int backlinkLength = 263;
 constexpr char endOfDescriptors = 0x0D;
 constexpr char currentVersion = 0x30, oldVersion = 0x03, oldVersionWithMemo = '\xF5';
 constexpr char windows1252 = 0x03;
-constexpr char hiddenFlag = 0x01, nullableFlag = 0x02, binaryFlag = 0x04;
+constexpr char hiddenFlag = 0x01, nullableFlag = 0x02, binaryFlag = 0x04, autoIncrementFlags = 0x0C;
+constexpr int counterAt = 19;
 constexpr int longestName = 10, widestField = 255, longestRecord = 65'500, mostFields = 255;
 
 Error damaged(const QString& name, std::source_location where = std::source_location::current())
@@ -74,11 +76,15 @@ QByteArray descriptorOf(const StoredField& field)
     return bytes;
 }
 
+bool isBlockNumber(const StoredField& field)
+{
+    return std::string_view{"MGW"}.find(field.type) != std::string_view::npos;
+}
+
 char fillerOf(const StoredField& field)
 {
-    const bool isBlockNumber = std::string_view{"MGW"}.find(field.type) != std::string_view::npos;
     const bool isBinary = std::string_view{"IYBT0"}.find(field.type) != std::string_view::npos;
-    return isBinary || (isBlockNumber && field.width == 4) ? '\0' : ' ';
+    return isBinary || (isBlockNumber(field) && field.width == 4) ? '\0' : ' ';
 }
 
 // A binary number's width says nothing about how many digits it shows.
@@ -153,7 +159,11 @@ Structure::Structure(QByteArrayView header, const QString& nameForErrors)
 Structure::Structure(const Structure& base, const Fields& addedOrResized)
     : fixed_{base.fixed_}, stored_{base.stored_}, tail_{base.tail_}
 {
-    if (fixed_[0] == oldVersion)
+    // An old table takes the current version when it needs it: the one without memos for any
+    // change, the one with memos for a type that only the current version has.
+    const bool needsCurrent = std::ranges::any_of(
+        addedOrResized, [](const AnyField& field) { return field.type == FieldType::DateTime; });
+    if (fixed_[0] == oldVersion || (fixed_[0] == oldVersionWithMemo && needsCurrent))
         becomeCurrentVersion();
     for (const AnyField& field : addedOrResized) {
         StoredField changed = declared(field);
@@ -227,9 +237,15 @@ void Structure::becomeCurrentVersion()
 {
     fixed_[0] = currentVersion;
     tail_ = endOfDescriptors + QByteArray(backlinkLength, '\0');
-    // Old files may hold junk where the flags now are.
-    for (StoredField& field : stored_)
+    // Old files may hold junk where the flags now are. Their memo fields hold the block number as
+    // ten digits, where the current version holds it in four bytes.
+    for (StoredField& field : stored_) {
         std::fill(field.descriptor.begin() + flagsAt, field.descriptor.end(), '\0');
+        if (isBlockNumber(field)) {
+            field.width = 4;
+            fixed_[tableFlagsAt] = static_cast<char>(fixed_[tableFlagsAt] | hasMemoFlag);
+        }
+    }
 }
 
 void Structure::layOut()
@@ -247,8 +263,19 @@ void Structure::layOut()
     listFields();
 }
 
+std::int64_t Structure::counterOffset(int place)
+{
+    return fixedLength + std::int64_t{place} * descriptorLength + counterAt;
+}
+
 void Structure::handOutFlagBits()
 {
+    autoIncremented_.clear();
+    for (std::size_t place = 0; isCurrentFamily(fixed_[0]) && place < stored_.size(); ++place) {
+        if (stored_[place].type == 'I' && stored_[place].width == 4
+            && (stored_[place].descriptor[flagsAt] & autoIncrementFlags) == autoIncrementFlags)
+            autoIncremented_.push_back(static_cast<int>(place));
+    }
     const auto flags = std::ranges::find_if(stored_, &StoredField::isNullFlags);
     if (flags == stored_.end() || !isCurrentFamily(fixed_[0]))
         return;

@@ -56,6 +56,11 @@ public:
     const std::string& blankRecord() const { return blankRecord_; }
 
     const Fields& fields() const { return fields_; }
+
+    // The fields that take the table's next number on an append, by their place; and where the
+    // file holds that number.
+    const std::vector<int>& autoIncremented() const { return autoIncremented_; }
+    static std::int64_t counterOffset(int place);
     std::span<const StoredField> storedFields() const { return stored_; }
 
     const StoredField* find(std::uint64_t key) const
@@ -80,6 +85,7 @@ private:
     std::string blankRecord_;
     Fields fields_;
     std::vector<const StoredField*> slots_; // an open hash table by key
+    std::vector<int> autoIncremented_;
 };
 
 inline constexpr char liveMark = ' ';

@@ -116,6 +116,7 @@ void TableFile::replace(const Structure& structure, const RecordImage& records)
     if (headerLocked_)
         lockHeaderOf(staged.file());
     stage(staged, structure, records);
+    carryCountersOver(staged.file(), structure);
     staged.replaceTarget();
     takeOver(std::move(staged.file()));
     remember(file_.stamp());

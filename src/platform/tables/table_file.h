@@ -56,6 +56,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void takeOver(OsFile file);
+    void carryCountersOver(const OsFile& staged, const Structure& structure) const;
     FileStamp stampAfter(const FileStamp& before) const;
     void remember(const FileStamp& stamp);
 

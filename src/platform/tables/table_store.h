@@ -42,6 +42,7 @@ public:
 
     const QString& name() const { return name_; }
     TableFile* file() { return file_ ? &*file_ : nullptr; }
+    const TableFile* file() const { return file_ ? &*file_ : nullptr; }
     const Structure& structure() const { return *structures_.back(); }
     const SharedStructure& sharedStructure() const { return structures_.back(); }
     int count() const { return records_.count() - drafting_; }
@@ -108,7 +109,9 @@ private:
     void writeDifference(int first, QByteArrayView before, QByteArrayView after);
     void findEndOfFile();
     void saveEdits(Run run);
+    void numberAutomatically(char* record);
     void saveAppended(bool synced);
+    void endFileAt(int count) noexcept;
     void markAppendedSaved();
     void dropUnsaved() noexcept;
 

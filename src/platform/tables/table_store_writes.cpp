@@ -61,6 +61,7 @@ Record TableStore::append(const std::function<void(const Record&)>& fill)
         const auto done = qScopeGuard([this] { drafting_ = false; });
         fill(added);
     }
+    numberAutomatically(records_.at(added.number()));
     if (!gathered)
         saveAppended(false);
     undo.dismiss();
@@ -80,21 +81,50 @@ void TableStore::findEndOfFile()
         file_->readPart([&] { readNewRecords(count); });
 }
 
-// The count goes last: until then the new records are not part of the table.
+// Other programs take whatever lies past the count for records, so the new records first reach the
+// file marked deleted, then the count, and only then their own marks: cut short anywhere, every
+// reader sees the table as it was or with the new records. A failure puts the end back.
 void TableStore::saveAppended(bool synced)
 {
     if (file_ && records_.count() > savedCount_) {
         const OsFile& file = file_->os();
         file_->write([&] {
-            for (const Run run : RecordImage::runs(savedCount_ + 1, records_.count()))
-                file.write(structure().offsetOf(run.first), records_.bytes(run));
-            file.write(structure().offsetOf(records_.count() + 1), endOfFileMark);
+            auto cutBack = qScopeGuard([&] { endFileAt(savedCount_); });
+            const std::vector<Run> runs = RecordImage::runs(savedCount_ + 1, records_.count());
+            std::vector<QByteArray> hidden;
+            std::vector<QByteArrayView> pieces;
+            for (const Run run : runs) {
+                QByteArray& copy = hidden.emplace_back(records_.bytes(run).toByteArray());
+                for (qsizetype mark = 0; mark < copy.size(); mark += structure().recordLength())
+                    copy[mark] = deletedMark;
+                pieces.push_back(copy);
+            }
+            pieces.push_back(endOfFileMark);
+            const std::int64_t start = structure().offsetOf(savedCount_ + 1);
+            file.write(start, pieces);
             if (synced)
                 file.sync();
             file.write(Structure::changeOffset, Structure::lastChange(records_.count()));
+            pieces.clear();
+            for (const Run run : runs)
+                pieces.push_back(records_.bytes(run));
+            file.write(start, pieces);
+            cutBack.dismiss();
         });
     }
     markAppendedSaved();
+}
+
+void TableStore::endFileAt(int count) noexcept
+{
+    try {
+        const OsFile& file = file_->os();
+        file.write(Structure::changeOffset, Structure::lastChange(count));
+        file.write(structure().offsetOf(count + 1), endOfFileMark);
+        file.truncate(structure().offsetOf(count + 1) + endOfFileMark.size());
+    } catch (const Error&) {
+        // What could not be undone holds records marked deleted, which every reader leaves aside.
+    }
 }
 
 void TableStore::markAppendedSaved()

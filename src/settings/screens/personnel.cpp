@@ -130,11 +130,9 @@ void f_profe(Run& run)
     };
 
     Form form{run.ui, "f_profe", "Docentes"};
-    Items buttons = personnelButtons(run, form, list, {cod_pro, "nom_pro", "docentes", add, edit});
-    buttons.push_back(closeButton());
     form.show(Column{
         list, captioned("Ordenar", Row{ordering.numbered({"cod_pro", "nombres", "cod_ext+Curso+Paral"}, 0)}),
-        Row{buttons}});
+        Row{personnelButtons(run, form, list, {cod_pro, "nom_pro", "docentes", add, edit}), closeButton()}});
 }
 
 void f_admin(Run& run)

@@ -18,8 +18,8 @@ class Applicants {
 public:
     explicit Applicants(Run& run) : run_{run}
     {
-        run.cu_aux = "B1";
-        run.pa_aux = "A";
+        run.context.cu_aux = "B1";
+        run.context.pa_aux = "A";
     }
 
     void show()
@@ -46,11 +46,12 @@ private:
 
     Item edits()
     {
-        return Row{button("Agregar", [this] { add(); }).primary(),
-                   button("Modificar", [this] { f_inscrip1(run_, applicants_.current()); }).needsRow(list_),
-                   button("Eliminar", [this] { remove(); }).needsRow(list_), stretch,
-                   classFilter(
-                       run_.cu_aux, run_.pa_aux, [this] { showClass(); }, "Curso:", "Paralelo:")};
+        return Row{
+            button("Agregar", [this] { add(); }).primary(),
+            button("Modificar", [this] { f_inscrip1(run_, applicants_.current()); }).needsRow(list_),
+            button("Eliminar", [this] { remove(); }).needsRow(list_), stretch,
+            classFilter(
+                run_.context.cu_aux, run_.context.pa_aux, [this] { showClass(); }, "Curso:", "Paralelo:")};
     }
 
     Item outputs()
@@ -71,10 +72,10 @@ private:
 
     void showClass()
     {
-        orderBy(byName(), inCourseOrClass(run_.cu_aux, run_.pa_aux));
+        orderBy(byName(), inCourseOrClass(run_.context.cu_aux, run_.context.pa_aux));
         if (!applicants_.empty())
             return;
-        run_.ui.stop("No existe curso : " + run_.cu_aux, 5s);
+        run_.ui.stop("No existe curso : " + run_.context.cu_aux, 5s);
         orderBy({num_ins});
     }
 

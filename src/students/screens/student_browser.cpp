@@ -15,11 +15,13 @@ using namespace estno;
 
 GridColumns browserColumns()
 {
-    GridColumns columns = placementColumns();
-    columns.insert(columns.end(),
-                   {column(sexo).mask("U").enterMovesDown(), column(veces), column(folio), column(fec_mat),
-                    column(fec_nac), column("Cédula", cedula).width(11), column("Reti", reti)});
-    return columns;
+    return placementColumns() + GridColumns{column(sexo).mask("U").enterMovesDown(),
+                                            column(veces),
+                                            column(folio),
+                                            column(fec_mat),
+                                            column(fec_nac),
+                                            column("Cédula", cedula).width(11),
+                                            column("Reti", reti)};
 }
 
 class StudentBrowser {
@@ -71,7 +73,7 @@ private:
                                          {{}, sexo == "F", sexo == "M", sexo != "F" && sexo != "M"});
         const auto showClass = [this] { students_.showClass(classOrder(run_.settings)); };
         return Group{"",
-                     Row{classFilter(run_.cu_aux, students_.pa_aux(), showClass), stretch,
+                     Row{classFilter(run_.context.cu_aux, students_.pa_aux(), showClass), stretch,
                          captioned("Matrícula:", byEnrolment)},
                      Row{students_.campusFilter(), stretch, captioned("Sexo:", bySex)}};
     }
@@ -171,7 +173,7 @@ void f_e_email(Run& run)
 
     Form form{run.ui, "f_e_email", "Estudiantes"};
     form.show(Column{students.grid(columns).visibleRows(20),
-                     Row{classFilter(run.cu_aux, students.pa_aux(), showClass),
+                     Row{classFilter(run.context.cu_aux, students.pa_aux(), showClass),
                          button("Reset", [&] { students.orderByCode(); }), stretch, students.campusFilter(),
                          stretch, closeButton()}});
 }

@@ -16,7 +16,7 @@ public:
     ClassEdit(Run& run, const Record& student, QString& pa_aux)
         : run_{run}, student_{student}, pa_aux_{pa_aux}
     {
-        run.cu_aux = student[estno::curso];
+        run.context.cu_aux = student[estno::curso];
         pa_aux = student[estno::paral];
         if (es_aux_.isEmpty())
             standing_ = View{specialties_, {}, {espec::simbolo}}.current();
@@ -38,8 +38,8 @@ public:
 private:
     Item course()
     {
-        const Box code = box("Grado/Curso", {run_.cu_aux, estno::curso});
-        const Choice picked = Choice{run_.cu_aux}.startsBlank().onChoose(code.focusing());
+        const Box code = box("Grado/Curso", {run_.context.cu_aux, estno::curso});
+        const Choice picked = Choice{run_.context.cu_aux}.startsBlank().onChoose(code.focusing());
         return Column{coursePicker(picked, allCourses(), {{"P1", "1er. (P1)"}}), code};
     }
 
@@ -68,7 +68,7 @@ private:
     View offered() const
     {
         const QString campus = standing_.isBlank(espec::cod_ext) ? QString{} : student_[estno::cod_ext];
-        return specialtiesOffered(specialties_, run_.cu_aux, campus);
+        return specialtiesOffered(specialties_, run_.context.cu_aux, campus);
     }
 
     void take(const Record& specialty)
@@ -82,7 +82,7 @@ private:
     {
         if (!run_.ui.ask("Seguro de cambiar ?"))
             return;
-        changeClass(run_.folder, student_, {run_.cu_aux, es_aux_, pa_aux_});
+        changeClass(run_.folder, student_, {run_.context.cu_aux, es_aux_, pa_aux_});
         form_.close();
     }
 

@@ -12,8 +12,8 @@ StudentList::StudentList(Run& run, Order order, Condition filter)
       ex_aux_{run.open(tables::G_EXTEN).first()[cod_ext]}
 {
     filterBy(std::move(filter));
-    run.cu_aux = view_[curso];
-    run.pa_aux = view_[paral];
+    run.context.cu_aux = view_[curso];
+    run.context.pa_aux = view_[paral];
 }
 
 void StudentList::orderBy(Order order, Condition among)
@@ -52,7 +52,8 @@ void StudentList::goTo(const Record& student)
 void StudentList::showClass(Order order, Condition among)
 {
     kept_ = {};
-    if (tavorin::showClass(run_.ui, view_, run_.cu_aux, run_.pa_aux, std::move(order), std::move(among)))
+    if (tavorin::showClass(run_.ui, view_, run_.context.cu_aux, run_.context.pa_aux, std::move(order),
+                           std::move(among)))
         kept_ = current();
     else
         reset();

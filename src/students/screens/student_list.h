@@ -15,7 +15,7 @@ public:
 
     View& view() { return view_; }
     Record current() const { return view_.current(); }
-    QString& pa_aux() { return run_.pa_aux; }
+    QString& pa_aux() { return run_.context.pa_aux; }
 
     void orderBy(Order order, Condition among = {});
     void filterBy(Condition filter);

@@ -84,7 +84,7 @@ private:
         const auto showClass = [this] { students_.showClass({paral, apellid, nombres}); };
         return Row{button("Retirar Estudiante", withdraw).primary().needsRow(list_),
                    stretch,
-                   classFilter(run_.cu_aux, students_.pa_aux(), showClass, "curso:", "paral :"),
+                   classFilter(run_.context.cu_aux, students_.pa_aux(), showClass, "curso:", "paral :"),
                    button("Quitar filtro", [this] { students_.orderByCode(); }),
                    stretch,
                    button("Imprimir", [this] { print(); }),

@@ -63,5 +63,27 @@ TEST(ClassList, FollowsTheSettingsForOrderAndWithdrawals)
     EXPECT_EQ(surnames(), "MORA ABAD");
 }
 
+// A code that its type does not know is neither lost nor taken for another when it is read and written back.
+TEST(Tables, CodesPassUnknownLettersThrough)
+{
+    const Table students = Table::inMemory({estno::ap_re, estno::ap_su});
+    const Record approved = students.append();
+    approved.set(estno::ap_re, Result::Approved);
+    EXPECT_EQ(approved.value(estno::ap_re).text(), "A");
+    EXPECT_TRUE(approved[estno::ap_re] == Result::Approved);
+    EXPECT_EQ(approved[estno::ap_re].known(), Result::Approved);
+
+    const Record odd = students.append();
+    odd.setValue(estno::ap_re, "P");
+    const Code<Result> read = odd[estno::ap_re];
+    EXPECT_EQ(read.known(), std::nullopt);
+    EXPECT_FALSE(read == Result::Approved || read == Result::GradesMissing);
+    odd.set(estno::ap_su, read);
+    EXPECT_EQ(odd.value(estno::ap_su).text(), "P");
+
+    EXPECT_TRUE(students.append()[estno::ap_re].isBlank());
+    EXPECT_EQ(View(students, estno::ap_re == Result::Approved).size(), 1);
+}
+
 } // namespace
 } // namespace tavorin

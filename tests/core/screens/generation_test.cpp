@@ -67,9 +67,9 @@ TEST_F(Generating, KeepsMarksRefreshesCopiesAndResetsTheResultsOfTheEnrolled)
     const Record record = grades("B1 01");
     EXPECT_EQ(record[mates::nota1], 8.25_grade);
     EXPECT_EQ(record[mates::paral] + record[mates::nom_mat] + record[mates::suple_n], "CLITERATURA-");
-    EXPECT_EQ(student[estno::ap_re] + student[estno::remed], "-");
+    EXPECT_EQ(student[estno::ap_re].text() + student[estno::remed], "-");
     EXPECT_TRUE(student[estno::aprov].missing());
-    EXPECT_EQ(left[estno::ap_re], "A");
+    EXPECT_EQ(left[estno::ap_re].text(), "A");
 }
 
 TEST_F(Generating, RemovesARecordThatIsNoLongerCalledForOnlyWhenNothingWasEnteredInIt)

@@ -56,7 +56,7 @@ TEST_F(Approval, ASubjectIsPassedByItsMeanOrByTheFirstExamThatReachesSeven)
                            {pro_def, 1},
                            {gracia_n, "x"}});
             approve();
-            EXPECT_EQ(ana[ap_re] + u' ' + held(subject, {pro_def}), settled);
+            EXPECT_EQ(ana[ap_re].text() + u' ' + held(subject, {pro_def}), settled);
             states += held(subject, {gracia_n});
         }
         EXPECT_EQ(states, graciaStates);
@@ -77,10 +77,10 @@ TEST_F(Approval, TheLastSubjectInCodeOrderDecidesAndOnlyTheSchoolAsksForBehaviou
     student("B1A", behaved);
     const Record gone = student("B1A", {{reti, "S"}, {gracia, true}});
     const Record untouched = year(gone, "B1 01", 8_grade, 8_grade);
-    const auto results = [&](const TextField& field) {
+    const auto results = [&](const AnyField& field) {
         QString letters;
         for (const Record& each : everyone())
-            letters += each[field];
+            letters += each.value(field).text();
         return letters;
     };
 

@@ -163,7 +163,7 @@ TEST_F(InitialEntry, TheFinalMarksFollowBothResultsOrAreTypedAndPrintWithTheTeac
     fillRecords({results("AD", "IN"), results("EP", "") + FieldValues{{proceso, "X"}, {adquirida, "X"}},
                  results("IN", "IN") + FieldValues{{adquirida, "X"}}});
     const Fields marks{iniciada, proceso, adquirida};
-    run.doc_aux = "VERA JUAN"; // the teacher of another subject, chosen earlier
+    run.context.doc_aux = "VERA JUAN"; // the teacher of another subject, chosen earlier
     open("Informe Final", "nota_informe", [&](Screen& form) {
         EXPECT_EQ(form.caption(), "Notas para Informe");
         EXPECT_TRUE(form.shows("Primer Grado de Educación General Básica \"A\""));
@@ -185,7 +185,7 @@ TEST_F(InitialEntry, TheFinalMarksFollowBothResultsOrAreTypedAndPrintWithTheTeac
         EXPECT_TRUE(
             printed.shows({"Docente: LUNA ROSA", "1 2026-0001 ALBA ROSA ANA AD IN X", "2 2026-0002"}));
     });
-    EXPECT_EQ(run.doc_aux, "LUNA ROSA");
+    EXPECT_EQ(run.context.doc_aux, "LUNA ROSA");
 
     assign(addTeacher("PAZ ANA"), speech);
     open("Informe Final", "nota_informe",

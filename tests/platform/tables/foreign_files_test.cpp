@@ -3,10 +3,13 @@
 #include "platform/tables/memory_file.h"
 #include "support/tools.h"
 
+#include <QJsonArray>
+
 namespace tavorin::pupils {
 namespace {
 
-// An old table made by hand, or a current one whose "nota" may be null and whose "raro" we cannot read.
+// An old table made by hand, or a current one whose "nota" may be null and whose "raro" we cannot read:
+// it points at a memo file that is not there, and a copy of the record points nowhere.
 QByteArray handMade(bool current)
 {
     const auto descriptor = [](const QByteArray& name, char type, char width, char decimals, char flags) {
@@ -49,7 +52,7 @@ TEST_F(ForeignTables, NullsAndUnknownTypesSurviveEveryWrite)
     table.pack();
     table.restructure({group});
     EXPECT_EQ(files::read(path).right(46),
-              QByteArray(" Ana 9.0abcd  \0 Luz    ijkl  \1 Ana    abcd  \1\x1A", 46));
+              QByteArray(" Ana 9.0abcd  \0 Luz    ijkl  \1 Ana    \0\0\0\0  \1\x1A", 46));
 }
 
 // Every digit of a wide number, a currency and a double, as another program wrote them, is read; and
@@ -87,6 +90,148 @@ foreign.write(sys.argv[1], 0x30, [('largo', 'N', 19, 8), ('ancho', 'N', 20, 18),
             if (field.title() != u"raro")
                 table.record(record).setValue(field, table.record(record).value(field));
     EXPECT_EQ(files::read(path).mid(4), before.mid(4));
+}
+
+// What dbfread reads of each live record, memos included, without the fields named in argv[3:].
+constexpr auto readByDbfread = R"py(
+import dbfread
+class Parser(dbfread.FieldParser):
+    def field_type_supported(self, kind):
+        return True
+    def parse(self, field, data):
+        try:
+            return dbfread.FieldParser.parse(self, field, data)
+        except (ValueError, KeyError):
+            return bytes(data)
+    def parseW(self, field, data):
+        return self.parseM(field, data)
+def rows(path):
+    table = dbfread.DBF(path, parserclass=Parser, char_decode_errors='replace')
+    return [repr({k: v for k, v in record.items() if k not in sys.argv[3:] + ['_NullFlags']}) for record in table]
+)py";
+
+// A table read, copied record by record into another, packed and given a new field: dbfread then
+// reads every value of the copy as it reads the original's.
+void expectACopyKeepsEveryValue(DataFolder& ours, const QString& folder, const QString& name)
+{
+    const Table source = ours.open(name);
+    const QString copy = folder + "/copia_" + name + ".dbf";
+    source.copyTo(copy, [](const Record&) { return false; });
+    const Table target = ours.open("copia_" + name + ".dbf");
+    target.appendFrom(source);
+    {
+        const Exclusive alone{target};
+        target.pack();
+        target.restructure({TextField{"nuevo", 3}});
+    }
+    const QJsonValue compared = python(QString{readByDbfread} + R"py(
+original, copied = rows(sys.argv[1]), rows(sys.argv[2])
+result = 'same' if original == copied and original else '\n'.join(original + ['---'] + copied))py",
+                                       {source.path(), copy, "NUEVO"});
+    EXPECT_EQ(compared.toString(), "same") << name.toStdString();
+}
+
+// Memos, auto-increment, null flags, wide numbers, currency, doubles and times, as another program
+// writes them.
+constexpr auto everyKind = R"py(
+foreign.write(sys.argv[1], 0x31, [('codigo', 'I', 4, 0, 0x0C, 3, 1), ('nombre', 'C', 10, 0), ('nota', 'M', 4, 0),
+                                  ('largo', 'N', 19, 8, 2), ('moneda', 'Y', 8, 4), ('doble', 'B', 8, 2),
+                                  ('cuando', 'T', 8, 0), ('dia', 'D', 8, 0), ('si', 'L', 1, 0)],
+              [{'codigo': 1, 'nombre': 'Ana', 'nota': 'Una nota larga, ' * 9, 'largo': 3.14159265,
+                'moneda': '-1234567890.1234', 'doble': 0.1 + 0.2, 'cuando': datetime.datetime(2026, 3, 1, 8, 30, 5),
+                'dia': datetime.date(2026, 2, 28), 'si': True},
+               {'codigo': 2, 'nombre': 'Eva', 'nota': None, 'largo': None, 'moneda': 0, 'doble': 1e300,
+                'cuando': None, 'dia': None, 'si': False, '_deleted': True},
+               {'codigo': 2, 'nombre': 'Luz', 'nota': 'corta', 'largo': -900000000.5, 'moneda': '0.0001',
+                'doble': -5e-324, 'cuando': datetime.datetime(1999, 12, 31, 23, 59, 59), 'dia': datetime.date(2000, 1, 1),
+                'si': None}])
+)py";
+
+TEST_F(ForeignTables, ACopyOfEveryKindKeepsEveryValue)
+{
+    pythonWithForeignTables(everyKind, {folder.path("todo.dbf")});
+    expectACopyKeepsEveryValue(ours, folder.path(), "todo");
+}
+
+// A copied memo gets blocks of its own, in the target's memo file, whichever table it came from.
+TEST_F(ForeignTables, ACopiedMemoIsCopiedAndNotShared)
+{
+    pythonWithForeignTables(everyKind, {folder.path("todo.dbf")});
+    pythonWithForeignTables(R"py(
+foreign.write(sys.argv[1], 0x30, [('nombre', 'C', 10, 0), ('nota', 'M', 4, 0)],
+              [{'nombre': 'Otra', 'nota': 'de otra tabla ' * 20}] * 3))py",
+                            {folder.path("otra.dbf")});
+    const Table table = ours.open("todo");
+    const Table other = ours.open("otra");
+    table.appendFrom(other, [](const Record& record) { return record.number() == 2; });
+    table.append([&](const Record& copy) { copy.copyFrom(table.record(1)); });
+    other.record(3).copyFrom(table.record(3), {TextField{"nombre", 1}});
+    other.record(1).copyFrom(table.record(3));
+    EXPECT_EQ(python(R"py(
+import dbfread, struct
+table = [dict(r) for r in dbfread.DBF(sys.argv[1], raw=True)]
+other = [dict(r) for r in dbfread.DBF(sys.argv[2], raw=True)]
+notes = [r['NOTA'] for r in dbfread.DBF(sys.argv[1])] + [r['NOTA'] for r in dbfread.DBF(sys.argv[2])]
+def unique(rows):
+    blocks = [struct.unpack('<I', r['NOTA'])[0] for r in rows]
+    return len(set(blocks)) == len(blocks) and 0 not in blocks
+result = [unique(table) and unique(other)] + [n and n[:14] for n in notes])py",
+                     {table.path(), other.path()}),
+              QJsonArray({true, "Una nota larga", "corta", "de otra tabla ", "Una nota larga", "corta",
+                          "de otra tabla ", "de otra tabla "}));
+}
+
+// The next number goes to a new record, a copied record keeps its own, and the counter in the
+// file moves past both, whatever pack and a change of structure do.
+TEST_F(ForeignTables, AnAutomaticNumberIsHandedOutOnce)
+{
+    pythonWithForeignTables(everyKind, {folder.path("todo.dbf")});
+    const Table table = ours.open("todo");
+    constexpr DecimalField code{"codigo", 4, 0};
+    EXPECT_EQ(table.append()[code], 3);
+    table.appendFrom(Table::parse(files::read(table.path()), "copia"),
+                     [](const Record& record) { return record.number() == 1; });
+    EXPECT_EQ(table.record(5)[code], 1);
+    table.append([&](const Record& copy) { copy.setValue(code, 40); });
+    {
+        const Exclusive alone{table};
+        table.pack();
+        table.restructure({TextField{"nuevo", 3}});
+    }
+    EXPECT_EQ(theirs.open("todo").append()[code], 41);
+    EXPECT_EQ(python(R"py(
+import dbfread, struct
+data = open(sys.argv[1], 'rb').read()
+counter = struct.unpack_from('<I', data, 32 + 19)[0]
+result = [counter] + [r['CODIGO'] for r in dbfread.DBF(sys.argv[1])])py",
+                     {table.path()}),
+              QJsonArray({42, 1, 2, 3, 1, 40, 41}));
+}
+
+// An old table with memos that is given a field of the current version becomes one, with its block
+// numbers in the current form.
+TEST_F(ForeignTables, AnOldTableWithMemosBecomesCurrentForATime)
+{
+    pythonWithForeignTables(R"py(
+foreign.write(sys.argv[1], 0xF5, [('nombre', 'C', 10, 0), ('nota', 'M', 10, 0)],
+              [{'nombre': 'Ana', 'nota': 'primera ' * 10}, {'nombre': 'Eva', 'nota': None},
+               {'nombre': 'Luz', 'nota': 'tercera'}]))py",
+                            {folder.path("vieja.dbf")});
+    const Table table = ours.open("vieja");
+    {
+        const Exclusive alone{table};
+        table.restructure({TextField{"nuevo", 3}});
+        EXPECT_EQ(files::read(table.path())[0], '\xF5');
+        table.restructure({DateTimeField{"cuando"}});
+    }
+    EXPECT_EQ(python(R"py(
+import dbfread
+table = dbfread.DBF(sys.argv[1])
+result = [hex(table.header.dbversion), open(sys.argv[1], 'rb').read()[28],
+          [(f.name, f.length) for f in table.fields if f.name == 'NOTA'][0][1]]
+result += [r['NOTA'] and r['NOTA'][:7] for r in table])py",
+                     {table.path()}),
+              QJsonArray({"0x30", 2, 4, "primera", QJsonValue{}, "tercera"}));
 }
 
 // Files that other programs wrote. They lie beside the project, where there are any, or in
@@ -127,6 +272,12 @@ TEST_F(Samples, ACopyKeepsEveryTypeAndTheMemoFile)
     table.copyTo(folder.path("copia.dbf"));
     EXPECT_EQ(files::read(folder.path("copia.dbf")).mid(4), files::read(table.path()).mid(4) + '\x1A');
     EXPECT_EQ(files::read(folder.path("copia.fpt")), files::read(folder.path("many_types.fpt")));
+}
+
+TEST_F(Samples, ACopyKeepsEveryValue)
+{
+    for (const char* name : {"many_types", "memo_block64", "money_time"})
+        expectACopyKeepsEveryValue(ours, folder.path(), name);
 }
 
 TEST_F(Samples, MemoryFilesAreReadAndKept)

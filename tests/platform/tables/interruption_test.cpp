@@ -1,6 +1,10 @@
 #include "pupils.h"
 
 #include "platform/tables/memory_file.h"
+#include "support/tools.h"
+
+#include <QDir>
+#include <QJsonValue>
 
 namespace tavorin::pupils {
 namespace {
@@ -31,8 +35,12 @@ struct Interruption : SharedFolder {
     {
         const Table finished = Table::parse(start.bytes(), path);
         operation(finished);
-        const auto checkFile = [&](bool completed) {
-            const QStringList found = contentsOf(onDisk());
+        // A killed append may leave its records behind the count marked deleted, which every reader
+        // leaves aside.
+        const auto checkFile = [&](bool completed, bool killed) {
+            QStringList found = contentsOf(onDisk());
+            while (killed && found.size() > start.recordCount() && found.back().startsWith(u'*'))
+                found.removeLast();
             EXPECT_TRUE(found == contentsOf(finished) || (!completed && found == contentsOf(start)));
         };
         std::optional<Table> table;
@@ -42,12 +50,12 @@ struct Interruption : SharedFolder {
         };
         const auto run = [&] { operation(table.emplace(ours.open(schema))); };
         failEachStep({prepare, run, [&](bool completed) {
-                          checkFile(completed);
+                          checkFile(completed, false);
                           EXPECT_EQ(contentsOf(*table), contentsOf(onDisk()));
                           EXPECT_EQ(QDir{folder.path()}.entryList(QDir::Files | QDir::Hidden).size(), 1);
                           add(theirs.open(schema), "Sigue");
                       }});
-        killAtEachStep({prepare, run, checkFile});
+        killAtEachStep({prepare, run, [&](bool completed) { checkFile(completed, true); }});
     }
 
     void expectAllOrNothingAlone(const Operation& operation)
@@ -106,6 +114,70 @@ TEST_F(Interruption, OfABatchLeavesMemoryEqualToTheFile)
                   },
                   [&](bool) { EXPECT_EQ(contentsOf(*table), contentsOf(onDisk())); }});
     EXPECT_EQ(onDisk().count(mark == 9), 299);
+}
+
+// Other readers take every byte past the count for records: whatever step of an append fails or
+// is killed, dbfread, pgdbf and we list the same records, and no staged file of ours is left.
+struct Readers : Interruption {
+    void expectAllAgree(const Operation& operation)
+    {
+        std::optional<Table> table;
+        const Trial trial{
+            [&] {
+                table.reset();
+                files::write(path, start.bytes());
+            },
+            [&] { operation(table.emplace(ours.open(schema))); },
+            [&](bool) {
+                const DataFolder startingAgain{folder.path()};
+                EXPECT_EQ(QDir{folder.path()}.entryList(QDir::Files | QDir::Hidden),
+                          QStringList{"ALUMNOS.dbf"});
+                const QString listed = namesOf(View{Table::parse(files::read(path), path)});
+                const QJsonValue read = python(R"py(
+import dbfread
+result = ' '.join(r['NOMBRE'] for r in dbfread.DBF(sys.argv[1])))py",
+                                               {path});
+                QStringList copied;
+                bool inRows = false;
+                for (const QString& line : QString{outputOf("pgdbf", {"-s", "cp1252", path})}.split(u'\n')) {
+                    if (line.startsWith(u"\\."))
+                        inRows = false;
+                    if (inRows)
+                        copied += line.section(u'\t', 0, 0).trimmed();
+                    inRows = inRows || line.startsWith(u"\\COPY");
+                }
+                EXPECT_EQ(read.toString(), listed);
+                EXPECT_EQ(copied.join(u' '), listed);
+            }};
+        failEachStep(trial);
+        fillDiskAtEachStep(trial);
+        killAtEachStep(trial);
+    }
+};
+
+TEST_F(Readers, AgreeAfterAnAppend)
+{
+    expectAllAgree([](const Table& table) { add(table, "Eva"); });
+}
+
+TEST_F(Readers, AgreeAfterGatheredAppendsAndABatch)
+{
+    expectAllAgree([&](const Table& table) {
+        const TableLock lock{table};
+        WriteBatch batch{table};
+        table.record(3).set(mark, 9);
+        for (int i = 0; i < 40; ++i)
+            add(table, "Nuevo" + QString::number(i));
+        batch.commit();
+    });
+}
+
+TEST_F(Readers, AgreeAfterAPack)
+{
+    expectAllAgree([](const Table& table) {
+        const Exclusive alone{table};
+        table.pack();
+    });
 }
 
 TEST_F(Interruption, OfSavingAMemoryFile)

@@ -196,7 +196,7 @@ void enrol(const Record& student, const Class& in, int earlierEnrolments, Dice& 
                      : isPrimary(in.curso)    ? "1"
                                               : "");
     student.set(parterelvt, "NO");
-    student.set(ap_re, "-");
+    student.set(ap_re, Result::NotCalculated);
     for (const GradeField& average : {aprov, aprov1q, aprov2q, aprov_q})
         student.set(average, {});
     if (earlierEnrolments % 47 == 23) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/codes.h"
 #include "core/rules/grade.h"
 #include "core/rules/period.h"
 #include "core/rules/tables/reference_lists.h"
@@ -125,8 +126,8 @@ inline constexpr GradeField aprov1q{"aprov1q"};
 inline constexpr GradeField aprov2q{"aprov2q"};
 inline constexpr GradeField aprov_q{"aprov_q"};
 inline constexpr GradeField aprov{"aprov"};
-inline constexpr TextField ap_re{"ap_re", 1}; // "A", "R", "N", "C", "I" or "-"
-inline constexpr TextField ap_su{"ap_su", 1};
+inline constexpr CodeField<Result> ap_re{"ap_re", 1};
+inline constexpr CodeField<Result> ap_su{"ap_su", 1};
 inline constexpr TextField recup{"recup", 2};
 inline constexpr TextField suple{"suple", 2};
 inline constexpr TextField remed{"remed", 2};

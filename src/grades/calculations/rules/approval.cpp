@@ -10,12 +10,7 @@ namespace tavorin {
 
 namespace {
 
-constexpr auto approved = "A";
-constexpr auto failed = "R";
-constexpr auto gradesMissing = "N";
-constexpr auto behaviourMissing = "C";
-constexpr auto withdrawn = "I";
-constexpr auto belowPassMark = "S";
+using enum Result;
 
 // How a subject's year ended. The exams stand in the order in which they are sat.
 enum class Outcome { Incomplete, Passed, BySupletorio, ByRemedial, ByGracia, Lost };
@@ -64,30 +59,30 @@ std::optional<QString> graciaStateForClass(Outcome outcome)
 }
 
 // Writes each subject's definitive grade and gracia state, and gives the student's result.
-QString settleSecondary(Subjects subjects, GraciaState graciaState, const QString& whenAllPass)
+Result settleSecondary(Subjects subjects, GraciaState graciaState, Result whenAllPass)
 {
-    QString result = subjects.empty() ? gradesMissing : whenAllPass;
+    Result result = subjects.empty() ? GradesMissing : whenAllPass;
     for (const Record& subject : subjects) {
         const Outcome outcome = outcomeOf(subject);
         if (const std::optional state = graciaState(outcome))
             subject.set(mates::gracia_n, *state);
         if (outcome == Outcome::Incomplete)
-            result = gradesMissing;
+            result = GradesMissing;
         else
             subject.set(mates::pro_def, definitiveGrade(subject, outcome));
         if (outcome == Outcome::Lost)
-            result = failed;
+            result = Failed;
     }
     return result;
 }
 
 // Writes each subject's year mean and definitive grade. No single subject fails the student.
-QString settlePrimary(Subjects subjects, const QString& whenComplete)
+Result settlePrimary(Subjects subjects, Result whenComplete)
 {
-    QString result = subjects.empty() ? gradesMissing : whenComplete;
+    Result result = subjects.empty() ? GradesMissing : whenComplete;
     for (const Record& subject : subjects)
         if (!gradeYear(subject))
-            result = gradesMissing;
+            result = GradesMissing;
     return result;
 }
 
@@ -96,9 +91,9 @@ bool isWithdrawn(const Record& student)
     return !student.isBlank(estno::reti);
 }
 
-QString resultByBehaviour(const Record& student)
+Result resultByBehaviour(const Record& student)
 {
-    return student.isBlank(estno::comp1) || student.isBlank(estno::comp2) ? behaviourMissing : approved;
+    return student.isBlank(estno::comp1) || student.isBlank(estno::comp2) ? BehaviourMissing : Approved;
 }
 
 void approveBySubjects(const Calculation& calculation, const Condition& where, GraciaState graciaState)
@@ -107,7 +102,7 @@ void approveBySubjects(const Calculation& calculation, const Condition& where, G
                    [&](const Record& student, Subjects subjects) {
                        student.set(estno::ap_re,
                                    isWithdrawn(student)
-                                       ? withdrawn
+                                       ? Withdrawn
                                        : settleSecondary(subjects, graciaState, resultByBehaviour(student)));
                    });
 }
@@ -115,11 +110,11 @@ void approveBySubjects(const Calculation& calculation, const Condition& where, G
 // The test of a P course's mean, for a student who is approved so far. True when he still is.
 bool passesOnMean(const Record& student, const std::optional<StudentAverages>& averages)
 {
-    if (student[estno::ap_re] != approved)
+    if (student[estno::ap_re] != Approved)
         return false;
     if (averages && averages->definitive.passing())
         return true;
-    student.set(estno::ap_re, gradesMissing);
+    student.set(estno::ap_re, GradesMissing);
     storeAverages(student, {}, {});
     return false;
 }
@@ -149,12 +144,12 @@ void noteExamsSat(const Record& student, Subjects subjects)
     note(estno::graci, sat(mates::gracia, Outcome::ByGracia));
 }
 
-QString resultBeforeExams(Subjects subjects)
+Result resultBeforeExams(Subjects subjects)
 {
-    QString result = subjects.empty() ? gradesMissing : approved;
+    Result result = subjects.empty() ? GradesMissing : Approved;
     for (const Record& subject : subjects)
         if (const Outcome outcome = outcomeOf(subject); outcome != Outcome::Passed)
-            result = outcome == Outcome::Incomplete ? gradesMissing : belowPassMark;
+            result = outcome == Outcome::Incomplete ? GradesMissing : BelowPassMark;
     return result;
 }
 
@@ -176,13 +171,13 @@ void approveSecondaryClass(const Calculation& calculation, const View& students,
     const Condition takesPart = componentsMustPass ? Condition{} : !Condition{isComponentSubject};
     const auto approve = [&](const Record& student, Subjects all) {
         if (isWithdrawn(student)) {
-            student.set(estno::ap_re, withdrawn);
-            student.set(estno::ap_su, withdrawn);
+            student.set(estno::ap_re, Withdrawn);
+            student.set(estno::ap_su, Withdrawn);
             student.set(estno::gracia, false);
             return;
         }
         const std::vector subjects = those(all, takesPart);
-        student.set(estno::ap_re, settleSecondary(subjects, graciaStateForClass, approved));
+        student.set(estno::ap_re, settleSecondary(subjects, graciaStateForClass, Approved));
         student.set(estno::ap_su, resultBeforeExams(subjects));
         noteExamsSat(student, subjects);
     };
@@ -194,7 +189,7 @@ void approvePrimary(const Calculation& calculation)
     const View students = enrolledByCode(calculation.folder, startsWith(estno::curso, "P"));
     forEachStudent(calculation, students, [&](const Record& student, Subjects subjects) {
         if (isWithdrawn(student))
-            return student.set(estno::ap_re, withdrawn);
+            return student.set(estno::ap_re, Withdrawn);
         student.set(estno::ap_re, settlePrimary(subjects, resultByBehaviour(student)));
         const std::optional averages = averagesOrReport(calculation, student, subjects);
         if (passesOnMean(student, averages))
@@ -208,9 +203,9 @@ void approvePrimaryClass(const Calculation& calculation, const View& students)
 {
     forEachStudent(calculation, students, [&](const Record& student, Subjects all) {
         if (isWithdrawn(student))
-            return student.set(estno::ap_re, withdrawn);
+            return student.set(estno::ap_re, Withdrawn);
         const std::vector subjects = those(all, !Condition{isComponentSubject});
-        const QString result = settlePrimary(subjects, approved);
+        const Result result = settlePrimary(subjects, Approved);
         const bool recovered = std::ranges::any_of(subjects, usedRecuperacion);
         student.set(estno::ap_re, result);
         student.set(estno::ap_su, result);

@@ -12,7 +12,7 @@ namespace {
 
 bool isApproved(const Record& student)
 {
-    return student[estno::ap_re] == u"A";
+    return student[estno::ap_re] == Result::Approved;
 }
 
 bool hasExactlyOne(Subjects subjects, QStringView graciaStates)

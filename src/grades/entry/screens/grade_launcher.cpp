@@ -17,8 +17,8 @@ class Launcher {
 public:
     Launcher(Run& run, const LauncherDesign& design) : run_{run}, design_{design}
     {
-        run.cu_aux = design.cu_aux;
-        run.pa_aux = "A";
+        run.context.cu_aux = design.cu_aux;
+        run.context.pa_aux = "A";
     }
 
     void show()
@@ -100,7 +100,7 @@ private:
             return;
         const QString teacher = teacherOf(run_, cm_aux_, pa_aux_);
         teacherLine_ = teacher.isEmpty() ? QString{} : "Docente: " + teacher;
-        run_.doc_aux = teacher.isEmpty() ? "..." : teacher;
+        run_.context.doc_aux = teacher.isEmpty() ? "..." : teacher;
     }
 
     void carryOn()
@@ -130,7 +130,7 @@ private:
                            .cu_aux = cu_aux_,
                            .pa_aux = pa_aux_,
                            .cm_aux = cm_aux_,
-                           .doc_aux = run_.doc_aux,
+                           .doc_aux = run_.context.doc_aux,
                            .puntos = maximumMark(run_.settings),
                            .subject = subject_,
                            .student = student_,
@@ -140,8 +140,8 @@ private:
 
     Run& run_;
     const LauncherDesign& design_;
-    QString& cu_aux_ = run_.cu_aux; // the class stays chosen for the next entries
-    QString& pa_aux_ = run_.pa_aux;
+    QString& cu_aux_ = run_.context.cu_aux; // the class stays chosen for the next entries
+    QString& pa_aux_ = run_.context.pa_aux;
     QString cm_aux_ = design_.cm_aux;
     int donde_ = design_.donde;
     QString nom_mat_ = noSubjectYet;

@@ -25,7 +25,7 @@ struct LauncherDesign {
     bool buttonToCourseBox = false; // a course button leaves the focus in the course box, not the parallel
     bool anyCampus = false;
     bool unflaggedInitials = false;
-    bool teacher = true; // looked up for the subject, and kept in `run.doc_aux`
+    bool teacher = true; // looked up for the subject, and kept in `run.context.doc_aux`
     QString picture;     // of the `iconos` folder
     QString helpTopic;   // F1 opens the manual at it
 

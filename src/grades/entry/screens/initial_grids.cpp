@@ -142,12 +142,8 @@ private:
     void show(InitialForm design)
     {
         records_.goToRow(0);
-        GridColumns columns{column("Num_mat", num_mat)};
-        columns.insert(columns.end(), design.columns.begin(), design.columns.end());
-        const Grid list = grid(records_, columns).visibleRows(16);
-        Items buttons = sheetButtons(chosen_, design.layout, list);
-        buttons.insert(buttons.end(), design.buttons.begin(), design.buttons.end());
-        buttons.push_back(closeButton());
+        const Grid list =
+            grid(records_, GridColumns{column("Num_mat", num_mat)} + design.columns).visibleRows(16);
 
         hinted_ = false;
         Form form{run_.ui, design.name, design.title};
@@ -159,7 +155,7 @@ private:
             top, design.heading.isEmpty() ? Item{""} : label(design.heading).heading(),
             Row{list, Column{scalePanel(), stretch, brandPicture(run_)}},
             label(behaviourLegend).note().shownIf([this, hint = design.hint] { return hint && hinted_; }),
-            Row{Row{buttons}, stretch}});
+            Row{Row{sheetButtons(chosen_, design.layout, list), design.buttons, closeButton()}, stretch}});
     }
 
     // The course of the class's first student, and the parallel of the listed records.

@@ -2,7 +2,7 @@
 
 #include "core/rules/procedures.h"
 #include "core/rules/tables/grade_records.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "grades/entry/rules/marks.h"
 #include "platform/forms/look.h"
 
@@ -16,17 +16,7 @@ constexpr int markCharacters = 6;
 
 GridColumn markColumn(const QString& heading, const GradeField& field, CellLeft left)
 {
-    auto changed = std::make_shared<bool>(false);
-    return column(heading, field)
-        .editable()
-        .blankZero()
-        .width(markCharacters)
-        .onChange([changed](const Record&) { *changed = true; })
-        .onLeave([changed, left = std::move(left)](const Record& record) {
-            if (left)
-                left(record, std::exchange(*changed, false));
-            *changed = false;
-        });
+    return column(heading, field).editable().blankZero().width(markCharacters).onLeave(std::move(left));
 }
 
 GridColumn shownMark(const QString& heading, const GradeField& field)
@@ -98,16 +88,15 @@ Item quimestreOptions(const Choice& donde, Quimestre quimestre, const QString& w
 
 Print classSheet(const ClassGrades& grades, const QString& layout, const Condition& only)
 {
-    return Print{grades.run, layout, grades.records}
-        .where(only)
-        .with("cm_aux", grades.cm_aux)
-        // The screen shows "..." for a subject without a teacher; the sheet leaves the name to be written.
-        .with("doc_aux", grades.doc_aux == u"..." ? QString{} : grades.doc_aux)
-        .with("cu_aux", grades.cu_aux)
-        .with("pa_aux", grades.pa_aux)
-        .with("puntos", grades.puntos.decimal())
-        .related("mat", grades.run.open(tables::G_MATER), grades.subject)
-        .related("est", grades.run.open(tables::G_ESTNO), grades.student);
+    // The screen shows "..." for a subject without a teacher; the sheet leaves the name to be written.
+    const QString teacher = grades.doc_aux == u"..." ? QString{} : grades.doc_aux;
+    return ClassSheet{.context = {grades.cu_aux, grades.pa_aux, teacher},
+                      .cm_aux = grades.cm_aux,
+                      .puntos = grades.puntos,
+                      .subject = grades.subject,
+                      .first = grades.student}
+        .print(grades.run, layout, grades.records)
+        .where(only);
 }
 
 Items sheetButtons(const ClassGrades& grades, const QString& layout, const Grid& grid, const Condition& only)

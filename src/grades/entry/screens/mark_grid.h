@@ -12,9 +12,6 @@ namespace tavorin {
 inline constexpr auto behaviourLegend =
     "A=muy-satisfactorio B=satisfactorio C=poco-satisfactorio D=mejorable E=insatisfactorio";
 
-// What a cell does once it has been left. `changed` tells whether the user changed it there.
-using CellLeft = std::function<void(const Record& record, bool changed)>;
-
 // A mark: typed over, with "," or "." for the decimal point and no sign; blank while 0.
 GridColumn markColumn(const QString& heading, const GradeField& field, CellLeft left = {});
 GridColumn shownMark(const QString& heading, const GradeField& field);

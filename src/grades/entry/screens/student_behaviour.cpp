@@ -136,8 +136,8 @@ private:
 
 void comp(Run& run)
 {
-    QString& cu_aux = run.cu_aux = "B1";
-    QString& pa_aux = run.pa_aux = "A";
+    QString& cu_aux = run.context.cu_aux = "B1";
+    QString& pa_aux = run.context.pa_aux = "A";
     int donde = 1;
     const Choice period{donde};
     const auto carryOn = [&] {

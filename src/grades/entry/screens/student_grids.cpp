@@ -5,6 +5,7 @@
 #include "core/rules/procedures.h"
 #include "core/rules/student.h"
 #include "core/rules/tables/grade_records.h"
+#include "core/screens/period_choice.h"
 #include "core/screens/school_controls.h"
 #include "grades/entry/rules/marks.h"
 #include "grades/entry/rules/partial_entry.h"
@@ -93,11 +94,6 @@ public:
 
     void show()
     {
-        const Choice period{donde_};
-        const auto quimestre = [&](const QString& title, int first) {
-            return Group{title, period.option("Parcial 1", first), period.option("Parcial 2", first + 1),
-                         period.option("Parcial 3", first + 2), period.option("Exámen", first + 3)};
-        };
         const DropDown campuses =
             campusList(run_, "Extensión:", {ex_aux_, extensiones::cod_ext}).onPick([this](const ListRow&) {
                 among_ = estno::cod_ext == ex_aux_;
@@ -115,7 +111,10 @@ public:
                        Row{surnameSearch("Apellido:", ap_aux_, list_, {search}),
                            button("Reset", [this] { reset(); })},
                        withCampusName(run_, campuses)},
-                stretch, quimestre("1er. Quimestre", 1), quimestre("2do. Quimestre", 5)},
+                stretch,
+                periodButtons(period_,
+                              {.partial = [](int partial) { return "Parcial " + QString::number(partial); },
+                               .fourth = "Exámen"})},
             Row{stretch, button("Ingresar Notas", [this] { enterGrades(); }).primary(), closeButton()}});
     }
 
@@ -148,8 +147,10 @@ private:
                                       : Condition{[](const Record&) { return false; }};
         View subjects = run_.select(tables::G_MATES, his && mates::subg != "S", {mates::cod_mat});
         StudentGrades grades{run_, student, subjects, puntos_};
-        const Period period = partialsAndExams[donde_ - 1];
-        const QString name = "nota_al" + QString::number(donde_);
+        const Period period = period_;
+        const QString name =
+            "nota_al"
+            + QString::number(std::ranges::find(partialsAndExams, period) - partialsAndExams.begin() + 1);
         if (period.isExam())
             examOfStudent(grades, period.quimestre, name);
         else
@@ -162,11 +163,11 @@ private:
     Condition among_ = enrolled();
     View students_ =
         run_.select(tables::G_ESTNO, among_, {estno::curso, estno::paral, estno::apellid, estno::nombres});
-    QString& cu_aux_ = run_.cu_aux;
-    QString& pa_aux_ = run_.pa_aux;
+    QString& cu_aux_ = run_.context.cu_aux;
+    QString& pa_aux_ = run_.context.pa_aux;
     QString ap_aux_;
     QString ex_aux_;
-    int donde_ = 1;
+    Period period_ = allPartials[0];
     Grid list_ = grid(students_, {column("Ext", estno::cod_ext), column("Num_Mat", estno::num_mat),
                                   fullNameColumn("Apellidos - Nombres"), column("curso", estno::curso),
                                   column("espec", estno::espec), column("paral", estno::paral)})

@@ -136,6 +136,7 @@ private:
     void enterCell()
     {
         inCell_ = static_cast<bool>(record_);
+        changedHere_ = false;
         if (!inCell_)
             return;
         record_.reload();
@@ -150,7 +151,9 @@ private:
             // A rule that runs now must see what another desktop wrote while the user stood here.
             record_.reload();
             fire(column().onLeave, record_);
+            fire(column().onLeft, record_, changedHere_);
         }
+        changedHere_ = false;
         return true;
     }
 
@@ -312,6 +315,7 @@ private:
             column().store(record, value);
         else
             record.setValue(column().field, value);
+        changedHere_ = changedHere_ || changed;
         if (changed)
             fire(column().onChange, record);
         return true;
@@ -333,6 +337,7 @@ private:
     int column_ = 0;
     QLineEdit* editor_;
     bool inCell_ = false;
+    bool changedHere_ = false; // since the cell was entered
     bool editing_ = false;
     bool amending_ = false; // Left and Right then move within the text.
 };

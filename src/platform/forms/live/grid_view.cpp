@@ -224,7 +224,7 @@ private:
         const QColor shade = grid_.rowShade ? grid_.rowShade(record) : QColor{};
         if (row == currentRow)
             return shade.isValid() ? colours::currentRow.darker(112) : colours::currentRow;
-        return column.tinted ? colours::tint : shade;
+        return column.tinted || (column.tintedWhile && column.tintedWhile()) ? colours::tint : shade;
     }
 
     const GridState& grid_;

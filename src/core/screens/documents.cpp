@@ -1,0 +1,283 @@
+#include "core/screens/documents.h"
+
+#include "core/rules/class_lists.h"
+#include "core/rules/procedures.h"
+#include "core/rules/tables/all.h"
+#include "core/screens/layout_editor.h"
+
+namespace tavorin {
+namespace {
+
+constexpr std::size_t sampleSize = 20;
+
+Print withValues(Print print, const NamedValues& values)
+{
+    for (const auto& [name, value] : values)
+        print.with(name, value);
+    return print;
+}
+
+// Only where the screen gave one: else the run's, or the procedure of the row, stands.
+void addGiven(NamedValues& values, const QString& name, const QString& value)
+{
+    if (!value.isEmpty())
+        values.emplace_back(name, value);
+}
+
+NamedValues ofContext(const Context& context)
+{
+    return {{"cu_aux", context.cu_aux}, {"pa_aux", context.pa_aux}, {"doc_aux", context.doc_aux}};
+}
+
+// `est`, `mat` and `esp` of each row, where its table has what finds them.
+Print relatedOfRows(Run& run, Print print, const Table& table)
+{
+    if (table.has(estno::num_mat))
+        print.withStudent();
+    if (table.has(mater::cod_mat))
+        print.related("mat", run.open(tables::G_MATER), mater::cod_mat);
+    if (table.has(estno::curso) && table.has(estno::espec))
+        print.withSpecialty();
+    return print;
+}
+
+Print ofRows(Run& run, const QString& layout, const Table& table, std::vector<Record> rows,
+             const NamedValues& values)
+{
+    return relatedOfRows(run, withValues(Print{run, layout, table, std::move(rows)}, values), table);
+}
+
+QString tutorOf(Run& run, const Context& context)
+{
+    return run.open(tables::G_PROFESOR).first(inClass(context.cu_aux, context.pa_aux))[profesor::nombres];
+}
+
+Record firstOf(Run& run, const Context& context)
+{
+    return View{run.open(tables::G_ESTNO),
+                inClass(context.cu_aux, context.pa_aux) && enrolled(),
+                {estno::apellid, estno::nombres}}
+        .current();
+}
+
+// The class of the first enrolled student, by course and parallel.
+Context firstClass(Run& run)
+{
+    const Record first = View{
+        run.open(tables::G_ESTNO),
+        enrolled(),
+        {estno::curso, estno::paral, estno::apellid,
+         estno::nombres}}.current();
+    return {first[estno::curso], first[estno::paral], {}};
+}
+
+std::vector<Record> rowsOfClass(Run& run, const Schema& schema, const Context& context, bool oneSubject)
+{
+    const Table table = run.open(schema);
+    Condition where;
+    if (table.has(estno::curso) && table.has(estno::paral))
+        where = inClass(context.cu_aux, context.pa_aux);
+    Order order;
+    if (table.has(estno::num_mat))
+        order.push_back(estno::num_mat);
+    if (table.has(mater::cod_mat))
+        order.push_back(mater::cod_mat);
+    std::vector<Record> rows = View{table, where, order}.records();
+    if (oneSubject && table.has(mater::cod_mat) && !rows.empty())
+        std::erase_if(rows, [subject = rows.front()[mater::cod_mat]](const Record& row) {
+            return row[mater::cod_mat] != subject;
+        });
+    rows.resize(std::min(rows.size(), sampleSize));
+    return rows;
+}
+
+} // namespace
+
+NamedValues ClassSheet::values() const
+{
+    NamedValues values = ofContext(context);
+    values.insert(values.end(), {{"cm_aux", cm_aux},
+                                 {"titulo", titulo},
+                                 {"num_mat_aux", num_mat_aux},
+                                 {"pro_guia", pro_guia},
+                                 {"puntos", puntos.decimal()}});
+    return values;
+}
+
+Print ClassSheet::print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const
+{
+    return withValues(Print{run, layout, table, std::move(rows)}, values())
+        .related("mat", run.open(tables::G_MATER), subject)
+        .related("est", run.open(tables::G_ESTNO), first);
+}
+
+Print ClassSheet::print(Run& run, const QString& layout, const View& rows) const
+{
+    return print(run, layout, rows.table(), rows.records());
+}
+
+ClassSheet ClassSheet::of(Run& run, const Context& context)
+{
+    const Record first = firstOf(run, context);
+    return {.context = context,
+            .num_mat_aux = first[estno::num_mat],
+            .pro_guia = tutorOf(run, context),
+            .first = first};
+}
+
+NamedValues StudentDocument::values() const
+{
+    NamedValues values = ofContext(context);
+    values.insert(values.end(), {{"titulo", titulo},
+                                 {"num_mat_aux", num_mat_aux},
+                                 {"pro_guia", pro_guia},
+                                 {"esp_aux", esp_aux},
+                                 {"cod_ext_au1", cod_ext_au1},
+                                 {"donde", donde},
+                                 {"por_hoja", por_hoja}});
+    addGiven(values, "nivel_aux", nivel_aux);
+    addGiven(values, "nom_ext_aux", nom_ext_aux);
+    return values;
+}
+
+Print StudentDocument::print(Run& run, const QString& layout, const Table& table,
+                             std::vector<Record> rows) const
+{
+    return ofRows(run, layout, table, std::move(rows), values());
+}
+
+Print StudentDocument::print(Run& run, const QString& layout, const View& rows) const
+{
+    return print(run, layout, rows.table(), rows.records());
+}
+
+StudentDocument StudentDocument::of(Run& run, const Context& context)
+{
+    const Record first = firstOf(run, context);
+    return {.context = context,
+            .num_mat_aux = first[estno::num_mat],
+            .pro_guia = tutorOf(run, context),
+            .nivel_aux = nivel_(run.settings, first).trimmed(),
+            .cod_ext_au1 = first[estno::cod_ext]};
+}
+
+NamedValues Certificate::values() const
+{
+    NamedValues values{{"num_aux", num_aux},
+                       {"ape", ape},
+                       {"nom", nom},
+                       {"sex", sex},
+                       {"par", par},
+                       {"esp", esp},
+                       {"esp_aux", esp_aux},
+                       {"esp_au1", esp_au1},
+                       {"des_aux", des_aux},
+                       {"esp1", esp1},
+                       {"anis", anis},
+                       {"anis1", anis1},
+                       {"vec_aux", vec_aux},
+                       {"fol_aux", fol_aux},
+                       {"nom_ext_au1", nom_ext_au1},
+                       {"curso_aux", curso_aux},
+                       {"curso2_aux", curso2_aux},
+                       {"titulo", titulo},
+                       {"unos", unos},
+                       {"doss", doss},
+                       {"tres", tres},
+                       {"proy_aux", proy_aux},
+                       {"ap_re_aux", ap_re_aux},
+                       {"ap_re_au1", ap_re_au1},
+                       {"p_s_i", p_s_i},
+                       {"donde", donde}};
+    addGiven(values, "nom_ext_aux", nom_ext_aux);
+    return values;
+}
+
+Print Certificate::print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const
+{
+    return ofRows(run, layout, table, std::move(rows), values());
+}
+
+Print Certificate::print(Run& run, const QString& layout, const Record& student) const
+{
+    return print(run, layout, student.table(), {student});
+}
+
+Certificate Certificate::of(Run& run, const Record& student)
+{
+    using namespace estno;
+    const Record specialty =
+        run.open(tables::G_ESPEC).first(espec::simbolo == student[curso] + student[estno::espec]);
+    return {
+        .num_aux = student[num_mat],
+        .ape = student[apellid],
+        .nom = student[nombres],
+        .sex = student[sexo],
+        .par = student[paral],
+        .esp = student[estno::espec],
+        .esp_aux = student[curso] + student[estno::espec],
+        .esp_au1 = specialty[espec::descrip],
+        .des_aux = specialty[espec::descrip],
+        .fol_aux = student[folio],
+        .nom_ext_aux =
+            run.open(tables::G_EXTEN).first(extensiones::cod_ext == student[cod_ext])[extensiones::nom_ext]};
+}
+
+NamedValues Board::values() const
+{
+    NamedValues values = ofContext(context);
+    values.insert(values.end(), {{"titulo", titulo}, {"pro_guia", pro_guia}});
+    addGiven(values, "nivel_aux", nivel_aux);
+    for (qsizetype column = 0; column < subjects.size(); ++column)
+        values.emplace_back(QString{"materia%1"}.arg(column + 1), subjects[column]);
+    return values;
+}
+
+Print Board::print(Run& run, const QString& layout, const View& rows) const
+{
+    return ofRows(run, layout, rows.table(), rows.records(), values());
+}
+
+Board Board::of(Run& run, const Context& context)
+{
+    return {.context = context,
+            .pro_guia = tutorOf(run, context),
+            .nivel_aux = nivel_(run.settings, firstOf(run, context)).trimmed()};
+}
+
+Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
+{
+    const Context context = firstClass(run);
+    const auto rows = [&](bool oneSubject) {
+        return rowsOfClass(run, from.rows.value_or(tables::G_ESTNO), context, oneSubject);
+    };
+    const auto table = [&] { return run.open(from.rows.value_or(tables::G_ESTNO)); };
+    switch (from.family) {
+    case Family::ClassSheet: {
+        ClassSheet sheet = ClassSheet::of(run, context);
+        std::vector<Record> sample = rows(true);
+        if (!sample.empty() && table().has(mater::cod_mat)) {
+            sheet.cm_aux = sample.front()[mater::cod_mat];
+            sheet.subject = run.open(tables::G_MATER).first(mater::cod_mat == sheet.cm_aux);
+        }
+        sheet.titulo = sheet.context.cu_aux + " paralelo " + sheet.context.pa_aux;
+        return sheet.print(run, layout, table(), std::move(sample));
+    }
+    case Family::StudentDocument:
+        return StudentDocument::of(run, context).print(run, layout, table(), rows(false));
+    case Family::Certificate: {
+        const Record student = firstOf(run, context);
+        return Certificate::of(run, student).print(run, layout, student);
+    }
+    case Family::Board:
+        return Board::of(run, context)
+            .print(run, layout, View{table(), inClass(context.cu_aux, context.pa_aux)});
+    case Family::List: break;
+    }
+    const Table rowsTable = from.rows ? run.open(*from.rows) : Table::inMemory({});
+    std::vector<Record> sample = View{rowsTable}.records();
+    sample.resize(std::min(sample.size(), sampleSize));
+    return Print{run, layout, rowsTable, std::move(sample)};
+}
+
+} // namespace tavorin

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/layouts/shipped.h"
+#include "core/rules/grade.h"
+#include "core/screens/printing.h"
+
+// The families of printed documents. A screen names its family once, with what the user chose on it:
+//
+//     ClassSheet{.context = chosen, .titulo = titulo_}.print(run, "nota11", records).print();
+//
+// The family gives each of its layouts the same names, whichever screen prints it, and so does the
+// "mod" button and the test of the shipped layouts, which prints each layout from a sample school. A
+// name that a layout reads and nothing declares is a fault of the layout. Besides its rows' fields a
+// layout reads what `Print` gives every layout (the settings, the campus, `fechita`, the shared
+// procedures and the regulation's values and rules, such as `nota_aprob` and `situacion()`), and the
+// names of its family below. A layout that needs another one gets it here, as a member of its family.
+namespace tavorin {
+
+using NamedValues = std::vector<std::pair<QString, Value>>;
+
+// A sheet of one class: the page of a grade grid, a list of the class for one subject.
+// `mat` is the subject and `est` the class's first student, on every row.
+struct ClassSheet {
+    Context context;     // `cu_aux`, `pa_aux` and `doc_aux`, the teacher that the sheet names
+    QString cm_aux;      // the subject's code
+    QString titulo;      // the screen's own heading of the class
+    QString num_mat_aux; // the student on whom the screen stands
+    QString pro_guia;    // the class's tutor
+    Grade puntos;        // the highest mark
+    Record subject;      // of G_MATER
+    Record first;        // of G_ESTNO
+
+    NamedValues values() const;
+    Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
+    Print print(Run& run, const QString& layout, const View& rows) const;
+
+    static ClassSheet of(Run& run, const Context& context); // the tutor and first student of the class
+};
+
+// A document of each student of a class, such as a report card, printed from his grade records or his
+// record. `est` is the row's student, `mat` the row's subject and `esp` the row's specialty.
+struct StudentDocument {
+    Context context;
+    QString titulo;
+    QString num_mat_aux;
+    QString pro_guia;
+    QString nivel_aux;   // the course's long name; of the row's course unless given
+    QString esp_aux;     // the specialty's name
+    QString cod_ext_au1; // the campus chosen
+    QString nom_ext_aux; // and its name
+    int donde = 1;       // the screen's choice of model
+    int por_hoja = 1;    // cards on each page
+
+    NamedValues values() const;
+    Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
+    Print print(Run& run, const QString& layout, const View& rows) const;
+
+    static StudentDocument of(Run& run, const Context& context);
+};
+
+// A certificate or a record of one student. `of` fills in what his record gives; the screen adds what
+// the user typed or chose. `esp` is his specialty.
+struct Certificate {
+    QString num_aux; // his enrolment number
+    QString ape;
+    QString nom;
+    QString sex;
+    QString par;
+    QString esp;         // the specialty's letter
+    QString esp_aux;     // course and specialty, "D1C"
+    QString esp_au1;     // the specialty's description
+    QString des_aux;     // the same
+    QString esp1;        // the specialty as the screen words it
+    QString anis;        // his age in years
+    QString anis1;       // in years, months and days
+    QString vec_aux;     // "SEGUNDA MATRÍCULA"
+    int fol_aux = 0;     // his folio
+    QString nom_ext_aux; // the name of his campus
+    QString nom_ext_au1;
+    QString curso_aux;
+    QString curso2_aux; // the course he is promoted to
+    QString titulo;
+    QString unos; // the signatory's title, name and office
+    QString doss;
+    QString tres;
+    QString proy_aux;  // the definitive grade of his last qualitative subject
+    QString ap_re_aux; // the verdict of his year
+    int ap_re_au1 = 0; // and its number
+    int p_s_i = 1;     // the screen's choices of model
+    int donde = 1;
+
+    NamedValues values() const;
+    Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
+    Print print(Run& run, const QString& layout, const Record& student) const;
+
+    static Certificate of(Run& run, const Record& student);
+};
+
+// A board of a class: a line for each student, a column for each subject. `est` is the row's student.
+struct Board {
+    Context context;
+    QString titulo;
+    QString pro_guia;
+    QString nivel_aux;
+    QStringList subjects; // the names of the columns' subjects, as `materia1`, `materia2`...
+
+    NamedValues values() const;
+    Print print(Run& run, const QString& layout, const View& rows) const;
+
+    static Board of(Run& run, const Context& context);
+};
+
+// A shipped layout printed through its family from the data folder's first class, as the test of the
+// shipped layouts and a layout's "mod" without its screen print it.
+Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from);
+
+} // namespace tavorin

@@ -1,0 +1,59 @@
+#include "core/screens/period_choice.h"
+
+namespace tavorin {
+namespace {
+
+constexpr int codeOf(Period period)
+{
+    return 10 * numberOf(period.quimestre) + period.partial;
+}
+
+Choice choiceOf(Period& chosen, const Action& onChoose)
+{
+    const Choice choice{
+        Binding{TextField{"", 2}, [&chosen] { return Value{codeOf(chosen)}; },
+                [&chosen](const Value& value) {
+                    const int code = value.as<int>();
+                    chosen = {code / 10 == 2 ? Quimestre::Second : Quimestre::First, code % 10};
+                }}};
+    return onChoose ? choice.onChoose(onChoose) : choice;
+}
+
+Item framed(const Choice& choice, Quimestre quimestre, const PeriodButtons& wording)
+{
+    Items options;
+    for (const Period period : partialsOf(quimestre)) {
+        const QString caption =
+            wording.partial ? wording.partial(period.partial) : periodOrdinal(period.partial) + " Parcial";
+        options.push_back(choice.option(caption, codeOf(period)));
+    }
+    if (!wording.fourth.isEmpty())
+        options.push_back(choice.option(wording.fourth, codeOf(Period::exam(quimestre))));
+    return Group{wording.frame ? wording.frame(quimestre) : quimestreCaption(quimestre), options};
+}
+
+} // namespace
+
+Items periodButtons(Period& chosen, const PeriodButtons& wording)
+{
+    const Choice choice = choiceOf(chosen, wording.onChoose);
+    return {framed(choice, Quimestre::First, wording), framed(choice, Quimestre::Second, wording)};
+}
+
+Item quimestrePeriodButtons(Period& chosen, Quimestre quimestre, const PeriodButtons& wording)
+{
+    return framed(choiceOf(chosen, wording.onChoose), quimestre, wording);
+}
+
+Items quimestreButtons(Quimestre& chosen, Action onChoose, const std::function<QString(Quimestre)>& caption)
+{
+    Choice choice{chosen};
+    if (onChoose)
+        choice = choice.onChoose(std::move(onChoose));
+    Items options;
+    for (const Quimestre quimestre : quimestres)
+        options.push_back(choice.option(caption(quimestre), quimestre));
+    return options;
+}
+
+} // namespace tavorin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/rules/period.h"
+#include "platform/forms/controls.h"
+
+// The choices of a period or a quimestre, the same on every screen that offers one. A screen keeps the
+// chosen `Period` or `Quimestre` itself: no number stands for one.
+namespace tavorin {
+
+struct PeriodButtons {
+    // How each partial is worded: "1er. Parcial" unless given, such as "Parcial 1".
+    std::function<QString(int partial)> partial;
+    // The fourth option of each quimestre, chosen as `Period::exam`: "Examen", the whole quimestre or
+    // none.
+    QString fourth = "Examen";
+    // The frame of each quimestre: "1er. Quimestre" unless given.
+    std::function<QString(Quimestre)> frame;
+    Action onChoose; // also when the chosen option is chosen again
+};
+
+// A frame for each quimestre, with its partials and its fourth option, for a row:
+//
+//     Row{periodButtons(period_), stretch}
+Items periodButtons(Period& chosen, const PeriodButtons& wording = {});
+// The frame of one quimestre alone.
+Item quimestrePeriodButtons(Period& chosen, Quimestre quimestre, const PeriodButtons& wording = {});
+
+// "1er. Quimestre" and "2do. Quimestre", or as `caption` words them.
+Items quimestreButtons(Quimestre& chosen, Action onChoose = {},
+                       const std::function<QString(Quimestre)>& caption = quimestreCaption);
+
+} // namespace tavorin
