@@ -82,8 +82,8 @@ public:
                                 cm_aux_ = courseAndSpecialty(view_[mates::cod_mat]);
                         }),
                         button("Filtrar", [this] { byStudent(); })}},
-                Group{"", Row{box("curso :", {run_.cu_aux, mates::curso}).mask("!9").named("cu_aux"),
-                              box("paral :", {run_.pa_aux, mates::paral}).mask("!").named("pa_aux"),
+                Group{"", Row{box("curso :", {run_.context.cu_aux, mates::curso}).mask("!9").named("cu_aux"),
+                              box("paral :", {run_.context.pa_aux, mates::paral}).mask("!").named("pa_aux"),
                               button("Filtrar", records.focusingAfter([this] { byClass(); }))}},
                 stretch},
             Row{Group{
@@ -141,10 +141,10 @@ private:
 
     void bySubject()
     {
-        const bool parallel = !run_.pa_aux.trimmed().isEmpty();
+        const bool parallel = !run_.context.pa_aux.trimmed().isEmpty();
         Condition where = beginsWith(mates::cod_mat, cm_aux_);
         if (parallel)
-            where = where && mates::paral == run_.pa_aux;
+            where = where && mates::paral == run_.context.pa_aux;
         const bool found = narrow(where, {mates::apellid, mates::nombres});
         copyable_ = found && parallel;
         if (!found) {
@@ -165,8 +165,9 @@ private:
     void byClass()
     {
         copyable_ = false;
-        if (!narrow(ofClass(run_.cu_aux, run_.pa_aux), classFilterOrder(run_.pa_aux))) {
-            run_.ui.stop("No existe curso / paralelo: " + run_.cu_aux + " " + run_.pa_aux);
+        if (!narrow(ofClass(run_.context.cu_aux, run_.context.pa_aux),
+                    classFilterOrder(run_.context.pa_aux))) {
+            run_.ui.stop("No existe curso / paralelo: " + run_.context.cu_aux + " " + run_.context.pa_aux);
             ownOrder();
         }
     }
