@@ -8,6 +8,7 @@
 #include "core/screens/school_controls.h"
 #include "listings/rules/headings.h"
 #include "listings/rules/secretariat_lists.h"
+#include "listings/screens/student_lists.h"
 #include "platform/forms/form.h"
 
 namespace tavorin {
@@ -83,7 +84,7 @@ private:
     {
         return Row{button("Imprimir", [this] { print(); }).primary(),
                    button("mod", [this] { design(); }).enabled(run_.account.gen),
-                   button("enviar datos a Excel", [this] { run_.ui.inform("Opción aún no disponible"); }),
+                   button("enviar datos a Excel", [this] { listados_excel(run_, cu_aux_, pa_aux_); }),
                    stretch, closeButton()};
     }
 
@@ -97,7 +98,8 @@ private:
         const ListHeadings headings = headingsOf(run_, students.current());
         run_.restoreSettings();
         if (kind().records == ListRecords::General)
-            return run_.ui.inform("Opción aún no disponible");
+            return listados_gen(run_,
+                                [&](const QString& layout) { return report(headings, students, layout); });
         report(headings, students).print();
     }
 
@@ -109,9 +111,10 @@ private:
         report(students.empty() ? ListHeadings{} : headingsOf(run_, students.current()), students).design();
     }
 
-    Print report(ListHeadings headings, const View& students)
+    Print report(ListHeadings headings, const View& students, QString layout = {})
     {
-        const QString layout = layoutOf(kind(), run_.settings);
+        if (layout.isEmpty())
+            layout = layoutOf(kind(), run_.settings);
         const auto withHeadings = [&](Print print) {
             return print.with("nivel_aux", headings.nivel_aux)
                 .with("esp_aux", headings.esp_aux)
