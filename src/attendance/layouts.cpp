@@ -72,10 +72,11 @@ Layout classAbsences(int subjects)
 
 void addAttendanceLayouts(Layouts& layouts)
 {
-    layouts["faltas"] = dailyAbsences;
-    layouts["atrasos"] = lateArrivals;
+    layouts["faltas"] = {dailyAbsences, {Family::StudentDocument, tables::G_FALTAS}};
+    layouts["atrasos"] = {lateArrivals, {Family::StudentDocument, tables::G_ESTNO}};
     for (int subjects = summaryLayouts.first; subjects <= summaryLayouts.second; ++subjects)
-        layouts[summaryLayout(subjects)] = [subjects] { return classAbsences(subjects); };
+        layouts[summaryLayout(subjects)] = {[subjects] { return classAbsences(subjects); },
+                                            {Family::Board, summaryRows, true}};
 }
 
 } // namespace tavorin

@@ -64,9 +64,9 @@ Layout earlierAverages()
 
 void addViewerLayouts(Layouts& layouts)
 {
-    layouts["listado_gen"] = generalList;
-    layouts["listado_gen2"] = enrolmentList;
-    layouts["listado_gen3"] = earlierAverages;
+    layouts["listado_gen"] = {generalList, {Family::StudentDocument, tables::G_ESTNO}};
+    layouts["listado_gen2"] = {enrolmentList, {Family::StudentDocument, tables::G_ESTNO}};
+    layouts["listado_gen3"] = {earlierAverages, {Family::StudentDocument, tables::G_ESTNO}};
 }
 
 } // namespace tavorin

@@ -95,6 +95,14 @@ const IntField& unjustifiedCount(int group)
     return family(group);
 }
 
+Fields summaryFields()
+{
+    Fields fields{mates::num_mat, mates::apellid, mates::nombres, mates::curso, mates::espec, mates::paral};
+    for (int group = 11; group < 11 + maximumSubjects; ++group)
+        fields += {subjectName(group), subjectMaximum(group), justifiedCount(group), unjustifiedCount(group)};
+    return fields;
+}
+
 std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const QString& paral, int option)
 {
     const Settings& settings = run.settings;

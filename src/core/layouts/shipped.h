@@ -17,6 +17,7 @@ enum class Family { List, ClassSheet, StudentDocument, Certificate, Board };
 struct PrintedFrom {
     Family family = Family::List;
     std::optional<Schema> rows; // a list without one is shown with the table that suits it best
+    bool scratch = false;       // the rows are the screen's own, made in memory with those fields
 };
 
 struct ShippedLayout {

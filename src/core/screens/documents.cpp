@@ -134,6 +134,7 @@ NamedValues StudentDocument::values() const
                                  {"num_mat_aux", num_mat_aux},
                                  {"pro_guia", pro_guia},
                                  {"esp_aux", esp_aux},
+                                 {"des_aux", des_aux},
                                  {"cod_ext_au1", cod_ext_au1},
                                  {"ex_aux", ex_aux},
                                  {"no_aux", no_aux},
@@ -233,7 +234,8 @@ Certificate Certificate::of(Run& run, const Record& student)
 NamedValues Board::values() const
 {
     NamedValues values = ofContext(context);
-    values.insert(values.end(), {{"titulo", titulo}, {"pro_guia", pro_guia}});
+    values.insert(values.end(),
+                  {{"titulo", titulo}, {"pro_guia", pro_guia}, {"trime", trime}, {"esp_aux", esp_aux}});
     addGiven(values, "nivel_aux", nivel_aux);
     for (qsizetype column = 0; column < subjects.size(); ++column)
         values.emplace_back(QString{"materia%1"}.arg(column + 1), subjects[column]);
@@ -309,7 +311,11 @@ Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
     const auto rows = [&](bool oneSubject) {
         return rowsOfClass(run, from.rows.value_or(tables::G_ESTNO), context, oneSubject);
     };
-    const auto table = [&] { return run.open(from.rows.value_or(tables::G_ESTNO)); };
+    const auto table = [&] {
+        const Schema schema = from.rows.value_or(tables::G_ESTNO);
+        return from.scratch ? Table::inMemory(schema.fields(), QString::fromLatin1(schema.name))
+                            : run.open(schema);
+    };
     switch (from.family) {
     case Family::ClassSheet: {
         ClassSheet sheet = ClassSheet::of(run, context);

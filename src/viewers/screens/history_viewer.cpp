@@ -1,6 +1,7 @@
 #include "viewers/screens/history_viewer.h"
 
 #include "core/rules/tables/history.h"
+#include "core/screens/period_choice.h"
 #include "platform/forms/form.h"
 #include "viewers/rules/browsing.h"
 #include "viewers/screens/typed_lines.h"
@@ -76,17 +77,14 @@ void notas_ver_par(Run& run, Period period)
 
 void notas_ver_pa(Run& run)
 {
-    int donde = 1;
-    const Choice period{donde};
-    const auto quimestre = [&](const QString& title, int first) {
-        return Group{title, period.option("1er. Parcial", first), period.option("2do. Parcial", first + 1),
-                     period.option("3er. Parcial", first + 2)};
+    Period donde;
+    const auto frame = [](Quimestre quimestre) {
+        return quimestre == Quimestre::First ? QString{"1er Quimestre"} : QString{"2do Quimestre"};
     };
     Form form{run.ui, "notas_ver_pa", "Ver parametros de Notas"};
-    form.show(Column{Row{quimestre("1er Quimestre", 1), quimestre("2do Quimestre", 4)},
-                     Row{stretch,
-                         button("Continuar", [&] { notas_ver_par(run, Period::fromCode(donde)); }).primary(),
-                         closeButton()}});
+    form.show(Column{
+        Row{periodButtons(donde, {.fourth = "", .frame = frame}), stretch},
+        Row{stretch, button("Continuar", [&] { notas_ver_par(run, donde); }).primary(), closeButton()}});
 }
 
 } // namespace tavorin

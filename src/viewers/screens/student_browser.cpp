@@ -2,7 +2,7 @@
 
 #include "core/rules/class_lists.h"
 #include "core/rules/tables/all.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "platform/expressions/typed_query.h"
 #include "viewers/rules/raw_tables.h"
 #include "viewers/screens/typed_lines.h"
@@ -99,9 +99,10 @@ void f_lis_gen(Run& run)
         const QString esp_aux = current[estno::curso] + current[estno::espec];
         const Record specialty = run.open(tables::G_ESPEC).first(espec::simbolo == esp_aux);
         run.restoreSettings();
-        return Print{run, listLayouts[forma - 1], students}
-            .with("esp_aux", esp_aux)
-            .with("des_aux", specialty ? specialty[espec::descrip] : QString{"  "});
+        return StudentDocument{.context = run.context,
+                               .esp_aux = esp_aux,
+                               .des_aux = specialty ? specialty[espec::descrip] : QString{"  "}}
+            .print(run, listLayouts[forma - 1], students);
     };
 
     const Choice orders = Choice{orderKind}.onChoose(
