@@ -85,8 +85,8 @@ Layout arch_m3()
                 .landscape = true,
                 .columns = master()
                            + Columns{{"Resultado", master::apr_rep, 12},
-                                     {"Carné de discapacidad", "{dobe.n_carne}", 12},
-                                     {"Capacidad", "{dobe.capacidad}", 16}},
+                                     {"Carné de discapacidad", estno::n_carne, 12},
+                                     {"Capacidad", estno::capacidad, 16}},
                 .below = legend("Resultados", {{"Aprobado", "ap_re A"},
                                                {"Reprobado", "ap_re R"},
                                                {"Retirado", "ap_re I"},
@@ -98,14 +98,16 @@ Layout arch_m3()
 
 void addIdCardLayouts(Layouts& layouts)
 {
-    layouts["carne_b"] = [] { return card("EDUCACIÓN GENERAL BÁSICA", true); };
-    layouts["carne_b1"] = [] { return card("EDUCACIÓN GENERAL BÁSICA", false); };
-    layouts["carne_d"] = [] { return card("BACHILLERATO", true); };
-    layouts["carne_d1"] = [] { return card("BACHILLERATO", false); };
-    layouts["foto"] = foto;
-    layouts["arch_m1"] = arch_m1;
-    layouts["arch_m2"] = arch_m2;
-    layouts["arch_m3"] = arch_m3;
+    const PrintedFrom students{Family::StudentDocument, tables::G_ESTNO};
+    const PrintedFrom copy{Family::StudentDocument, master::copy};
+    layouts["carne_b"] = {[] { return card("EDUCACIÓN GENERAL BÁSICA", true); }, students};
+    layouts["carne_b1"] = {[] { return card("EDUCACIÓN GENERAL BÁSICA", false); }, students};
+    layouts["carne_d"] = {[] { return card("BACHILLERATO", true); }, students};
+    layouts["carne_d1"] = {[] { return card("BACHILLERATO", false); }, students};
+    layouts["foto"] = {foto, students};
+    layouts["arch_m1"] = {arch_m1, copy};
+    layouts["arch_m2"] = {arch_m2, copy};
+    layouts["arch_m3"] = {arch_m3, copy};
 }
 
 } // namespace tavorin

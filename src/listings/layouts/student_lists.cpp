@@ -2,6 +2,7 @@
 
 #include "core/layouts/templates.h"
 #include "core/rules/tables/students.h"
+#include "listings/rules/student_lists.h"
 
 namespace tavorin {
 namespace {
@@ -39,7 +40,7 @@ Layout lista_gen2()
                  facts({{"Matrícula", fec_mat}, {"Veces", veces}})}};
 }
 
-Layout representatives(const QString& title, const TextField& key, const QString& heading)
+Layout nameList(const QString& title, const TextField& key, const QString& heading)
 {
     return List{.title = title,
                 .columns = {rowNumber(),
@@ -53,13 +54,14 @@ Layout representatives(const QString& title, const TextField& key, const QString
 
 void addStudentListLayouts(Layouts& layouts)
 {
-    layouts["lista_gen1"] = lista_gen1;
-    layouts["lista_gen2"] = lista_gen2;
-    layouts["l_represe1"] = [] {
-        return representatives("Nómina de representantes", represe, "Representante");
-    };
-    layouts["l_represe2"] = [] { return representatives("Nómina de padres", n_padre, "Padre"); };
-    layouts["l_represe3"] = [] { return representatives("Nómina de madres", n_madre, "Madre"); };
+    const PrintedFrom classList{Family::StudentDocument, tables::G_ESTNO};
+    const PrintedFrom names{Family::List, representatives::list};
+    layouts["lista_gen1"] = {lista_gen1, classList};
+    layouts["lista_gen2"] = {lista_gen2, classList};
+    layouts["l_represe1"] = {[] { return nameList("Nómina de representantes", represe, "Representante"); },
+                             names};
+    layouts["l_represe2"] = {[] { return nameList("Nómina de padres", n_padre, "Padre"); }, names};
+    layouts["l_represe3"] = {[] { return nameList("Nómina de madres", n_madre, "Madre"); }, names};
 }
 
 } // namespace tavorin

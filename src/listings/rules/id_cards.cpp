@@ -25,23 +25,32 @@ QString resultText(const QString& ap_re)
     return text == texts.end() ? QString{} : text->second;
 }
 
-Table copyOf(const Table& students)
+Fields fields()
 {
     Fields fields{cod_ext, num_mat, apellid, nombres, curso,   espec,   paral,  sexo,
                   veces,   folio,   fec_mat, cedula,  fec_nac, naciona, provinc};
     for (int year = 1; year <= 5; ++year)
         fields.push_back(nota(year));
-    fields.insert(fields.end(), {ap_re, nota6, apr_rep});
+    fields.insert(fields.end(), {ap_re, nota6, apr_rep, n_carne, capacidad});
+    return fields;
+}
 
-    const Table copy = Table::inMemory(fields, "g_estno");
+Table copyOf(const Table& students, const Table& cards)
+{
+    const Fields copied = fields();
+    const Table copy = Table::inMemory(copied, "archivo");
+    const View cardOf{cards, {}, {dobe::num_mat}};
     for (const Record student : View{students, matri == "S", {num_mat}}) {
         copy.append([&](const Record& row) {
-            row.copyFrom(student, {fields.begin(), fields.end() - 2});
+            row.copyFrom(student, {copied.begin(), copied.end() - 4});
             Decimal sum;
             for (int year = 1; year <= 5; ++year)
                 sum = sum + student[nota(year)].decimal();
             row.set(nota6, sum);
             row.set(apr_rep, resultText(student[ap_re].text()));
+            const Record card = cardOf.find({student[num_mat]});
+            row.set(n_carne, card[dobe::n_carne]);
+            row.set(capacidad, card[dobe::capacidad]);
         });
     }
     return copy;

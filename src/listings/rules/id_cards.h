@@ -16,10 +16,14 @@ inline constexpr DecimalField nota6{"nota6", 7, 3}; // the sum of the five earli
 inline constexpr TextField apr_rep{"apr_rep", 20};
 
 QString resultText(const QString& ap_re); // "Aprobado", ...; blank for a code of no result
-Table copyOf(const Table& students);
 
 // The disability cards, which this program only reads. A folder without them has none.
 Table disabilityCards(DataFolder& folder);
+
+// Each student with the number and kind of his disability card, from the first card of his code.
+Fields fields();
+inline constexpr Schema copy{"archivo", fields};
+Table copyOf(const Table& students, const Table& cards);
 
 } // namespace master
 } // namespace tavorin

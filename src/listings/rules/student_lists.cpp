@@ -87,11 +87,15 @@ const TextField& fieldOf(Key key)
     return key == Key::Father ? n_padre : key == Key::Mother ? n_madre : estno::represe;
 }
 
+Fields fields()
+{
+    return {num_mat, apellid, nombres, estno::represe, n_padre, n_madre};
+}
+
 Table listOf(const Table& students, Key key, bool withoutDuplicates)
 {
     const TextField& field = fieldOf(key);
-    const Table list =
-        Table::inMemory({num_mat, apellid, nombres, estno::represe, n_padre, n_madre}, "represe");
+    const Table list = Table::inMemory(fields(), "represe");
     for (const Record student : View{students, matri == "S"}) {
         list.append([&](const Record& row) {
             row.copyFrom(student);

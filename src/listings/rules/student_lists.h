@@ -26,6 +26,8 @@ SheetRows rowsOf(const std::vector<Record>& students, const Fields& fields);
 namespace representatives {
 enum class Key { Representative = 1, Father, Mother };
 const TextField& fieldOf(Key key);
+Fields fields();
+inline constexpr Schema list{"represe", fields};
 Table listOf(const Table& students, Key key, bool withoutDuplicates);
 } // namespace representatives
 

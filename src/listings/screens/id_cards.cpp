@@ -2,7 +2,7 @@
 
 #include "core/rules/class_lists.h"
 #include "core/rules/tables/reference_lists.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "core/screens/school_controls.h"
 #include "listings/rules/id_cards.h"
 #include "platform/forms/form.h"
@@ -17,7 +17,7 @@ constexpr auto placeholder = "iconos/none.JPG";
 
 Print designOf(Run& run, const QString& layout)
 {
-    return Print{run, layout, Table::inMemory(estno::fields()), {}};
+    return StudentDocument{.context = run.context}.print(run, layout, Table::inMemory(estno::fields()), {});
 }
 
 class IdCards {
@@ -119,8 +119,8 @@ private:
     {
         const auto withPhoto = [this] { return fotito_ != placeholder; };
         const auto print = [=, this] {
-            Print{run_, withPhoto() ? layout : layout + "1", students_}
-                .withSpecialty()
+            StudentDocument{.context = run_.context}
+                .print(run_, withPhoto() ? layout : layout + "1", students_)
                 .next(can_aux_, students_.current())
                 .print();
         };
@@ -137,7 +137,10 @@ private:
             const Record first = students_.current();
             for (int run = 0; run < cant_aux_; ++run) {
                 const Record start = run == 0 ? first : students_.at(0);
-                Print{run_, "foto", students_}.next(next_aux_, start).preview();
+                StudentDocument{.context = run_.context}
+                    .print(run_, "foto", students_)
+                    .next(next_aux_, start)
+                    .preview();
                 students_.goToRow(0);
             }
         };
@@ -164,8 +167,9 @@ private:
 class MasterFile {
 public:
     explicit MasterFile(Run& run)
-        : run_{run}, rows_{master::copyOf(run.open(tables::G_ESTNO)), {}, {num_mat}},
-          cards_{master::disabilityCards(run.folder)}, cardOf_{cards_, {}, {dobe::num_mat}}
+        : run_{run}, rows_{master::copyOf(run.open(tables::G_ESTNO), master::disabilityCards(run.folder)),
+                           {},
+                           {num_mat}}
     {
         const Record first = rows_.at(0);
         cu_aux_ = first[curso];
@@ -189,21 +193,15 @@ public:
     }
 
 private:
-    Record cardOf(const Record& row) const { return cardOf_.find({row[num_mat]}); }
-
     Grid masterList()
     {
-        const auto card = [this](const AnyField& field) {
-            return [this, field](const Record& row) { return cardOf(row).value(field); };
-        };
         return grid(rows_,
                     {column("Ext", cod_ext).onEnter([this](const Record& row) { campus_ = row[cod_ext]; }),
                      column("Num_Mat", num_mat), fullNameColumn("Apellidos - Nombres").width(30),
                      column("curso", curso), column("espec", espec), column("paral", paral),
                      column("sexo", sexo), column("veces", veces), column("folio", folio).blankZero(),
-                     column("fec_mat", fec_mat), column("", master::apr_rep),
-                     column("Carné", dobe::n_carne, card(dobe::n_carne)),
-                     column("Capacidad", dobe::capacidad, card(dobe::capacidad))})
+                     column("fec_mat", fec_mat), column("", master::apr_rep), column("Carné", n_carne),
+                     column("Capacidad", capacidad)})
             .visibleRows(16);
     }
 
@@ -250,7 +248,8 @@ private:
         const QString& caption, const QString& layout, Predicate enabled = [] { return true; })
     {
         const auto report = [=, this] {
-            return Print{run_, layout, rows_}.related("dobe", cards_, dobe::num_mat).withSpecialty();
+            return StudentDocument{.context = run_.context, .cod_ext_au1 = campus_}.print(run_, layout,
+                                                                                          rows_);
         };
         return Row{button(caption, list_.focusingAfter([=] { report().print(); })).enabledIf(enabled),
                    button("mod", [=] { report().design(); }).named("mod " + caption)};
@@ -258,8 +257,6 @@ private:
 
     Run& run_;
     View rows_;
-    Table cards_;
-    View cardOf_;
     QString cu_aux_;
     QString pa_aux_;
     QString campus_;

@@ -135,16 +135,17 @@ void l_represe(Run& run)
     };
     const Choice keys{key};
     Form form{run.ui, "l_represe", "Nomina Total de Representantes"};
-    form.show(Column{Row{keys.option("Representantes", representatives::Key::Representative),
-                         keys.option("Papa", representatives::Key::Father),
-                         keys.option("Mama", representatives::Key::Mother)},
-                     checkBox("Eliminar Duplicados", {withoutDuplicates}),
-                     Row{button("Imprimir", [&] { report().print(); }),
-                         button("mod",
-                                [&] {
-                                    Print{run, layout(), Table::inMemory(estno::fields()), {}}.design();
-                                }),
-                         stretch, closeButton()}});
+    form.show(
+        Column{Row{keys.option("Representantes", representatives::Key::Representative),
+                   keys.option("Papa", representatives::Key::Father),
+                   keys.option("Mama", representatives::Key::Mother)},
+               checkBox("Eliminar Duplicados", {withoutDuplicates}),
+               Row{button("Imprimir", [&] { report().print(); }),
+                   button("mod",
+                          [&] {
+                              Print{run, layout(), Table::inMemory(representatives::fields()), {}}.design();
+                          }),
+                   stretch, closeButton()}});
 }
 
 } // namespace tavorin
