@@ -11,7 +11,7 @@ namespace tavorin {
 
 // The families of documents of core/screens/documents.h. A plain list reads its rows' fields and what
 // every layout reads, and nothing else.
-enum class Family { List, ClassSheet, StudentDocument, Certificate, Board };
+enum class Family { List, ClassSheet, StudentDocument, Certificate, Board, Graduation };
 
 // What a shipped layout is printed from: its family, and the table of its rows.
 struct PrintedFrom {

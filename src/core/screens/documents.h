@@ -50,6 +50,7 @@ struct StudentDocument {
     QString nom_ext_aux; // and its name
     int donde = 1;       // the screen's choice of model
     int por_hoja = 1;    // cards on each page
+    int dec_aux = 2;     // the decimals of a ranking's sum
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
@@ -108,6 +109,28 @@ struct Board {
     Print print(Run& run, const QString& layout, const View& rows) const;
 
     static Board of(Run& run, const Context& context);
+};
+
+// The graduation records of the last course, their summaries and the roll of graduates: the council
+// that signs them, the place and date of the act, and what the roll's print dialog gives. `est` is
+// the row's student and `esp` the row's specialty.
+struct GraduationDocument {
+    std::array<QString, 6> members; // `miem01` .. `miem06`
+    std::array<QString, 6> titles;  // `miem01v` .. `miem06v`
+    QString miembros;               // the council's free text
+    QString fec_aux;                // "En el cantón Loja Provincia de Loja el 9 de diciembre de 2026"
+    int n_g_ho = 1;                 // the roll's sheet
+    int n_g_de = 1;                 // of so many
+    int n_g_em = 1;
+    QString n_g_ti;  // the title
+    QString n_g_tt;  // its kind
+    QString n_g_es;  // the specialty
+    QString ini_aux; // for this print alone; the run's when empty
+    QString fechita; // likewise
+
+    NamedValues values() const;
+    Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
+    Print print(Run& run, const QString& layout, const View& rows) const;
 };
 
 // A shipped layout printed through its family from the data folder's first class, as the test of the
