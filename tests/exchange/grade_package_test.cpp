@@ -7,6 +7,7 @@
 #include "support/gradebook.h"
 #include "support/mail_server.h"
 #include "support/printed.h"
+#include "support/processes.h"
 #include "support/tools.h"
 
 #include <QJsonArray>
@@ -289,6 +290,170 @@ TEST_F(GradePackage, AnExamTravelsByMailAndItsMarksAndRecommendationsComeBackInT
               "9.5 10.05 _ Lecturas semanales");
     EXPECT_EQ(run.open(tables::history(Period::exam(Quimestre::First))).recordCount(), 6);
     EXPECT_TRUE(QDir{run.scratchFolder}.entryList({"paquete-*"}, QDir::Dirs).isEmpty());
+}
+
+constexpr Period firstPartial{Quimestre::First, 1};
+
+// The package as the teacher would mail it back: the drive folder, zipped, with `extra` entries beside it.
+QString zipped(const QString& folder, const QString& zip, const QStringList& extra = {})
+{
+    python(R"(
+import os, zipfile
+with zipfile.ZipFile(sys.argv[2], 'w') as archive:
+    for name in sorted(os.listdir(sys.argv[1])):
+        archive.write(os.path.join(sys.argv[1], name), name)
+    for name in sys.argv[3:]:
+        archive.writestr(name, 'fuera')
+)",
+           QStringList{folder, zip} + extra);
+    return zip;
+}
+
+TEST_F(GradePackage, ABadReturnIsRefusedWithItsMessageAndChangesNoTable)
+{
+    sendToDrive();
+    const QString settingsCopy = package("g_instit.mem");
+    const auto withSettings = [&](const std::function<void(MemoryFile&)>& change) {
+        return [&, change] {
+            MemoryFile copy = MemoryFile::load(settingsCopy);
+            change(copy);
+            copy.save(settingsCopy);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        QStringList extra;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"an entry that climbs out of its folder", [] {}, {"../fuera.txt"}, "No se puede leer "},
+        {"another section",
+         withSettings([](MemoryFile& copy) { copy.set("it_seccion", "VESPERTINA"); }),
+         {},
+         "Ojo chequear Sección o Año Lectivo !!!\nVESPERTINA\n2026-2027"},
+        {"another year",
+         withSettings([](MemoryFile& copy) { copy.set("it_anolec", "2025-2026"); }),
+         {},
+         "Ojo chequear Sección o Año Lectivo !!!\n"},
+        {"neither",
+         withSettings([](MemoryFile& copy) {
+             copy.remove("it_seccion");
+             copy.remove("it_anolec");
+         }),
+         {},
+         "Ojo chequear Sección o Año Lectivo !!!\n\n"},
+        {"no settings copy", [&] { files::remove(settingsCopy); }, {}, "No se puede leer el archivo "},
+    };
+    const QByteArray grades = files::read(path("G_MATES.dbf"));
+    const QByteArray settings = files::read(path("G_INSTIT.mem"));
+    const QByteArray history = files::read(path("notas1q1p.dbf"));
+    const QByteArray original = files::read(settingsCopy);
+    const TemporaryFolder mail;
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        files::write(settingsCopy, original);
+        bad.spoil();
+        const QString zip =
+            zipped(package(), mail.path(QString{"respuesta%1.zip"}.arg(&bad - cases.data())), bad.extra);
+        user.expectForm("nota_descarga_email", [&](Screen& screen) {
+            user.expectMessage(bad.message);
+            screen.fill("Archivo ZIP :", zip).click("Ver Información");
+            EXPECT_TRUE(screen.isOpen());
+        });
+        choose("ACADEMICO", gradesMenu, "Recibir Archivos desde Email");
+        EXPECT_EQ(files::read(path("G_MATES.dbf")), grades);
+        EXPECT_EQ(files::read(path("G_INSTIT.mem")), settings);
+        EXPECT_EQ(run.settings[it::seccion], "MATUTINA");
+        EXPECT_EQ(files::read(path("notas1q1p.dbf")), history);
+    }
+    EXPECT_FALSE(files::exists(files::resolve(mail.path(), "../fuera.txt")));
+    EXPECT_TRUE(QDir{run.scratchFolder}.entryList({"paquete-*"}, QDir::Dirs).isEmpty());
+}
+
+// A class file that cannot be read leaves its class as it was, and the other classes merge.
+TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
+{
+    sendToDrive();
+    const QString other = package("001B1_02A.dbf");
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const std::vector<Case> cases{
+        {"cut short", [&] { files::write(other, files::read(other).left(700)); }},
+        {"without the partial's average",
+         [&] {
+             QByteArray bytes = files::read(other);
+             bytes.replace("NOTA11\0", "NOTAXX\0");
+             files::write(other, bytes);
+         }},
+        {"of a campus that leads out of the folder",
+         [&] {
+             teacherFills(package("g_prof_tmp.dbf"), {{"#2", QJsonObject{{"cod_ext", "../"}}}});
+         }},
+    };
+    const QByteArray header = files::read(package("g_prof_tmp.dbf"));
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0002", QJsonObject{{"nota11", "9.1"}}}});
+    teacherFills(other, {{"2026-0001", QJsonObject{{"nota11", "4.5"}}}});
+    const QByteArray filled = files::read(other);
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        files::write(package("g_prof_tmp.dbf"), header);
+        files::write(other, filled);
+        bad.spoil();
+        luisLanguage.set(mates::partial(firstPartial), 7.5_grade);
+        receiveFromDrive([&](Screen& screen) {
+            user.expectMessage("hay un error en Materia: B1 01");
+            user.expectMessage("Existe error en la carpeta origen");
+            user.expectMessage("Descargada toda la informacion de");
+            screen.click("Descargar");
+            EXPECT_THAT(user.prompts.back().text.toStdString(),
+                        testing::EndsWith("Archivos omitidos: 1\nFilas omitidas: 1"));
+        });
+        EXPECT_EQ(luisLanguage[mates::partial(firstPartial)], 9.1_grade);
+        EXPECT_EQ(
+            run.select(tables::G_MATES, mates::cod_mat == "B1 02" && mates::partial(firstPartial) != Grade{})
+                .size(),
+            0);
+    }
+    EXPECT_EQ(run.open(tables::history({Quimestre::First, 1})).recordCount(),
+              9); // three of the first file each time
+}
+
+// Another desktop merges a package of the same period at the same time.
+TEST_F(GradePackage, TwoDesktopsMergingTheSamePeriodLoseNoRowAndNoGrade)
+{
+    sendToDrive();
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0001", QJsonObject{{"nota11", "8.5"}}}});
+    teacherFills(package("001B1_02A.dbf"), {{"2026-0002", QJsonObject{{"nota112", "6.25"}}}});
+    const QString dataFolder = path();
+    const QString folder = package();
+    ChildProcess other{[dataFolder, folder] {
+        User user;
+        tavorin::Run desk{user, dataFolder};
+        desk.settings.restore(desk.folder);
+        desk.account.inicial = "OTRO";
+        ReturnedPackage package{folder};
+        for (int round = 0; round < 5; ++round) {
+            const Table header = DataFolder{folder}.open(prof_tmp::fileName);
+            mergeGradePackage(desk, package, header, [](const QString&, Tone) {});
+        }
+    }};
+    for (int round = 0; round < 5; ++round) {
+        const Table header = DataFolder{folder}.open(prof_tmp::fileName);
+        mergeGradePackage(run, ReturnedPackage{folder}, header, [](const QString&, Tone) {});
+    }
+    ASSERT_TRUE(other.succeeds());
+    const Table history = run.open(tables::history({Quimestre::First, 1}));
+    history.refresh();
+    EXPECT_EQ(history.recordCount(), 2 * 5 * 6);
+    EXPECT_EQ(run.select(tables::history({Quimestre::First, 1}), historial::inicial == "OTRO").size(), 30);
+    anaLanguage.reload();
+    EXPECT_EQ(anaLanguage[mates::partial(firstPartial)], 8.5_grade);
+    const Record luisMaths =
+        run.open(tables::G_MATES).first(mates::cod_mat == "B1 02" && mates::num_mat == "2026-0002");
+    EXPECT_EQ(luisMaths[mates::component({Quimestre::First, 1}, 2)], 6.25_grade);
 }
 
 } // namespace

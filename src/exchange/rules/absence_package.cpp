@@ -1,6 +1,6 @@
 #include "exchange/rules/absence_package.h"
 
-#include "core/rules/absence_totals.h"
+#include "core/rules/absences.h"
 #include "core/rules/tables/grade_records.h"
 
 namespace tavorin {
@@ -106,10 +106,9 @@ int mergeAbsenceFile(Run& run, const Table& file)
         if (code < 1 || code > 6)
             continue;
         const Period period = Period::fromCode(code);
-        for (const IntField* count : {&justified(period), &unjustified(period)})
-            if (const int value = countOf(row, *count); value > 0)
-                record.set(*count, value);
-        recountAbsenceTotals(record, period.quimestre);
+        if (!takeReturnedAbsences(record, period, countOf(row, unjustified(period)),
+                                  countOf(row, justified(period))))
+            ++missing;
     }
     batch.commit();
     return missing;

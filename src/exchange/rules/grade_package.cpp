@@ -1,6 +1,6 @@
 #include "exchange/rules/grade_package.h"
 
-#include "core/rules/absence_totals.h"
+#include "core/rules/absences.h"
 #include "core/rules/tables/field_family.h"
 #include "core/rules/tables/history.h"
 #include "platform/base/files.h"
@@ -122,14 +122,11 @@ void mergePartial(const Record& grades, const Record& row, const Table& file, Pe
         copyIf(grades, row, component(period, number), inRange);
 
     // Each count is looked for on its own, and the quimestre's totals follow what was merged.
-    bool counted = false;
-    for (const IntField* count : {&justified(period), &unjustified(period)})
-        if (hasNumberColumn(file, *count) && row[*count] > 0) {
-            grades.set(*count, row[*count]);
-            counted = true;
-        }
-    if (counted)
-        recountAbsenceTotals(grades, period.quimestre);
+    const auto count = [&](const IntField& field) { return hasNumberColumn(file, field) ? row[field] : 0; };
+    const int unjustifiedCount = count(unjustified(period));
+    const int justifiedCount = count(justified(period));
+    if (unjustifiedCount > 0 || justifiedCount > 0)
+        takeReturnedAbsences(grades, period, unjustifiedCount, justifiedCount);
 }
 
 void mergeExam(const Record& grades, const Record& row, const Table& file, Quimestre quimestre)
