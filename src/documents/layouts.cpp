@@ -1,5 +1,6 @@
 #include "documents/layouts.h"
 
+#include "core/rules/tables/all.h"
 #include "documents/layouts/certificates.h"
 #include "documents/layouts/graduation.h"
 #include "documents/layouts/report_cards.h"
@@ -9,10 +10,11 @@ namespace tavorin {
 void addDocumentLayouts(Layouts& layouts)
 {
     addReportCardLayouts(layouts);
-    addInitialCardLayouts(layouts);
+    addAs(layouts, {Family::StudentDocument, tables::G_INICIAL}, addInitialCardLayouts);
     addYearEndLayouts(layouts);
-    addEnrolmentCertificateLayouts(layouts);
-    addInitialCertificateLayouts(layouts);
+    addAs(layouts, {Family::Certificate, tables::G_ESTNO}, addEnrolmentCertificateLayouts);
+    addAs(layouts, {Family::StudentDocument, tables::G_ESTNO}, addInitialCertificateLayouts);
+    layouts["cert_ini1"].from.rows = tables::G_INICIAL;
     addGraduationLayouts(layouts);
 }
 

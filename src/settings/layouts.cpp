@@ -1,6 +1,7 @@
 #include "settings/layouts.h"
 
 #include "core/layouts/templates.h"
+#include "core/rules/tables/all.h"
 #include "core/rules/tables/staff.h"
 
 namespace tavorin {
@@ -84,11 +85,11 @@ Layout teachingLoad()
 
 void addSettingsLayouts(Layouts& layouts)
 {
-    layouts["materias"] = materias;
-    layouts["espec"] = specialties;
-    layouts["nom_pro"] = nom_pro;
-    layouts["pro_mat"] = teachingLoad;
-    layouts["per_adm"] = per_adm;
+    layouts["materias"] = {materias, {Family::List, tables::G_MATER}};
+    layouts["espec"] = {specialties, {Family::List, tables::G_ESPEC}};
+    layouts["nom_pro"] = {nom_pro, {Family::List, tables::G_PROFESOR}};
+    layouts["pro_mat"] = {teachingLoad, {Family::List, tables::G_PRO_MAT}};
+    layouts["per_adm"] = {per_adm, {Family::List, tables::G_ADMIN}};
 }
 
 } // namespace tavorin

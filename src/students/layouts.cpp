@@ -1,6 +1,7 @@
 #include "students/layouts.h"
 
 #include "core/layouts/templates.h"
+#include "core/rules/tables/all.h"
 #include "core/rules/tables/applicants.h"
 #include "students/rules/family.h"
 
@@ -186,9 +187,10 @@ Layout inscrip2()
 
 void addStudentLayouts(Layouts& layouts)
 {
-    layouts["alumnos"] = alumnos;
-    layouts["retirados"] = retirados;
-    layouts["discapac"] = discapac;
+    const PrintedFrom students{Family::List, tables::G_ESTNO};
+    layouts["alumnos"] = {alumnos, students};
+    layouts["retirados"] = {retirados, students};
+    layouts["discapac"] = {discapac, students};
     layouts["nom_ins"] = nom_ins;
     layouts["nom_ins1"] = nom_ins1;
     layouts["inscrip1"] = inscrip1;

@@ -21,6 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryFile copy;
     for (const QString& name : file.names())
         copy.set(name, file.find(name).value_or(Value{}));
-    MemoryFile::parse(copy.bytes(), "copia");
+    // A number comes back digit for digit.
+    const MemoryFile again = MemoryFile::parse(copy.bytes(), "copia");
+    for (const QString& name : file.names()) {
+        const std::optional<Value> value = file.find(name);
+        if (value && value->kind() == Value::Kind::Number && again.find(name) != value)
+            std::abort();
+    }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "support/tools.h"
 
 #include "platform/base/error.h"
+#include "platform/base/files.h"
+#include "platform/tables/view.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,6 +36,32 @@ QJsonValue pythonWithForeignTables(const QString& script, const QStringList& arg
                 QJsonDocument::Compact)
             + "[0])\nimport foreign_table as foreign, datetime\n" + script,
         arguments);
+}
+
+Listings listingsOf(const QString& table)
+{
+    Listings listings;
+    listings.dbfread = python(R"py(
+import dbfread
+result = ' '.join(str(list(r.values())[0]).strip() for r in dbfread.DBF(sys.argv[1], char_decode_errors='replace')))py",
+                              {table})
+                           .toString();
+    QStringList copied;
+    bool inRows = false;
+    for (const QString& line : QString{outputOf("pgdbf", {"-s", "cp1252", table})}.split(u'\n')) {
+        if (line.startsWith(u"\\."))
+            inRows = false;
+        if (inRows)
+            copied += line.section(u'\t', 0, 0).trimmed();
+        inRows = inRows || line.startsWith(u"\\COPY");
+    }
+    listings.pgdbf = copied.join(u' ');
+    const Table read = Table::parse(files::read(table), table);
+    QStringList ours;
+    for (const Record& record : View{read})
+        ours += record.value(read.fields().front()).text().trimmed();
+    listings.ours = ours.join(u' ');
+    return listings;
 }
 
 } // namespace tavorin

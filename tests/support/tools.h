@@ -15,4 +15,13 @@ QJsonValue python(const QString& script, const QStringList& arguments = {});
 // would, straight from the file format (tests/support/foreign_table.py).
 QJsonValue pythonWithForeignTables(const QString& script, const QStringList& arguments = {});
 
+// The first field of each record that is not deleted, as dbfread and pgdbf list them, and as our
+// engine reads the file; joined by blanks.
+struct Listings {
+    QString dbfread;
+    QString pgdbf;
+    QString ours;
+};
+Listings listingsOf(const QString& table);
+
 } // namespace tavorin

@@ -5,6 +5,16 @@
 
 namespace tavorin {
 
+void addAs(Layouts& layouts, const PrintedFrom& from, const std::function<void(Layouts&)>& add)
+{
+    Layouts added;
+    add(added);
+    for (auto& [name, shipped] : added) {
+        shipped.from = from;
+        layouts[name] = std::move(shipped);
+    }
+}
+
 QString layoutFile(const QString& name)
 {
     return "imp\\" + name + ".json";

@@ -40,6 +40,9 @@ struct ShippedLayout {
 //     layouts["nota11"] = {[] { return partialSheet(...); }, {Family::ClassSheet, tables::G_MATES}};
 using Layouts = std::map<QString, ShippedLayout>;
 
+// Registers the layouts that `add` registers, each printed from `from`.
+void addAs(Layouts& layouts, const PrintedFrom& from, const std::function<void(Layouts&)>& add);
+
 QString layoutFile(const QString& name); // within the data folder: "imp\alumnos.json"
 
 // A layout that is already there is never written over: the school may have edited it.

@@ -111,7 +111,7 @@ int packBackup(DataFolder& folder, const QString& archive)
     const TemporaryFolder staging;
     for (const QString& name : dataFilesIn(folder.path())) {
         if (const auto table = openIfReadable(folder, name))
-            files::write(staging.path(name), table->bytes());
+            table->copyFileTo(staging.path(name));
         else
             files::copy(folder.path(name), staging.path(name));
     }

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <bit>
+
 namespace tavorin {
 namespace {
 
@@ -25,7 +27,7 @@ bool isOfInitialLevel(const Record& student)
 }
 
 struct Subject {
-    QString code;
+    std::string code; // as the file holds it
     Record record;
 };
 
@@ -36,7 +38,8 @@ Curriculum curriculumOf(DataFolder& folder)
 {
     Curriculum curriculum;
     for (const Record subject : folder.select(tables::G_MATER, {}, {mater::cod_mat}))
-        curriculum[symbolOfSubject(subject[mater::cod_mat])].push_back({subject[mater::cod_mat], subject});
+        curriculum[symbolOfSubject(subject[mater::cod_mat])].push_back(
+            {subject.storedText(mater::cod_mat), subject});
     return curriculum;
 }
 
@@ -51,13 +54,83 @@ Fields enteredFields(const Kind& kind, const Table& table)
     return fields;
 }
 
+// The grade records by their subject and student, as the bytes of the two codes side by side in one
+// flat table: a school's worth of keys takes a few bytes each.
+class RecordNumbers {
+public:
+    RecordNumbers(std::size_t codeWidth, std::size_t studentWidth, int expected)
+        : codeWidth_{codeWidth}, width_{codeWidth + studentWidth}
+    {
+        grow(std::bit_ceil(static_cast<std::size_t>(std::max(16, 2 * expected))));
+    }
+
+    // Zero for a key not there yet, which is then there.
+    int& operator[](std::pair<std::string_view, std::string_view> key)
+    {
+        key_.assign(width_, ' ');
+        key_.replace(0, std::min<std::size_t>(key.first.size(), codeWidth_), key.first.substr(0, codeWidth_));
+        key_.replace(codeWidth_, std::min<std::size_t>(key.second.size(), width_ - codeWidth_),
+                     key.second.substr(0, width_ - codeWidth_));
+        if (2 * (used_ + 1) > numbers_.size())
+            grow(2 * numbers_.size());
+        const std::size_t slot = slotOf(key_);
+        if (!taken_[slot]) {
+            taken_[slot] = true;
+            key_.copy(keys_.data() + slot * width_, width_);
+            ++used_;
+        }
+        return numbers_[slot];
+    }
+
+private:
+    std::size_t slotOf(std::string_view key) const
+    {
+        const std::size_t mask = numbers_.size() - 1;
+        std::size_t slot = std::hash<std::string_view>{}(key)&mask;
+        while (taken_[slot] && std::string_view{keys_.data() + slot * width_, std::size_t(width_)} != key)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void grow(std::size_t slots)
+    {
+        const std::string keys = std::exchange(keys_, std::string(slots * width_, ' '));
+        const std::vector<int> numbers = std::exchange(numbers_, std::vector<int>(slots, 0));
+        const std::vector<bool> taken = std::exchange(taken_, std::vector<bool>(slots, false));
+        for (std::size_t old = 0; old < taken.size(); ++old) {
+            if (!taken[old])
+                continue;
+            const std::string_view key{keys.data() + old * width_, std::size_t(width_)};
+            const std::size_t slot = slotOf(key);
+            taken_[slot] = true;
+            key.copy(keys_.data() + slot * width_, width_);
+            numbers_[slot] = numbers[old];
+        }
+    }
+
+    std::size_t codeWidth_;
+    std::size_t width_;
+    std::string keys_;
+    std::vector<int> numbers_;
+    std::vector<bool> taken_;
+    std::size_t used_ = 0;
+    std::string key_;
+};
+
+std::size_t widthIn(const Table& table, const TextField& field)
+{
+    const AnyField* stored = table.field(QString::fromLatin1(field.name.data(), std::ssize(field.name)));
+    return static_cast<std::size_t>(stored ? stored->width : field.width);
+}
+
 // One table on its way through the generation. An empty record that is still called for stays where
 // it is: another desktop may be typing into it.
 class Generation {
 public:
     Generation(DataFolder& folder, Table table, Kind kind)
-        : folder_{folder}, kind_{std::move(kind)}, table_{std::move(table)}, entered_{
-                                                                                 enteredFields(kind_, table_)}
+        : folder_{folder}, kind_{std::move(kind)}, table_{std::move(table)}, entered_{enteredFields(kind_,
+                                                                                                    table_)},
+          numbers_{widthIn(table_, mates::cod_mat), widthIn(table_, mates::num_mat), table_.recordCount()}
     {}
 
     void fill(const Curriculum& curriculum, Progress& progress);
@@ -65,8 +138,6 @@ public:
     void updateIndexes() const;
 
 private:
-    using RecordKey = std::pair<QString, QString>;
-
     bool stillEmpty(const Record& record) const;
     void readKeys();
     void markUnusedEmptyRecords() const;
@@ -76,7 +147,7 @@ private:
     Kind kind_;
     Table table_;
     Fields entered_;
-    QHash<RecordKey, int> numbers_;
+    RecordNumbers numbers_;
     std::vector<bool> unused_; // by the number of a record that was there at the start
     bool keysChanged_ = false;
 };
@@ -88,12 +159,11 @@ bool Generation::stillEmpty(const Record& record) const
 
 void Generation::readKeys()
 {
-    numbers_.reserve(table_.recordCount());
     unused_.assign(table_.recordCount() + 1, false);
     for (const Record record : View{table_}) {
         unused_[record.number()] = true;
         // Of two records with one key, the one that holds marks counts.
-        int& number = numbers_[{record[mates::cod_mat], record[mates::num_mat]}];
+        int& number = numbers_[{record.storedText(mates::cod_mat), record.storedText(mates::num_mat)}];
         if (number == 0 || stillEmpty(table_.record(number)))
             number = record.number();
     }
@@ -101,7 +171,7 @@ void Generation::readKeys()
 
 void Generation::provide(const Record& student, const std::vector<Subject>& subjects)
 {
-    const QString num_mat = student[estno::num_mat];
+    const std::string num_mat = student.storedText(estno::num_mat);
     for (const Subject& subject : subjects) {
         const auto update = [&](const Record& record) {
             kind_.describe(record, student, subject.record);

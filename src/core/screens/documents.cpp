@@ -5,6 +5,8 @@
 #include "core/rules/tables/all.h"
 #include "core/screens/layout_editor.h"
 
+#include <QRegularExpression>
+
 namespace tavorin {
 namespace {
 
@@ -133,6 +135,9 @@ NamedValues StudentDocument::values() const
                                  {"pro_guia", pro_guia},
                                  {"esp_aux", esp_aux},
                                  {"cod_ext_au1", cod_ext_au1},
+                                 {"ex_aux", ex_aux},
+                                 {"no_aux", no_aux},
+                                 {"curso_aux", curso_aux},
                                  {"donde", donde},
                                  {"por_hoja", por_hoja},
                                  {"dec_aux", dec_aux}});
@@ -159,7 +164,9 @@ StudentDocument StudentDocument::of(Run& run, const Context& context)
             .num_mat_aux = first[estno::num_mat],
             .pro_guia = tutorOf(run, context),
             .nivel_aux = nivel_(run.settings, first).trimmed(),
-            .cod_ext_au1 = first[estno::cod_ext]};
+            .cod_ext_au1 = first[estno::cod_ext],
+            .ex_aux = run.campus.cod_ext,
+            .no_aux = run.campus.nom_ext};
 }
 
 NamedValues Certificate::values() const
@@ -275,6 +282,57 @@ Print GraduationDocument::print(Run& run, const QString& layout, const Table& ta
 Print GraduationDocument::print(Run& run, const QString& layout, const View& rows) const
 {
     return print(run, layout, rows.table(), rows.records());
+}
+
+namespace {
+
+bool isGradeField(const QString& name)
+{
+    static const QSet<QString> grades = [] {
+        QSet<QString> names;
+        for (const Schema& schema : tables::all())
+            for (const AnyField& field : schema.fields())
+                if (field.type == FieldType::Number && field.decimals == GradeField{""}.decimals
+                    && field.width == GradeField{""}.width)
+                    names.insert(field.title().toLower());
+        return names;
+    }();
+    return grades.contains(name.section(u'.', -1).toLower());
+}
+
+QStringList comparisonsWithPassMark(const QString& expression)
+{
+    static const QString name = R"(([A-Za-z_][\w.]*))";
+    static const QString number = R"((\d+(?:\.\d+)?))";
+    static const QString compared = R"(\s*(?:<=|>=|<>|!=|==|=|<|>)\s*)";
+    static const QRegularExpression nameFirst{name + compared + number + R"((?![\w.]))"};
+    static const QRegularExpression numberFirst{R"((?<![\w.]))" + number + compared + name};
+    QStringList found;
+    for (const auto& [pattern, nameGroup, numberGroup] :
+         {std::tuple{&nameFirst, 1, 2}, std::tuple{&numberFirst, 2, 1}}) {
+        for (const QRegularExpressionMatch& match : pattern->globalMatch(expression)) {
+            const std::optional<Decimal> value = Decimal::parse(match.captured(numberGroup));
+            if (value && *value == passMark.decimal() && isGradeField(match.captured(nameGroup)))
+                found << match.captured(0);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+QStringList numbersOfTheRegulation(const Layout& layout)
+{
+    QStringList found;
+    for (const LayoutGroup& group : layout.groups)
+        found << comparisonsWithPassMark(group.expression);
+    for (const auto& named : bandsOf(layout)) {
+        found << comparisonsWithPassMark(named.band->printWhen);
+        for (const LayoutItem& item : named.band->items)
+            for (const QString* text : {&item.text, &item.printWhen, &item.alertWhen})
+                found << comparisonsWithPassMark(*text);
+    }
+    return found;
 }
 
 Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)

@@ -48,9 +48,12 @@ struct StudentDocument {
     QString esp_aux;     // the specialty's name
     QString cod_ext_au1; // the campus chosen
     QString nom_ext_aux; // and its name
-    int donde = 1;       // the screen's choice of model
-    int por_hoja = 1;    // cards on each page
-    int dec_aux = 2;     // the decimals of a ranking's sum
+    QString ex_aux;      // the run's campus, as the initial levels' documents name it
+    QString no_aux;
+    QString curso_aux; // the level as its documents head it: "SUBNIVEL INICIAL 1"
+    int donde = 1;     // the screen's choice of model
+    int por_hoja = 1;  // cards on each page
+    int dec_aux = 2;   // the decimals of a ranking's sum
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
@@ -132,6 +135,10 @@ struct GraduationDocument {
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
     Print print(Run& run, const QString& layout, const View& rows) const;
 };
+
+// The places where a layout compares a grade with a number that the regulation names, such as the pass
+// mark written as 7 where `nota_aprob` says it: "pro_def < 7".
+QStringList numbersOfTheRegulation(const Layout& layout);
 
 // A shipped layout printed through its family from the data folder's first class, as the test of the
 // shipped layouts and a layout's "mod" without its screen print it.

@@ -129,7 +129,12 @@ private:
         const auto kind = [this] {
             return BookSheetKind{.lower = bookSheet_ > 2, .withPhoto = bookSheet_ % 2 == 0};
         };
-        const auto page = [=, this] { return withValues(bookSheet(run_, students_.current(), kind())); };
+        const auto page = [=, this] {
+            const Record student = students_.current();
+            Certificate sheet = bookSheetValues(run_, student, kind());
+            typedIn(sheet, student);
+            return sheet.print(run_, kind().layout(), student).missingAs("formato");
+        };
         return Group{
             "Libro de Matrícula",
             Matrix{{sheet.option("Superior", 1), sheet.option("Sup+foto", 2).enabledIf(showsPicture())},
@@ -207,9 +212,7 @@ private:
     {
         longDates_ = true;
         QString layout = "apt_gra";
-        const auto page = [&] {
-            return ofStudent(layout).with("unos", unos_).with("doss", doss_).with("tres", tres_).longDates();
-        };
+        const auto page = [&] { return ofStudent(layout).longDates(); };
         Form form{
             run_.ui, "cer_mat1", "Libro/Certificado de Matricula / Solicitud de Examen", {.closeBox = false}};
         const auto print = [&] {
@@ -229,7 +232,7 @@ private:
     Item continuousRow(const std::function<QString()>& layout)
     {
         const auto pages = [=, this] {
-            return withValues(Print{run_, layout(), students_}.next(cant_aux_, students_.current()));
+            return ofList(layout(), students_.records()).next(cant_aux_, students_.current());
         };
         const auto print = [=, this] {
             if (printAndStay(pages()))
@@ -271,31 +274,38 @@ private:
 
     QString age() const { return ageInYears(students_[fec_nac], run_.today(), 365.2_dec); }
 
-    Print withValues(Print print) const
+    // What the user typed for every certificate.
+    void typedIn(Certificate& certificate, const Record& student) const
     {
-        return print.withSpecialty()
-            .with("titulo", titulo_)
-            .with("esp1", esp1_)
-            .with("vec_aux", enrolmentOrdinal(students_[veces]))
+        certificate.titulo = titulo_;
+        certificate.esp1 = esp1_;
+        certificate.vec_aux = enrolmentOrdinal(student[veces]);
+        certificate.unos = unos_;
+        certificate.doss = doss_;
+        certificate.tres = tres_;
+    }
+
+    // Over what the student's record gives.
+    Certificate certificate(const Record& student) const
+    {
+        Certificate certificate = Certificate::of(run_, student);
+        certificate.anis = ageInYears(student[fec_nac], run_.today(), 365.2_dec);
+        typedIn(certificate, student);
+        return certificate;
+    }
+
+    // The continuous prints go down the list from the current student.
+    Print ofList(const QString& layout, std::vector<Record> rows) const
+    {
+        return certificate(students_.current())
+            .print(run_, layout, students_.table(), std::move(rows))
             .missingAs("formato");
     }
 
     Print ofStudent(const QString& layout) const
     {
         const Record student = students_.current();
-        const QString specialty = specialtyDescription(run_, student);
-        return withValues(Print{run_, layout, students_.table(), {student}})
-            .with("num_aux", student[num_mat])
-            .with("ape", student[apellid])
-            .with("nom", student[nombres])
-            .with("sex", student[sexo])
-            .with("par", student[paral])
-            .with("esp", student[estno::espec])
-            .with("esp_aux", student[curso] + student[estno::espec])
-            .with("esp_au1", specialty)
-            .with("des_aux", specialty)
-            .with("anis", age())
-            .with("nom_ext_aux", campusNameOf(run_, student));
+        return certificate(student).print(run_, layout, student).missingAs("formato");
     }
 
     bool printWithLongDates(Print print, bool needsPhoto = false)

@@ -68,10 +68,10 @@ private:
 
     Print finalReport(const std::vector<Record>& records) const
     {
-        return withCampus(class_.printRecords("cert_ini1", records))
-            .where(listed(run_.settings) && inicial::num_mat == students_[estno::num_mat])
-            .with("curso_aux",
-                  initialLevelName(records.empty() ? QString{} : records.front()[inicial::curso]));
+        StudentDocument document = class_.document();
+        document.curso_aux = initialLevelName(records.empty() ? QString{} : records.front()[inicial::curso]);
+        return document.print(run_, "cert_ini1", run_.open(tables::G_INICIAL), records)
+            .where(listed(run_.settings) && inicial::num_mat == students_[estno::num_mat]);
     }
 
     Print yearlyRecord() const { return ofList("cert_ini2").where(attending()); }
@@ -79,12 +79,7 @@ private:
 
     Print ofList(const QString& layout) const
     {
-        return withCampus(class_.print(layout, students_.table(), students_.records())).withSpecialty();
-    }
-
-    Print withCampus(Print print) const
-    {
-        return print.with("ex_aux", run_.campus.cod_ext).with("no_aux", run_.campus.nom_ext);
+        return class_.print(layout, students_.table(), students_.records());
     }
 
     Run& run_;

@@ -48,20 +48,22 @@ void InitialClass::sayThatItHasNoRecords() const
 
 Print InitialClass::print(const QString& layout, const Table& table, std::vector<Record> rows) const
 {
-    return Print{run_, layout, table, std::move(rows)}
-        .with("cu_aux", cu_aux_)
-        .with("pa_aux", pa_aux_)
-        .with("num_mat_aux", students_[estno::num_mat])
-        .with("titulo", titulo_)
-        .with("pro_guia", pro_guia_)
-        .with("refo", layoutFile(layout));
+    return document().print(run_, layout, table, std::move(rows));
+}
+
+StudentDocument InitialClass::document() const
+{
+    return {.context = {cu_aux_, pa_aux_, {}},
+            .titulo = titulo_,
+            .num_mat_aux = students_[estno::num_mat],
+            .pro_guia = pro_guia_,
+            .ex_aux = run_.campus.cod_ext,
+            .no_aux = run_.campus.nom_ext};
 }
 
 Print InitialClass::printRecords(const QString& layout, std::vector<Record> records) const
 {
-    return print(layout, grades_, std::move(records))
-        .withStudent()
-        .related("mat", run_.open(tables::G_MATER), mater::cod_mat);
+    return print(layout, grades_, std::move(records));
 }
 
 Item InitialClass::chooser(const Grid& list)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "platform/forms/form.h"
 
 namespace tavorin {
@@ -19,6 +19,7 @@ public:
     std::vector<Record> records(const Condition& subjects = {}) const;
     void sayThatItHasNoRecords() const;
 
+    StudentDocument document() const; // of the class and the student chosen
     Print print(const QString& layout, const Table& table, std::vector<Record> rows) const;
     Print printRecords(const QString& layout, std::vector<Record> records) const;
 

@@ -3,6 +3,7 @@
 #include "core/photos.h"
 #include "core/rules/procedures.h"
 #include "core/rules/tables/subjects.h"
+#include "core/screens/documents.h"
 #include "enrolment/rules/new_students.h"
 #include "enrolment/rules/placement.h"
 #include "enrolment/rules/student_sheet.h"
@@ -153,19 +154,21 @@ QString BookSheetKind::layout() const
     return "lib_mat" + QString::number(1 + (lower ? 2 : 0) + (withPhoto ? 1 : 0));
 }
 
+Certificate bookSheetValues(Run& run, const Record& student, BookSheetKind kind)
+{
+    Certificate sheet = Certificate::of(run, student);
+    sheet.esp1 = specialtyText(run, student);
+    sheet.anis = ageInYears(student[fec_nac], run.today());
+    sheet.anis1 = Diferencia_AMD(student[fec_nac], run.today());
+    sheet.nom_ext_au1 = sheet.nom_ext_aux;
+    sheet.p_s_i = kind.lower ? 2 : 1;
+    sheet.donde = kind.withPhoto ? 2 : 1;
+    return sheet;
+}
+
 Print bookSheet(Run& run, const Record& student, BookSheetKind kind)
 {
-    const QString campus = run.open(tables::G_EXTEN).first(cod_ext == student[cod_ext])[extensiones::nom_ext];
-    return Print{run, kind.layout(), student}
-        .withSpecialty()
-        .with("fol_aux", student[folio])
-        .with("esp1", specialtyText(run, student))
-        .with("anis", ageInYears(student[fec_nac], run.today()))
-        .with("anis1", Diferencia_AMD(student[fec_nac], run.today()))
-        .with("nom_ext_au1", campus)
-        .with("nom_ext_aux", campus)
-        .with("p_s_i", kind.lower ? 2 : 1)
-        .with("donde", kind.withPhoto ? 2 : 1);
+    return bookSheetValues(run, student, kind).print(run, kind.layout(), student);
 }
 
 } // namespace tavorin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "enrolment/rules/folios.h"
 
 namespace tavorin {
@@ -19,6 +19,7 @@ struct BookSheetKind {
 };
 
 // The student's sheet of the enrolment book, with all the values that its layouts may use.
+Certificate bookSheetValues(Run& run, const Record& student, BookSheetKind kind);
 Print bookSheet(Run& run, const Record& student, BookSheetKind kind);
 
 } // namespace tavorin

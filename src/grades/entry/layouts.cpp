@@ -94,7 +94,13 @@ Layout examSheet(Quimestre quimestre)
 void addGradeEntryLayouts(Layouts& layouts)
 {
     // The student's behaviour letters, the supplementary exams and the initial levels.
-    addLetterAndExamLayouts(layouts);
+    addAs(layouts, {Family::ClassSheet, tables::G_MATES}, addLetterAndExamLayouts);
+    for (const QString& initial :
+         {"nota11p", "nota12p", "nota13p", "nota21p", "nota22p", "nota23p", "nota1ep", "nota2ep", "nota_inf"})
+        layouts[initial].from.rows = tables::G_INICIAL;
+    for (const QString& behaviour :
+         {"comp1", "comp2", "comp1_1", "comp1_2", "comp1_3", "comp2_1", "comp2_2", "comp2_3"})
+        layouts[behaviour].from.rows = tables::G_ESTNO;
 
     const PrintedFrom classSheet{Family::ClassSheet, tables::G_MATES};
     for (const Period period : allPartials) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/tables/code_page.h"
 #include "platform/tables/field_coding.h"
 #include "platform/tables/memo_file.h"
 #include "platform/tables/table_store.h"
@@ -86,6 +87,16 @@ Decimal Record::decimal(const AnyField& field) const
 {
     const TableStore* store = TableStore::of(*this);
     return store ? coding::number(store->field(field), store->bytes(number_)) : 0;
+}
+
+std::string Record::storedText(const Field<QString>& field) const
+{
+    const TableStore* store = TableStore::of(*this);
+    if (!store)
+        return {};
+    if (const StoredField& stored = store->field(field); stored.type == 'C')
+        return std::string{coding::withoutPadding(coding::bytesOf(stored, store->bytes(number_)))};
+    return code_page::encode(text(field));
 }
 
 Value Record::value(const AnyField& field) const

@@ -45,6 +45,10 @@ public:
         setValue(field, Value{value});
     }
 
+    // A text as the file holds its bytes, in its code page, without the trailing blanks. Cheaper than
+    // the text where only equality counts.
+    std::string storedText(const Field<QString>& field) const;
+
     Value value(const AnyField& field) const;
     void setValue(const AnyField& field, const Value& value) const;
     bool isBlank(const AnyField& field) const;

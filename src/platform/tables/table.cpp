@@ -12,18 +12,6 @@ namespace tavorin {
 
 namespace {
 
-RecordImage recordsOf(TableStore& store, const Condition& where)
-{
-    store.refresh(TableStore::Certainty::Full);
-    RecordImage records{store.structure().recordLength()};
-    store.scan([&](const Record& record) {
-        if (where(record))
-            records.append(store.bytes(record.number()));
-        return true;
-    });
-    return records;
-}
-
 QString memoFileOf(const QString& tablePath)
 {
     const QFileInfo table{tablePath};
@@ -134,6 +122,26 @@ void Table::appendFrom(const Table& source, const Condition& where) const
     batch.commit();
 }
 
+void Table::copyFileTo(const QString& path) const
+{
+    TableFile* file = store_->file();
+    if (!file) {
+        files::write(path, bytes());
+        return;
+    }
+    constexpr std::int64_t windowSize = 1 << 20;
+    StagedFile staged{path};
+    {
+        const TableLock lock{*this};
+        file->readPart([&] {
+            const std::int64_t size = file->os().stamp().size;
+            for (std::int64_t offset = 0; offset < size; offset += windowSize)
+                staged.append(file->os().read(offset, std::min(windowSize, size - offset)));
+        });
+    }
+    staged.replaceTarget();
+}
+
 QByteArray Table::bytes() const
 {
     QByteArray bytes;
@@ -150,7 +158,7 @@ QByteArray Table::bytes() const
 
 void Table::copyTo(const QString& path, const Condition& where) const
 {
-    const RecordImage records = recordsOf(*store_, where);
+    const TableStore::Records records = store_->records(where);
     StagedFile staged{path};
     TableFile::stage(staged, store_->structure(), records);
     copyMemoFile(this->path(), path);
@@ -170,33 +178,35 @@ void Table::sync() const
 
 void Table::pack() const
 {
-    RecordImage live = recordsOf(*store_, [](const Record& record) { return !record.isDeleted(); });
-    store_->replace(store_->sharedStructure(), std::move(live));
+    store_->replace(store_->sharedStructure(),
+                    store_->records([](const Record& record) { return !record.isDeleted(); }));
 }
 
 void Table::zap() const
 {
-    store_->replace(store_->sharedStructure(), RecordImage{store_->structure().recordLength()});
+    store_->replace(store_->sharedStructure(), [](const auto&) {});
 }
 
 void Table::restructure(const Fields& fields) const
 {
-    store_->refresh(TableStore::Certainty::Full);
     auto structure = std::make_shared<const Structure>(store_->structure(), fields);
     const FieldMap map{store_->structure(), *structure};
-    RecordImage records{structure->recordLength()};
-    for (int number = 1; number <= recordCount(); ++number) {
-        char* record = records.append(structure->blankRecord().data());
-        *record = *store_->bytes(number);
-        map.copy(store_->bytes(number), record, name());
-    }
-    store_->replace(std::move(structure), std::move(records));
+    const TableStore::Records old = store_->records({});
+    const std::string& blank = structure->blankRecord();
+    std::string record;
+    store_->replace(std::move(structure), [&](const auto& take) {
+        old([&](const char* bytes) {
+            record = blank;
+            record[0] = *bytes;
+            map.copy(bytes, record.data(), name());
+            take(record.data());
+        });
+    });
 }
 
 void Table::replaceWith(const Table& source) const
 {
-    RecordImage records = recordsOf(*source.store_, {});
-    store_->replace(source.store_->sharedStructure(), std::move(records));
+    store_->replace(source.store_->sharedStructure(), source.store_->records({}));
     copyMemoFile(source.path(), path());
 }
 

@@ -41,6 +41,7 @@ public:
 
     // The file's contents at one instant, with no other desktop's write half done.
     QByteArray bytes() const;
+    void copyFileTo(const QString& path) const; // the same, a window at a time
 
     // Writes a file with the same fields and with these records, deleted ones included. The memo
     // file of a table from elsewhere goes along.

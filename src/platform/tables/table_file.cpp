@@ -70,15 +70,47 @@ RangeLock::RangeLock(const OsFile& file, ByteRange range, LockMode mode) : file_
     waitFor(file, range, mode);
 }
 
+// A lock belongs to the opening of the file, so taking it again inside would change its mode, and
+// letting go of the inner one would let go of both.
+class TableFile::Turn {
+public:
+    Turn(const TableFile& file, LockMode mode) : file_{file}
+    {
+        if (file_.turns_ == 0)
+            lock_.emplace(file_.file_, turn, mode);
+        ++file_.turns_;
+    }
+    ~Turn() { --file_.turns_; }
+    Turn(const Turn&) = delete;
+
+private:
+    const TableFile& file_;
+    std::optional<RangeLock> lock_;
+};
+
 TableFile::TableFile(const QString& path) : file_{enter(path, LockMode::Shared)} {}
 
-void TableFile::stage(StagedFile& staged, const Structure& structure, const RecordImage& records)
+// The records go in windows, and the header, whose count is known only at the end, goes first and
+// again last.
+int TableFile::stage(StagedFile& staged, const Structure& structure, const Records& records)
 {
-    staged.append(structure.header(records.count()));
-    for (const auto run : RecordImage::runs(1, records.count()))
-        staged.append(records.bytes(run));
-    if (records.count() > 0)
-        staged.append(endOfFileMark);
+    constexpr qsizetype windowSize = 1 << 20;
+    staged.append(structure.header(0));
+    QByteArray window;
+    int count = 0;
+    records([&](const char* record) {
+        window.append(record, structure.recordLength());
+        ++count;
+        if (window.size() >= windowSize) {
+            staged.append(window);
+            window.clear();
+        }
+    });
+    if (count > 0) {
+        staged.append(window.append(endOfFileMark));
+        staged.file().write(0, structure.header(count));
+    }
+    return count;
 }
 
 bool TableFile::tryExclusive()
@@ -109,17 +141,18 @@ void TableFile::unlockHeader() noexcept
     headerLocked_ = false;
 }
 
-void TableFile::replace(const Structure& structure, const RecordImage& records)
+int TableFile::replace(const Structure& structure, const Records& records)
 {
     StagedFile staged{path()};
     waitFor(staged.file(), presence, LockMode::Sole);
     if (headerLocked_)
         lockHeaderOf(staged.file());
-    stage(staged, structure, records);
+    const int count = stage(staged, structure, records);
     carryCountersOver(staged.file(), structure);
     staged.replaceTarget();
     takeOver(std::move(staged.file()));
     remember(file_.stamp());
+    return count;
 }
 
 void TableFile::reopen()
@@ -143,7 +176,7 @@ bool TableFile::hasNews() const
 
 void TableFile::readWhole(const std::function<void()>& read)
 {
-    const RangeLock lock{file_, turn, LockMode::Shared};
+    const Turn lock{*this, LockMode::Shared};
     const FileStamp stamp = file_.stamp();
     const auto started = Clock::now();
     read();
@@ -156,13 +189,13 @@ void TableFile::readWhole(const std::function<void()>& read)
 
 void TableFile::readPart(const std::function<void()>& read) const
 {
-    const RangeLock lock{file_, turn, LockMode::Shared};
+    const Turn lock{*this, LockMode::Shared};
     read();
 }
 
 void TableFile::write(const std::function<void()>& write)
 {
-    const RangeLock lock{file_, turn};
+    const Turn lock{*this, LockMode::Sole};
     const FileStamp before = file_.stamp();
     const bool wasKnown = before == known_;
     if (!wasKnown && !file_.isStillAtPath())

@@ -23,7 +23,11 @@ class TableFile {
 public:
     explicit TableFile(const QString& path);
 
-    static void stage(StagedFile& staged, const Structure& structure, const RecordImage& records);
+    // Hands each record of a table that is being written whole to `take`, in order.
+    using Records = std::function<void(const std::function<void(const char* record)>& take)>;
+
+    // Each gives the number of records written.
+    static int stage(StagedFile& staged, const Structure& structure, const Records& records);
 
     const OsFile& os() const { return file_; }
     const QString& path() const { return file_.path(); }
@@ -34,7 +38,7 @@ public:
     void unlockHeader() noexcept;
 
     // Each puts another file in this one's place, with the locks that we hold already on it.
-    void replace(const Structure& structure, const RecordImage& records);
+    int replace(const Structure& structure, const Records& records);
     void reopen();
 
     // Whether the file may hold something that we have not read. A write by another program within
@@ -49,11 +53,14 @@ public:
     void readPart(const std::function<void()>& read) const;
 
     // Runs `write` while no other desktop reads or writes, and no other program holds the records.
+    // A read or write inside another one needs no turn of its own.
     void write(const std::function<void()>& write);
     void write(const Structure& structure, RecordImage::Run run, const std::function<void()>& write);
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    class Turn;
 
     void takeOver(OsFile file);
     void carryCountersOver(const OsFile& staged, const Structure& structure) const;
@@ -63,6 +70,7 @@ private:
     OsFile file_;
     bool exclusive_ = false;
     bool headerLocked_ = false;
+    mutable int turns_ = 0; // our reads and writes under way
     FileStamp known_;
     Clock::time_point settledAt_;
     std::optional<Clock::time_point> recheckAt_;

@@ -10,6 +10,47 @@
 
 namespace tavorin {
 
+namespace {
+
+// What a desktop keeps of each table, whatever its size: a pass over a table needs a window on it,
+// not the table.
+constexpr std::int64_t cacheBudget = 16 << 20;
+// About a page: a look-up of one record reads little more than the system would.
+constexpr std::int64_t blockBudget = 4 << 10;
+// A pass in stored order reads up to so many blocks at a time.
+constexpr int mostAhead = 32;
+
+// A block is a whole part of a run, so that writing a run never splits one.
+int recordsPerBlock(int recordLength)
+{
+    int records = RecordImage::blockSize;
+    while (records > 1 && std::int64_t{records} * recordLength > blockBudget)
+        records /= 2;
+    return records;
+}
+
+// Never zero, which stands for a record not read yet. Each step takes a word in a way that can be
+// undone, so two records that differ in one word do not share a fingerprint.
+std::uint64_t fingerprintOf(const char* record, int length)
+{
+    std::uint64_t fingerprint = 0x9E3779B97F4A7C15u;
+    const auto take = [&](std::uint64_t word) {
+        fingerprint = (fingerprint ^ word) * 0xBF58476D1CE4E5B9u;
+        fingerprint ^= fingerprint >> 29;
+    };
+    int at = 0;
+    for (std::uint64_t word; at + 8 <= length; at += 8) {
+        std::memcpy(&word, record + at, 8);
+        take(word);
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, record + at, length - at);
+    take(rest ^ std::uint64_t(length) << 56);
+    return fingerprint == 0 ? 1 : fingerprint;
+}
+
+} // namespace
+
 TableStore::TableStore(const QString& path)
     : name_{QFileInfo{path}.completeBaseName()}, file_{std::in_place, path}
 {
@@ -24,7 +65,7 @@ TableStore::TableStore(const QString& name, SharedStructure structure, RecordIma
 Record TableStore::record(int number)
 {
     Record record;
-    if (number >= 1 && number <= records_.count()) {
+    if (number >= 1 && number <= held()) {
         record.store_ = shared_from_this();
         record.number_ = number;
         record.generation_ = generation_;
@@ -50,23 +91,53 @@ void TableStore::refuseChangedTable() const
     throw Error{QString{"Otro programa cambió la tabla %1."}.arg(name_), ErrorCode::FileBusy};
 }
 
-void TableStore::adopt(SharedStructure structure, RecordImage records)
+// For a file: its structure and its count, and nothing read yet.
+void TableStore::adopt(SharedStructure structure, int count)
 {
     if (structures_.empty() || structure != structures_.back())
         structures_.push_back(std::move(structure));
-    records_ = std::move(records);
-    savedCount_ = records_.count();
+    records_ = RecordImage{recordLength()};
+    savedCount_ = count;
+    blockRecords_ = recordsPerBlock(recordLength());
+    cache_ = BlockCache{std::int64_t{blockRecords_} * recordLength(), cacheBudget};
+    lastRead_ = -2;
+    fingerprints_.assign(count + 1, 0);
+    gathered_.reset();
     lastMap_.reset();
     ++generation_;
 }
 
-void TableStore::replace(SharedStructure structure, RecordImage records)
+void TableStore::adopt(SharedStructure structure, RecordImage records)
+{
+    adopt(std::move(structure), 0);
+    records_ = std::move(records);
+    savedCount_ = records_.count();
+}
+
+TableStore::Records TableStore::records(const Condition& where)
+{
+    refresh(Certainty::Full);
+    return [this, where](const std::function<void(const char*)>& take) {
+        scan([&](const Record& record) {
+            if (where(record))
+                take(bytes(record.number()));
+            return true;
+        });
+    };
+}
+
+void TableStore::replace(SharedStructure structure, const Records& records)
 {
     if (batches_ > 0 || drafting_ || (file_ && exclusives_ == 0))
         throw Error{QString{"La tabla %1 debe abrirse en modo exclusivo."}.arg(name_)};
-    if (file_)
-        file_->replace(*structure, records);
-    adopt(std::move(structure), std::move(records));
+    if (file_) {
+        const int count = file_->replace(*structure, records);
+        adopt(std::move(structure), count);
+        return;
+    }
+    RecordImage image{structure->recordLength()};
+    records([&](const char* record) { image.append(record); });
+    adopt(std::move(structure), std::move(image));
 }
 
 void TableStore::load()
@@ -78,14 +149,84 @@ void TableStore::load()
         const int length = Structure::headerLengthIn(file.read(0, Structure::fixedLength), file.path());
         const QByteArray header = file.read(0, length);
         auto structure = std::make_shared<const Structure>(header, file.path());
-
-        RecordImage records{structure->recordLength()};
-        records.resize(structure->recordCountIn(header, size, file.path()));
-        for (const Run run : RecordImage::runs(1, records.count()))
-            file.read(structure->offsetOf(run.first), records.at(run.first), records.bytes(run).size());
-        adopt(std::move(structure), std::move(records));
+        const int count = structure->recordCountIn(header, size, file.path());
+        adopt(std::move(structure), count);
     });
     mustLoad_ = false;
+}
+
+// Reads a block that is not held, and the blocks after it when the reads go in stored order, and
+// tells the views of what changed in them since they were last read.
+const char* TableStore::readBlock(std::int64_t block) const
+{
+    ahead_ = block == lastRead_ + 1 ? std::min(2 * ahead_, mostAhead) : 1;
+    const std::int64_t blocks = (savedCount_ + blockRecords_ - 1) / blockRecords_;
+    std::int64_t last = block;
+    while (last + 1 < blocks && last + 1 - block < ahead_ && !cache_.holds(last + 1))
+        ++last;
+    const int first = static_cast<int>(block * blockRecords_ + 1);
+    const Run run{first, static_cast<int>(std::min<std::int64_t>((last + 1) * blockRecords_, savedCount_))
+                             - first + 1};
+    const std::size_t size = std::size_t(run.count) * recordLength();
+    window_.resize(std::max(window_.size(), size));
+    file_->readPart([&] {
+        checkBeforeReading(run.first + run.count - 1, false);
+        file_->os().read(structure().offsetOf(run.first), window_.data(), std::int64_t(size));
+    });
+    for (std::int64_t taken = block; taken <= last; ++taken)
+        cache_.take(taken);
+    lastRead_ = last;
+    takeIn(run, window_.data());
+    return cache_.find(block);
+}
+
+// Records may be read apart only from the table that we know. A file without news is that table.
+void TableStore::checkBeforeReading(int last, bool evenWithoutNews) const
+{
+    if (!mustLoad_ && ((!evenWithoutNews && !file_->hasNews()) || countInFile() >= last))
+        return;
+    mustLoad_ = true;
+    refuseChangedTable();
+}
+
+// Fresh bytes of a run, as the file has them: the views hear of each record that changed, and the
+// blocks held take them, under the batch's own edits.
+void TableStore::takeIn(Run run, const char* fresh) const
+{
+    const int length = recordLength();
+    for (int i = 0; i < run.count; ++i) {
+        const int number = run.first + i;
+        const char* record = fresh + std::int64_t{i} * length;
+        const std::uint64_t fingerprint = fingerprintOf(record, length);
+        const std::uint64_t before = std::exchange(fingerprints_[number], fingerprint);
+        if (before != 0 && before != fingerprint)
+            changes_.add(number);
+    }
+    for (int number = run.first; number < run.first + run.count;) {
+        const std::int64_t block = (number - 1) / blockRecords_;
+        const int inBlock = (number - 1) % blockRecords_;
+        const int taken = std::min(blockRecords_ - inBlock, run.first + run.count - number);
+        if (char* held = cache_.find(block)) {
+            char* into = held + std::int64_t{inBlock} * length;
+            if (into != fresh + std::int64_t{number - run.first} * length)
+                std::memcpy(into, fresh + std::int64_t{number - run.first} * length,
+                            std::int64_t{taken} * length);
+            for (int i = 0; gathered_ && i < taken; ++i)
+                gathered_->applyTo(number + i, into + std::int64_t{i} * length);
+        }
+        number += taken;
+    }
+}
+
+void TableStore::forEachRun(int first, int last,
+                            const std::function<void(Run run, const char* bytes)>& visit) const
+{
+    for (const Run run : RecordImage::runs(first, last)) {
+        const std::size_t size = std::size_t(run.count) * recordLength();
+        buffer_.resize(std::max(buffer_.size(), size));
+        file_->os().read(structure().offsetOf(run.first), buffer_.data(), std::int64_t(size));
+        visit(run, buffer_.data());
+    }
 }
 
 void TableStore::refresh(Certainty certainty)
@@ -114,8 +255,7 @@ void TableStore::readAgain()
             mustLoad_ = count < savedCount_;
             if (mustLoad_)
                 return;
-            for (const Run run : RecordImage::runs(1, savedCount_))
-                takeIn(run);
+            forEachRun(1, savedCount_, [this](Run run, const char* fresh) { takeIn(run, fresh); });
             readNewRecords(count);
         });
     }
@@ -134,64 +274,33 @@ int TableStore::countInFile() const
                                           : -1;
 }
 
+// Those that others appended. They are read when they are asked for.
 void TableStore::readNewRecords(int countInFile)
 {
-    if (records_.count() != savedCount_)
+    if (records_.count() != 0 || countInFile <= savedCount_)
         return;
-    const auto dropUnread = qScopeGuard([this] { records_.resize(savedCount_); });
-    for (const Run run : RecordImage::runs(savedCount_ + 1, countInFile)) {
-        records_.resize(savedCount_ + run.count);
-        file_->os().read(structure().offsetOf(run.first), records_.at(run.first), records_.bytes(run).size());
-        for (int number = run.first; number < run.first + run.count; ++number)
-            changes_.add(number);
-        markAppendedSaved();
-    }
+    forgetBlocksFrom(savedCount_);
+    fingerprints_.resize(countInFile + 1, 0);
+    for (int number = savedCount_ + 1; number <= countInFile; ++number)
+        changes_.add(number);
+    savedCount_ = countInFile;
+}
+
+// The block of this record, and those after it, may hold fewer records than the file now has.
+void TableStore::forgetBlocksFrom(int number) const
+{
+    if (number >= 1)
+        cache_.drop((number - 1) / blockRecords_);
 }
 
 void TableStore::reload(int number)
 {
-    if (file_ && number <= savedCount_)
-        file_->readPart([&] { takeInAlone({number, 1}); });
-}
-
-// Some records can be read without the rest only while the file is still the table that we know.
-void TableStore::takeInAlone(Run run)
-{
-    if (mustLoad_ || countInFile() < savedCount_)
-        refuseChangedTable();
-    takeIn(run);
-}
-
-void TableStore::takeIn(Run run)
-{
-    const int length = structure().recordLength();
-    const std::size_t size = records_.bytes(run).size();
-    buffer_.resize(std::max(buffer_.size(), size));
-    file_->os().read(structure().offsetOf(run.first), buffer_.data(), std::ssize(records_.bytes(run)));
-    if (std::memcmp(buffer_.data(), records_.saved(run.first), size) == 0)
-        return;
-    for (int i = 0; i < run.count; ++i) {
-        const char* theirs = buffer_.data() + i * length;
-        if (std::memcmp(theirs, records_.saved(run.first + i), length) != 0)
-            merge(run.first + i, theirs);
+    if (file_ && number <= savedCount_) {
+        file_->readPart([&] {
+            checkBeforeReading(savedCount_, true);
+            forEachRun(number, number, [this](Run run, const char* fresh) { takeIn(run, fresh); });
+        });
     }
-}
-
-// Takes what another desktop changed in a record, and keeps our gathered edits of its other fields.
-void TableStore::merge(int number, const char* theirs)
-{
-    char* ours = records_.at(number);
-    char* saved = records_.saved(number);
-    if (ours != saved) {
-        if (*theirs != *saved)
-            *ours = *theirs;
-        for (const StoredField& field : structure().storedFields()) {
-            if (!field.isNullFlags() && coding::differs(field, theirs, saved))
-                FieldMap::copyField(field, theirs, field, ours, name_);
-        }
-    }
-    std::memcpy(saved, theirs, structure().recordLength());
-    changes_.add(number);
 }
 
 void TableStore::lockHeader()

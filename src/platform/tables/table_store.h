@@ -1,14 +1,17 @@
 #pragma once
 
+#include "platform/tables/block_cache.h"
 #include "platform/tables/change_log.h"
+#include "platform/tables/field_changes.h"
 #include "platform/tables/field_map.h"
 #include "platform/tables/table.h"
 #include "platform/tables/table_file.h"
 
 namespace tavorin {
 
-// What the handles on one table share: its records in memory, kept equal to its file. Only the table
-// engine includes this.
+// What the handles on one table share. The records of a file are read in blocks as they are asked
+// for, and only the blocks used lately stay in memory; a table without a file lies in memory whole.
+// Only the table engine includes this.
 class TableStore : public std::enable_shared_from_this<TableStore> {
 public:
     using SharedStructure = std::shared_ptr<const Structure>;
@@ -24,9 +27,8 @@ public:
     static TableStore* of(const Record& record)
     {
         TableStore* store = record.store_.get();
-        return store && record.generation_ == store->generation_ && record.number_ <= store->records_.count()
-                   ? store
-                   : nullptr;
+        return store && record.generation_ == store->generation_ && record.number_ <= store->held() ? store
+                                                                                                    : nullptr;
     }
 
     // Calls `visit` with each record in stored order, until it returns false.
@@ -45,8 +47,18 @@ public:
     const TableFile* file() const { return file_ ? &*file_ : nullptr; }
     const Structure& structure() const { return *structures_.back(); }
     const SharedStructure& sharedStructure() const { return structures_.back(); }
-    int count() const { return records_.count() - drafting_; }
-    const char* bytes(int number) const { return records_.at(number); }
+    int count() const { return held() - drafting_; }
+
+    // They hold until a few dozen other blocks of the table have been read.
+    const char* bytes(int number) const
+    {
+        if (!file_ || number > savedCount_)
+            return unsaved(number);
+        const std::int64_t block = (number - 1) / blockRecords_;
+        const char* held = cache_.find(block);
+        return (held ? held : readBlock(block)) + std::int64_t{(number - 1) % blockRecords_} * recordLength();
+    }
+
     int generation() const { return generation_; }
     ChangeLog& changes() { return changes_; }
     const FieldMap& mapFrom(const TableStore& source);
@@ -59,21 +71,27 @@ public:
         return *found;
     }
 
-    // `change` gets the record's bytes, and leaves them alone if it throws.
+    // `change` gets a copy of the record's bytes, and nothing is changed if it throws.
     template <class Change>
     void edit(int number, const Change& change)
     {
-        if (number <= savedCount_ && batches_ == 0 && file_)
-            return editInFile(number, change);
-        if (number <= savedCount_ && batches_ > 0)
-            records_.keepSaved(number);
-        change(records_.at(number));
-        if (number <= count())
-            changes_.add(number);
+        if (number > savedCount_) {
+            change(unsaved(number));
+            if (number <= count())
+                changes_.add(number);
+        } else if (batches_ == 0 && file_) {
+            editInFile(number, change);
+        } else {
+            editGathered(number, change);
+        }
     }
 
     Record append(const std::function<void(const Record&)>& fill);
-    void replace(SharedStructure structure, RecordImage records);
+
+    // Hands each record of a table that is being written whole to `take`, in order.
+    using Records = TableFile::Records;
+    void replace(SharedStructure structure, const Records& records);
+    Records records(const Condition& where);
 
     enum class Certainty { Usual, Full };
     void refresh(Certainty certainty = Certainty::Usual);
@@ -94,21 +112,29 @@ private:
 
     [[noreturn]] void refuseUnknown(const AnyField& field) const;
     [[noreturn]] void refuseChangedTable() const;
+    void adopt(SharedStructure structure, int count);
     void adopt(SharedStructure structure, RecordImage records);
     void lockHeader();
+    int recordLength() const { return structure().recordLength(); }
+    int held() const { return file_ ? savedCount_ + records_.count() : records_.count(); }
+    char* unsaved(int number) const { return records_.at(file_ ? number - savedCount_ : number); }
+
+    const char* readBlock(std::int64_t block) const;
+    void checkBeforeReading(int last, bool evenWithoutNews) const;
+    void forEachRun(int first, int last, const std::function<void(Run run, const char* bytes)>& visit) const;
+    void takeIn(Run run, const char* fresh) const;
 
     void load();
     void readAgain();
     int countInFile() const;
     void readNewRecords(int countInFile);
-    void takeIn(Run run);
-    void takeInAlone(Run run);
-    void merge(int number, const char* theirs);
+    void forgetBlocksFrom(int number) const;
 
     void editInFile(int number, const std::function<void(char*)>& change);
+    void editGathered(int number, const std::function<void(char*)>& change);
     void writeDifference(int first, QByteArrayView before, QByteArrayView after);
     void findEndOfFile();
-    void saveEdits(Run run);
+    void saveEdits(Run run, const std::vector<int>& numbers);
     void numberAutomatically(char* record);
     void saveAppended(bool synced);
     void endFileAt(int count) noexcept;
@@ -118,19 +144,31 @@ private:
     QString name_;
     std::optional<TableFile> file_;
     std::vector<SharedStructure> structures_; // the earlier ones keep their field names alive
+
+    // Of a file, only the appended records that have not reached it; without a file, all of them.
     RecordImage records_{1};
     int savedCount_ = 0; // records past it are appends that have not reached the file
     bool drafting_ = false;
     int generation_ = 0;
-    ChangeLog changes_;
-    std::string buffer_;
+    std::optional<FieldChanges> gathered_; // the batch's edits of saved records
+
+    // The records of the file in blocks, and a fingerprint of each record as it was last read, by
+    // which a fresh read tells the views what changed. Zero for a record not read yet.
+    int blockRecords_ = 1;
+    mutable BlockCache cache_{1, 0};
+    mutable std::vector<std::uint64_t> fingerprints_;
+    mutable ChangeLog changes_;
+    mutable bool mustLoad_ = false;
+    mutable std::string buffer_;
+    mutable std::string window_;
+    mutable std::int64_t lastRead_ = -2; // the last block read
+    mutable int ahead_ = 1;
     std::optional<std::pair<SharedStructure, FieldMap>> lastMap_;
 
     int locks_ = 0;
     int exclusives_ = 0;
     int batches_ = 0;
     bool batchHoldsLock_ = false;
-    bool mustLoad_ = false;
 };
 
 } // namespace tavorin

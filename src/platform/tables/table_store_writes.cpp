@@ -12,8 +12,11 @@ void TableStore::editInFile(int number, const std::function<void(char*)>& change
     const Run run{number, 1};
     std::exception_ptr refusal;
     file_->write(structure(), run, [&] {
-        takeInAlone(run);
-        QByteArray changed = records_.bytes(run).toByteArray();
+        checkBeforeReading(savedCount_, true);
+        std::string fresh(recordLength(), '\0');
+        file_->os().read(structure().offsetOf(number), fresh.data(), recordLength());
+        takeIn(run, fresh.data());
+        std::string changed = fresh;
         try {
             change(changed.data());
         } catch (const Error&) {
@@ -21,12 +24,30 @@ void TableStore::editInFile(int number, const std::function<void(char*)>& change
             refusal = std::current_exception();
             return;
         }
-        writeDifference(number, records_.bytes(run), changed);
-        std::memcpy(records_.at(number), changed.constData(), changed.size());
+        writeDifference(number, fresh, changed);
+        takeIn(run, changed.data());
         changes_.add(number);
     });
     if (refusal)
         std::rethrow_exception(refusal);
+}
+
+// Only what the edit changes is noted, so that an edit that changes nothing costs nothing.
+void TableStore::editGathered(int number, const std::function<void(char*)>& change)
+{
+    const std::string before{bytes(number), static_cast<std::size_t>(recordLength())};
+    std::string after = before;
+    change(after.data());
+    if (after == before)
+        return;
+    if (batches_ > 0) {
+        if (!gathered_)
+            gathered_.emplace(structure());
+        gathered_->note(number, before.data(), after.data());
+    }
+    // What `change` read may have moved the block; it is ours to write into.
+    after.copy(const_cast<char*>(bytes(number)), after.size());
+    changes_.add(number);
 }
 
 void TableStore::writeDifference(int first, QByteArrayView before, QByteArrayView after)
@@ -54,14 +75,15 @@ Record TableStore::append(const std::function<void(const Record&)>& fill)
         findEndOfFile();
 
     records_.append(structure().blankRecord().data());
-    const Record added = record(records_.count());
-    auto undo = qScopeGuard([&] { records_.resize(added.number() - 1); });
+    const int place = records_.count();
+    const Record added = record(held());
+    auto undo = qScopeGuard([&] { records_.resize(place - 1); });
     if (fill) {
         drafting_ = true;
         const auto done = qScopeGuard([this] { drafting_ = false; });
         fill(added);
     }
-    numberAutomatically(records_.at(added.number()));
+    numberAutomatically(records_.at(place));
     if (!gathered)
         saveAppended(false);
     undo.dismiss();
@@ -78,7 +100,7 @@ void TableStore::findEndOfFile()
     if (mustLoad_ || count < savedCount_)
         readAgain();
     else if (count > savedCount_)
-        file_->readPart([&] { readNewRecords(count); });
+        readNewRecords(count);
 }
 
 // Other programs take whatever lies past the count for records, so the new records first reach the
@@ -86,11 +108,11 @@ void TableStore::findEndOfFile()
 // reader sees the table as it was or with the new records. A failure puts the end back.
 void TableStore::saveAppended(bool synced)
 {
-    if (file_ && records_.count() > savedCount_) {
+    if (file_ && records_.count() > 0) {
         const OsFile& file = file_->os();
         file_->write([&] {
             auto cutBack = qScopeGuard([&] { endFileAt(savedCount_); });
-            const std::vector<Run> runs = RecordImage::runs(savedCount_ + 1, records_.count());
+            const std::vector<Run> runs = RecordImage::runs(1, records_.count());
             std::vector<QByteArray> hidden;
             std::vector<QByteArrayView> pieces;
             for (const Run run : runs) {
@@ -104,7 +126,7 @@ void TableStore::saveAppended(bool synced)
             file.write(start, pieces);
             if (synced)
                 file.sync();
-            file.write(Structure::changeOffset, Structure::lastChange(records_.count()));
+            file.write(Structure::changeOffset, Structure::lastChange(held()));
             pieces.clear();
             for (const Run run : runs)
                 pieces.push_back(records_.bytes(run));
@@ -129,11 +151,16 @@ void TableStore::endFileAt(int count) noexcept
 
 void TableStore::markAppendedSaved()
 {
-    for (const Run run : RecordImage::runs(savedCount_ + 1, records_.count())) {
-        if (records_.hasUnsaved(run.first))
-            std::memcpy(records_.saved(run.first), records_.at(run.first), records_.bytes(run).size());
+    if (!file_) {
+        savedCount_ = records_.count();
+        return;
     }
-    savedCount_ = records_.count();
+    forgetBlocksFrom(savedCount_);
+    fingerprints_.resize(held() + 1, 0);
+    for (const Run run : RecordImage::runs(1, records_.count()))
+        takeIn({savedCount_ + run.first, run.count}, records_.at(run.first));
+    savedCount_ = held();
+    records_.resize(0);
 }
 
 void TableStore::commit()
@@ -142,25 +169,42 @@ void TableStore::commit()
         return;
     // After a failure, memory holds what the file holds; after a success there is nothing to drop.
     const auto settle = qScopeGuard([this] { dropUnsaved(); });
-    for (const Run run : RecordImage::runs(1, savedCount_)) {
-        if (records_.hasUnsaved(run.first))
-            saveEdits(run);
+    if (gathered_ && file_) {
+        const std::vector<int> numbers = gathered_->numbers();
+        for (auto next = numbers.begin(); next != numbers.end();) {
+            // The edited records of one run, written under one short lock.
+            const int blockEnd =
+                (*next - 1) / RecordImage::blockSize * RecordImage::blockSize + RecordImage::blockSize;
+            const auto end = std::find_if(next, numbers.end(), [&](int number) { return number > blockEnd; });
+            saveEdits({*next, *(end - 1) - *next + 1}, {next, end});
+            next = end;
+        }
     }
+    gathered_.reset();
     saveAppended(true);
     if (file_)
         file_->os().sync();
 }
 
-void TableStore::saveEdits(Run run)
+// The run as the file has it now, with the batch's fields put over those that nobody else changed.
+void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
 {
-    const QByteArrayView saved{records_.saved(run.first), records_.bytes(run).size()};
-    if (file_ && std::memcmp(saved.data(), records_.at(run.first), saved.size()) != 0) {
-        file_->write(structure(), run, [&] {
-            takeInAlone(run);
-            writeDifference(run.first, saved, records_.bytes(run));
+    file_->write(structure(), run, [&] {
+        checkBeforeReading(savedCount_, true);
+        forEachRun(run.first, run.first + run.count - 1, [&](Run, const char* fresh) {
+            const std::size_t size = std::size_t(run.count) * recordLength();
+            std::string merged{fresh, size};
+            for (const int number : numbers)
+                gathered_->mergeInto(number,
+                                     merged.data() + std::int64_t{number - run.first} * recordLength());
+            writeDifference(run.first, {fresh, qsizetype(size)}, merged);
+            for (const int number : numbers) {
+                gathered_->forget(number);
+                changes_.add(number);
+            }
+            takeIn(run, merged.data());
         });
-    }
-    records_.dropSaved(run.first);
+    });
 }
 
 void TableStore::endBatch() noexcept
@@ -171,17 +215,19 @@ void TableStore::endBatch() noexcept
 
 void TableStore::dropUnsaved() noexcept
 {
-    for (const Run run : RecordImage::runs(1, savedCount_)) {
-        if (!records_.hasUnsaved(run.first))
-            continue;
-        std::memcpy(records_.at(run.first), records_.saved(run.first), records_.bytes(run).size());
-        records_.dropSaved(run.first);
-        for (int number = run.first; number < run.first + run.count; ++number)
+    if (gathered_) {
+        for (const int number : gathered_->numbers()) {
+            if (file_)
+                forgetBlocksFrom(number);
+            else
+                gathered_->undoIn(number, records_.at(number));
             changes_.add(number);
+        }
+        gathered_.reset();
     }
-    for (int number = savedCount_ + 1; number <= records_.count(); ++number)
+    for (int number = savedCount_ + 1; number <= held(); ++number)
         changes_.add(number);
-    records_.resize(savedCount_);
+    records_.resize(file_ ? 0 : savedCount_);
     if (std::exchange(batchHoldsLock_, false))
         unlock();
 }

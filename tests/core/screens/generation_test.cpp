@@ -1,7 +1,13 @@
 #include "core/rules/generation.h"
 
+#include "platform/base/files.h"
+#include "platform/base/temporary_folder.h"
+#include "support/failures.h"
 #include "support/processes.h"
 #include "support/school.h"
+#include "support/tools.h"
+
+#include <QDir>
 
 namespace tavorin {
 namespace {
@@ -143,6 +149,40 @@ TEST_F(Generating, DesktopsThatRunItAtOnceNeverAppendAKeyTwice)
     EXPECT_TRUE(two.succeeds());
     EXPECT_EQ(grades.count(), 400);
     EXPECT_EQ(initial.count(), 400);
+}
+
+// Killed at any step, the generation leaves every table read alike by dbfread, pgdbf and us, and
+// no staged file behind once the program starts again.
+TEST_F(Generating, KilledAtAnyStepLeavesEveryReaderTheSameRecords)
+{
+    for (const char* code : {"B1 01", "B1 02", "P1 01"})
+        addSubject(code, "MATERIA");
+    for (const char* course : {"B1A", "B1A", "P1A"})
+        addStudent("ALUMNO", "ANA", course);
+    const TemporaryFolder saved;
+    files::copyFolder(path(), saved.path());
+    // The tables that it writes.
+    const auto tables = [&] {
+        return QDir{path()}.entryList({"G_ESTNO.dbf", "G_MATES.dbf", "G_INICIAL.dbf"});
+    };
+    killAtEachStep({[&] {
+                        for (const QString& name : QDir{path()}.entryList(QDir::Files | QDir::Hidden))
+                            if (!files::exists(saved.path(name)))
+                                files::remove(path(name));
+                        files::copyFolder(saved.path(), path());
+                    },
+                    [&] { generate(); },
+                    [&](bool) {
+                        const DataFolder startingAgain{path()};
+                        EXPECT_THAT(QDir{path()}.entryList({".tavorin-*"}, QDir::Files | QDir::Hidden),
+                                    testing::IsEmpty());
+                        for (const QString& table : tables()) {
+                            const Listings listed = listingsOf(path(table));
+                            EXPECT_EQ(listed.dbfread, listed.ours) << table.toStdString();
+                            EXPECT_EQ(listed.pgdbf, listed.ours) << table.toStdString();
+                        }
+                    }});
+    EXPECT_THAT(keys(tables::G_MATES), ElementsAre("1:B1 01", "1:B1 02", "2:B1 01", "2:B1 02", "3:P1 01"));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "platform/base/files.h"
 
+#include "platform/base/os_file.h"
 #include "platform/base/temporary_folder.h"
 #include "support/failures.h"
 #include "support/printers.h"
+#include "support/processes.h"
+
+#include <QDir>
 
 namespace tavorin {
 namespace {
@@ -48,6 +52,31 @@ TEST(Files, AFolderIsCopiedWholeOrWithAnError)
     EXPECT_EQ(files::read(folder.path("a/sub/a")), large);
     EXPECT_THAT([&] { files::copyFolder(folder.path("falta"), folder.path("a")); },
                 FailsWith(ErrorCode::FileMissing, "falta"));
+}
+
+// A staged file whose writer was killed is cleared away by the next program that starts in its
+// folder; one that another program is still writing is left alone.
+TEST(Files, OnlyAnAbandonedStagedFileIsClearedAway)
+{
+    const TemporaryFolder folder;
+    const auto hidden = [&] { return QDir{folder.path()}.entryList(QDir::Files | QDir::Hidden); };
+    ChildProcess killed{[&] {
+        StagedFile staged{folder.path("G_ESTNO.dbf")};
+        staged.append("a medias");
+        ChildProcess::pause();
+    }};
+    ASSERT_TRUE(killed.waitUntilPaused());
+    StagedFile ours{folder.path("G_MATES.dbf")};
+    ours.append("en curso");
+    ASSERT_EQ(hidden().size(), 2);
+    os::removeAbandonedStagedFiles(folder.path());
+    EXPECT_EQ(hidden().size(), 2);
+    killed.kill();
+    os::removeAbandonedStagedFiles(folder.path());
+    EXPECT_EQ(hidden().size(), 1);
+    ours.replaceTarget();
+    EXPECT_EQ(hidden(), QStringList{"G_MATES.dbf"});
+    EXPECT_EQ(files::read(folder.path("G_MATES.dbf")), "en curso");
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "support/tools.h"
 
 #include <QDir>
-#include <QJsonValue>
 
 namespace tavorin::pupils {
 namespace {
@@ -122,33 +121,19 @@ struct Readers : Interruption {
     void expectAllAgree(const Operation& operation)
     {
         std::optional<Table> table;
-        const Trial trial{
-            [&] {
-                table.reset();
-                files::write(path, start.bytes());
-            },
-            [&] { operation(table.emplace(ours.open(schema))); },
-            [&](bool) {
-                const DataFolder startingAgain{folder.path()};
-                EXPECT_EQ(QDir{folder.path()}.entryList(QDir::Files | QDir::Hidden),
-                          QStringList{"ALUMNOS.dbf"});
-                const QString listed = namesOf(View{Table::parse(files::read(path), path)});
-                const QJsonValue read = python(R"py(
-import dbfread
-result = ' '.join(r['NOMBRE'] for r in dbfread.DBF(sys.argv[1])))py",
-                                               {path});
-                QStringList copied;
-                bool inRows = false;
-                for (const QString& line : QString{outputOf("pgdbf", {"-s", "cp1252", path})}.split(u'\n')) {
-                    if (line.startsWith(u"\\."))
-                        inRows = false;
-                    if (inRows)
-                        copied += line.section(u'\t', 0, 0).trimmed();
-                    inRows = inRows || line.startsWith(u"\\COPY");
-                }
-                EXPECT_EQ(read.toString(), listed);
-                EXPECT_EQ(copied.join(u' '), listed);
-            }};
+        const Trial trial{[&] {
+                              table.reset();
+                              files::write(path, start.bytes());
+                          },
+                          [&] { operation(table.emplace(ours.open(schema))); },
+                          [&](bool) {
+                              const DataFolder startingAgain{folder.path()};
+                              EXPECT_EQ(QDir{folder.path()}.entryList(QDir::Files | QDir::Hidden),
+                                        QStringList{"ALUMNOS.dbf"});
+                              const Listings listed = listingsOf(path);
+                              EXPECT_EQ(listed.dbfread, listed.ours);
+                              EXPECT_EQ(listed.pgdbf, listed.ours);
+                          }};
         failEachStep(trial);
         fillDiskAtEachStep(trial);
         killAtEachStep(trial);

@@ -7,6 +7,25 @@
 
 namespace tavorin {
 
+namespace {
+
+// As texts padded with blanks to one width compare.
+bool paddedLess(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    if (const int order = a.substr(0, common).compare(b.substr(0, common)); order != 0)
+        return order < 0;
+    for (std::size_t i = common; i < std::max(a.size(), b.size()); ++i) {
+        const unsigned char left = i < a.size() ? a[i] : ' ';
+        const unsigned char right = i < b.size() ? b[i] : ' ';
+        if (left != right)
+            return left < right;
+    }
+    return false;
+}
+
+} // namespace
+
 std::vector<Record> those(Subjects subjects, const Condition& where)
 {
     std::vector<Record> chosen;
@@ -22,8 +41,19 @@ SubjectsByStudent::SubjectsByStudent(const Table& grades, const View& owners, co
     const Condition owned = [&](const Record& subject) {
         return subjects_.contains(subject[mates::num_mat]);
     };
-    for (const Record& subject : View{grades, where && owned, {mates::cod_mat}})
-        subjects_[subject[mates::num_mat]].push_back(subject);
+    // In stored order, so that the table is read once from start to end, and then each student's in
+    // the order of their codes, as a view in that order would give them.
+    QHash<QString, std::vector<std::pair<std::string, Record>>> coded;
+    for (const Record& subject : View{grades, where && owned})
+        coded[subject[mates::num_mat]].emplace_back(subject.storedText(mates::cod_mat), subject);
+    const auto byCode = [](const auto& a, const auto& b) { return paddedLess(a.first, b.first); };
+    for (auto [code, found] = std::pair{coded.begin(), coded.end()}; code != found; ++code) {
+        std::ranges::stable_sort(*code, byCode);
+        std::vector<Record>& records = subjects_[code.key()];
+        records.reserve(code->size());
+        for (auto& [_, record] : *code)
+            records.push_back(std::move(record));
+    }
 }
 
 Subjects SubjectsByStudent::of(const Record& owner) const

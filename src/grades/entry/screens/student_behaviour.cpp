@@ -4,7 +4,7 @@
 #include "core/rules/procedures.h"
 #include "core/rules/tables/students.h"
 #include "core/screens/document_viewer.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "core/screens/school_controls.h"
 #include "grades/entry/rules/marks.h"
 #include "grades/entry/rules/student_behaviour.h"
@@ -109,7 +109,7 @@ private:
         const Grid list = grid(students_, columns).visibleRows(18);
         // "mod" opens the layout that "Imprimir" prints.
         const auto report = [this, layout] {
-            return Print{run_, layout, students_}.with("titulo", classLine_).with("refo", layout);
+            return ClassSheet{.titulo = classLine_}.print(run_, layout, students_);
         };
         Form form{run_.ui, name, "Comportamiento " + quimestreCaption(quimestre)};
         form.show(Column{readOut("", classLine_, 50).named("titulo"), Column{legends}, list,

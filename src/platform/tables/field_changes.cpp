@@ -1,0 +1,132 @@
+#include "platform/tables/field_changes.h"
+
+#include "platform/tables/field_coding.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavorin {
+
+FieldChanges::FieldChanges(const Structure& structure) : recordLength_{structure.recordLength()}
+{
+    units_.push_back({0, 1, -1, -1});
+    for (const StoredField& field : structure.storedFields()) {
+        if (!field.isNullFlags())
+            units_.push_back({field.offset, field.width, field.nullBit, field.shortBit});
+        else
+            flags_ = {field.offset, field.offset + field.width};
+    }
+    int widest = 0;
+    for (const Unit& unit : units_)
+        widest = std::max(widest, unit.width);
+    scratch_.resize(2 * (widest + 1));
+}
+
+// The value of a unit: its bytes, then its two flag bits in one byte.
+void FieldChanges::copyOut(const Unit& unit, const char* record, char* into) const
+{
+    std::memcpy(into, record + unit.offset, unit.width);
+    into[unit.width] =
+        static_cast<char>(coding::bitAt(record, unit.nullBit) | coding::bitAt(record, unit.shortBit) << 1);
+}
+
+void FieldChanges::copyIn(const Unit& unit, const char* from, char* record) const
+{
+    std::memcpy(record + unit.offset, from, unit.width);
+    if (unit.nullBit >= 0)
+        coding::setBit(record, unit.nullBit, from[unit.width] & 1);
+    if (unit.shortBit >= 0)
+        coding::setBit(record, unit.shortBit, from[unit.width] & 2);
+}
+
+void FieldChanges::note(int number, const char* before, const char* after)
+{
+    if (number >= std::ssize(first_))
+        first_.resize(std::max<std::size_t>(number + 1, first_.size() * 3 / 2), 0);
+    // Only the fields that lie where the two differ, or whose flags do, can have changed.
+    int from = 0;
+    while (from + 8 <= recordLength_ && std::memcmp(before + from, after + from, 8) == 0)
+        from += 8;
+    while (from < recordLength_ && before[from] == after[from])
+        ++from;
+    if (from == recordLength_)
+        return;
+    int to = recordLength_;
+    while (to - 8 >= from && std::memcmp(before + to - 8, after + to - 8, 8) == 0)
+        to -= 8;
+    while (before[to - 1] == after[to - 1])
+        --to;
+    const bool flagsDiffer = from < flags_.second && to > flags_.first;
+
+    char* was = scratch_.data();
+    for (std::uint32_t u = 0; u < units_.size(); ++u) {
+        const Unit& unit = units_[u];
+        const bool hasFlags = unit.nullBit >= 0 || unit.shortBit >= 0;
+        if ((unit.offset >= to || unit.offset + unit.width <= from) && !(hasFlags && flagsDiffer))
+            continue;
+        const int size = sizeOf(unit);
+        char* is = was + size;
+        copyOut(unit, before, was);
+        copyOut(unit, after, is);
+        if (std::memcmp(was, is, size) == 0)
+            continue;
+        std::uint32_t at = first_[number];
+        while (at != 0 && entries_[at - 1].unit != u)
+            at = entries_[at - 1].next;
+        if (at != 0) {
+            std::memcpy(values_.data() + entries_[at - 1].place + size, is, size);
+            continue;
+        }
+        entries_.push_back({u, first_[number], static_cast<std::uint32_t>(values_.size())});
+        values_.append(was, size).append(is, size);
+        first_[number] = static_cast<std::uint32_t>(entries_.size());
+    }
+}
+
+void FieldChanges::applyTo(int number, char* record) const
+{
+    for (std::uint32_t at = touches(number) ? first_[number] : 0; at != 0; at = entries_[at - 1].next) {
+        const Entry& entry = entries_[at - 1];
+        copyIn(units_[entry.unit], values_.data() + entry.place + sizeOf(units_[entry.unit]), record);
+    }
+}
+
+void FieldChanges::mergeInto(int number, char* record) const
+{
+    std::string now;
+    for (std::uint32_t at = touches(number) ? first_[number] : 0; at != 0; at = entries_[at - 1].next) {
+        const Entry& entry = entries_[at - 1];
+        const Unit& unit = units_[entry.unit];
+        now.resize(sizeOf(unit));
+        copyOut(unit, record, now.data());
+        if (std::memcmp(now.data(), values_.data() + entry.place, now.size()) == 0)
+            copyIn(unit, values_.data() + entry.place + now.size(), record);
+    }
+}
+
+void FieldChanges::undoIn(int number, char* record) const
+{
+    for (std::uint32_t at = touches(number) ? first_[number] : 0; at != 0; at = entries_[at - 1].next) {
+        const Entry& entry = entries_[at - 1];
+        copyIn(units_[entry.unit], values_.data() + entry.place, record);
+    }
+}
+
+void FieldChanges::clear()
+{
+    first_.clear();
+    entries_.clear();
+    values_.clear();
+}
+
+std::vector<int> FieldChanges::numbers() const
+{
+    std::vector<int> numbers;
+    for (int number = 1; number < std::ssize(first_); ++number) {
+        if (first_[number] != 0)
+            numbers.push_back(number);
+    }
+    return numbers;
+}
+
+} // namespace tavorin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/tables/structure.h"
+
+#include <vector>
+
+namespace tavorin {
+
+// The fields that a batch set in records of a table, each with the value that it had before and the
+// one that the batch gave it. The deleted mark counts as a field.
+class FieldChanges {
+public:
+    explicit FieldChanges(const Structure& structure);
+
+    bool empty() const { return entries_.empty(); }
+    bool touches(int number) const { return number < std::ssize(first_) && first_[number] != 0; }
+
+    // Notes the fields in which `after` differs from `before`. A field set twice keeps its first
+    // value before.
+    void note(int number, const char* before, const char* after);
+
+    // Puts the values that the batch gave over `record`.
+    void applyTo(int number, char* record) const;
+
+    // Puts the batch's values over `record` as the file holds it now, except in the fields that
+    // changed in the file since the batch first read them: there the other desktop's value stays.
+    void mergeInto(int number, char* record) const;
+
+    // Puts back the values from before the batch.
+    void undoIn(int number, char* record) const;
+
+    void forget(int number)
+    {
+        if (touches(number))
+            first_[number] = 0;
+    }
+    void clear();
+
+    // The records touched, in order of number.
+    std::vector<int> numbers() const;
+
+private:
+    // A field, its bits among the null flags included.
+    struct Unit {
+        int offset;
+        int width;
+        int nullBit;
+        int shortBit;
+    };
+    struct Entry {
+        std::uint32_t unit;
+        std::uint32_t next;  // 0 ends the record's list
+        std::uint32_t place; // of the value before in `values_`, followed by the value after
+    };
+
+    int sizeOf(const Unit& unit) const { return unit.width + 1; }
+    void copyOut(const Unit& unit, const char* record, char* into) const;
+    void copyIn(const Unit& unit, const char* from, char* record) const;
+
+    int recordLength_;
+    std::pair<int, int> flags_{0, 0}; // where the null flags lie
+    std::vector<Unit> units_;
+    std::vector<std::uint32_t> first_; // by record number: 1 + the place of its first entry
+    std::vector<Entry> entries_;
+    std::string values_;
+    std::string scratch_;
+};
+
+} // namespace tavorin
