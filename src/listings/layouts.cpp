@@ -2,7 +2,9 @@
 
 #include "listings/layouts/boards.h"
 #include "listings/layouts/class_lists.h"
+#include "listings/layouts/id_cards.h"
 #include "listings/layouts/statistics.h"
+#include "listings/layouts/student_lists.h"
 
 namespace tavorin {
 
@@ -14,6 +16,8 @@ void addListingLayouts(Layouts& layouts)
 
     // Statistics, queries, cards and the spreadsheets of student data.
     addStatisticsLayouts(layouts);
+    addIdCardLayouts(layouts);
+    addStudentListLayouts(layouts);
 }
 
 } // namespace tavorin

@@ -1,6 +1,8 @@
 #include "listings/student_data_entries.h"
 
+#include "listings/screens/id_cards.h"
 #include "listings/screens/statistics.h"
+#include "listings/screens/student_lists.h"
 #include "listings/screens/student_query.h"
 #include "listings/screens/student_sheets.h"
 
@@ -16,6 +18,9 @@ void addStudentDataEntries(Entries& entries)
     entries[Entry::f_ap_re] = f_ap_re;
     entries[Entry::f_cumple] = f_cumple;
     entries[Entry::envia_excel] = envia_excel;
+    entries[Entry::carne] = carne;
+    entries[Entry::arch_m] = arch_m;
+    entries[Entry::l_represe] = l_represe;
 }
 
 } // namespace tavorin

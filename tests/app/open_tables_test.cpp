@@ -1,3 +1,5 @@
+#include "app/entries.h"
+#include "core/rules/menu.h"
 #include "support/school.h"
 
 namespace tavorin {
@@ -70,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"LISTADOS", "Mejores Promedios", "", "mej_pro"},
         Visit{"LISTADOS", "Aptos presentarse a E.Grado", "", "sexto_aptos", "Procesar", "sexto_aptos1"},
         Visit{"LISTADOS", "Para Secretaria", "", "listados"},
+        Visit{"LISTADOS", "Para Secretaria", "", "listados", "enviar datos a Excel", "listados_excel"},
+        Visit{"LISTADOS", "Consultas x Alumno", "", "alu_consulta"},
+        Visit{"ACADEMICO", "Observaciones", "", "alu_consulta", "NOTAS", "alu_notas"},
+        Visit{"LISTADOS", "Estadistica", "Alumnos Matriculados", "estadistica"},
+        Visit{"LISTADOS", "Estadistica", "Estadisticas Varios", "estadistica_ver"},
+        Visit{"LISTADOS", "Carné", "", "carne"}, Visit{"LISTADOS", "Para Archivo Maestro", "", "arch_m"},
+        Visit{"LISTADOS", "Enviar a Excel", "", "envia_excel"},
+        Visit{"LISTADOS", "Listar Representantes", "", "l_represe"},
         Visit{"LISTADOS", "Resumen final", "", "f_lis_rend"},
         Visit{"ACADEMICO", "Ingreso de Faltas", "por Materia, por Parcial", "falta_p", "Continuar", "fal_1p"},
         Visit{"ACADEMICO", "Ingreso de Faltas", "por Estudiante", "falta_est", "Modificar Faltas",
@@ -80,6 +90,45 @@ INSTANTIATE_TEST_SUITE_P(
               "falta_dia_ver1"},
         Visit{"LISTADOS", "Resumen de Atrasos", "", "f_lis_atraso"},
         Visit{"LISTADOS", "Faltas x Materia", "", "f_lis_fal"}));
+
+// Every bar of the menu that runs a wired entry, found from the menu itself, as pad, bar and sub-bar.
+std::vector<QStringList> wiredBars()
+{
+    const Entries wired = allEntries();
+    std::vector<QStringList> found;
+    const std::function<void(const MenuItem&, QStringList)> visit = [&](const MenuItem& item,
+                                                                        QStringList path) {
+        path << item.prompt;
+        if (item.entry && *item.entry != Entry::exit && wired.contains(*item.entry))
+            found.push_back(path);
+        for (const MenuItem& bar : item.bars)
+            visit(bar, path);
+    };
+    for (const MenuItem& pad : mainMenu(SampleSchool::year))
+        visit(pad, {});
+    return found;
+}
+
+// Each screen of the menu is opened and closed again as a hasty user would, answering no to whatever it
+// asks; afterwards another desktop could take every table.
+TEST_F(OpenTables, EveryScreenOfTheMenuLeavesNoTableOpen)
+{
+    user.takesWhatComes = true;
+    const std::vector<QStringList> bars = wiredBars();
+    ASSERT_GT(bars.size(), 50u);
+    for (const QStringList& path : bars) {
+        SCOPED_TRACE(path.join(" > ").toStdString());
+        const QString bar = path.value(1);
+        const QString subBar = path.value(2);
+        if (!canChoose(path[0], bar, subBar))
+            continue;
+        const qsizetype shown = user.formsShown.size();
+        choose(path[0], bar, subBar);
+        user.closeModeless();
+        EXPECT_TRUE(tablesAreFree()) << user.formsShown.mid(shown).join(", ").toStdString();
+    }
+    EXPECT_GT(user.formsShown.size(), 40);
+}
 
 // The full sheet of a student, reached from the browser: its boxes and lists refer to each other.
 TEST_F(OpenTables, TheStudentSheetLeavesNoTableOpen)

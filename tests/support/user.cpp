@@ -63,6 +63,10 @@ void User::expectError(const QString& text)
 
 std::optional<User::Expected> User::next(const QString& kind, const QString& text)
 {
+    if (kind == "form")
+        formsShown << text;
+    if (expected_.empty() && takesWhatComes && kind != "error")
+        return Expected{kind, text};
     const Expected first = expected_.empty() ? Expected{"nothing"} : expected_.front();
     if (first.kind != kind || !(kind == "form" ? text == first.text : text.contains(first.text))) {
         ADD_FAILURE() << "Came:     " << qPrintable(kind) << ' ' << text.toStdString()
@@ -156,6 +160,16 @@ Screen User::modeless(const QString& name)
     if (QWidget* window = findModeless(name))
         return Screen{*window};
     throw Error{"No modeless form " + name + " is open"};
+}
+
+void User::closeModeless()
+{
+    for (const QPointer<QWidget>& window : std::exchange(modeless_, {}))
+        if (window) {
+            window->close();
+            delete window;
+        }
+    settle();
 }
 
 bool User::hasModeless(const QString& name) const

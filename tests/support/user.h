@@ -31,6 +31,7 @@ public:
     void expectError(const QString& text);
 
     Screen modeless(const QString& name); // a form of that name that is open
+    void closeModeless();                 // every one, as their "Salir" would
     bool hasModeless(const QString& name) const;
 
     std::vector<Prompt> prompts; // every message and question so far
@@ -38,6 +39,10 @@ public:
     QStringList opened;
     bool desktopOpens = true;
     bool pressesEscape = false; // as soon as a batch shows its progress
+    // Once nothing more is expected, takes whatever comes as a hasty user would: closes each form,
+    // answers no, cancels each chooser and printer prompt. An error still fails the test.
+    bool takesWhatComes = false;
+    QStringList formsShown; // by name, in order
 
     bool prompt(const Prompt& prompt) override;
     void notice(const QString& text) override { notices << text; }

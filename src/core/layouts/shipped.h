@@ -11,12 +11,27 @@ namespace tavorin {
 
 // The families of documents of core/screens/documents.h. A plain list reads its rows' fields and what
 // every layout reads, and nothing else.
-enum class Family { List, ClassSheet, StudentDocument, Certificate, Board, Graduation };
+enum class Family {
+    List,
+    ClassSheet,
+    StudentDocument,
+    Certificate,
+    Board,
+    CouncilBoard,
+    ClassList,
+    Graduation
+};
+
+class Print;
+struct Run;
 
 // What a shipped layout is printed from: its family, and the table of its rows.
 struct PrintedFrom {
     Family family = Family::List;
     std::optional<Schema> rows; // a list without one is shown with the table that suits it best
+    // Of a family whose rows an area makes in memory, such as a class board: the layout printed from
+    // the data folder's first class.
+    std::function<Print(Run& run, const QString& layout)> sample = {};
 };
 
 struct ShippedLayout {

@@ -40,6 +40,8 @@ Print relatedOfRows(Run& run, Print print, const Table& table)
         print.related("mat", run.open(tables::G_MATER), mater::cod_mat);
     if (table.has(estno::curso) && table.has(estno::espec))
         print.withSpecialty();
+    if (table.has(extensiones::cod_ext))
+        print.related("ext", run.open(tables::G_EXTEN), extensiones::cod_ext);
     return print;
 }
 
@@ -73,9 +75,20 @@ Context firstClass(Run& run)
     return {first[estno::curso], first[estno::paral], {}};
 }
 
-std::vector<Record> rowsOfClass(Run& run, const Schema& schema, const Context& context, bool oneSubject)
+// A table that only a screen makes, such as the ages of a class, is sampled from the students, with
+// its own fields blank.
+Table sampleTable(Run& run, const Schema& schema)
 {
-    const Table table = run.open(schema);
+    if (run.folder.has(schema))
+        return run.open(schema);
+    const Table work =
+        Table::inMemory(schema.fields(), QString::fromLatin1(schema.name.data(), schema.name.size()));
+    work.appendFrom(run.open(tables::G_ESTNO));
+    return work;
+}
+
+std::vector<Record> rowsOfClass(const Table& table, const Context& context, bool oneSubject)
+{
     Condition where;
     if (table.has(estno::curso) && table.has(estno::paral))
         where = inClass(context.cu_aux, context.pa_aux);
@@ -143,6 +156,7 @@ NamedValues StudentDocument::values() const
                                  {"dec_aux", dec_aux}});
     addGiven(values, "nivel_aux", nivel_aux);
     addGiven(values, "nom_ext_aux", nom_ext_aux);
+    values.emplace_back("fec_cal", fec_cal);
     return values;
 }
 
@@ -253,6 +267,50 @@ Board Board::of(Run& run, const Context& context)
             .nivel_aux = nivel_(run.settings, firstOf(run, context)).trimmed()};
 }
 
+NamedValues CouncilBoard::values() const
+{
+    NamedValues values = ofContext(context);
+    values.insert(values.end(), {{"trime", trime},
+                                 {"esp_aux", esp_aux},
+                                 {"pro_guia", pro_guia},
+                                 {"titulo", titulo},
+                                 {"mat_i", mat_i},
+                                 {"menor_a", menor_a},
+                                 {"donde2", donde2}});
+    return values;
+}
+
+Print CouncilBoard::print(Run& run, const QString& layout, const Table& board) const
+{
+    return ofRows(run, layout, board, View{board}.records(), values());
+}
+
+NamedValues ClassList::values() const
+{
+    NamedValues values = ofContext(context);
+    values.insert(values.end(), {{"nivel_aux", nivel_aux},
+                                 {"esp_aux", esp_aux},
+                                 {"esp_aux2", esp_aux2},
+                                 {"des_aux", des_aux},
+                                 {"pro_guia", pro_guia},
+                                 {"asignatura", asignatura},
+                                 {"profesor", profesor},
+                                 {"fec_cal", fec_cal},
+                                 {"edad_aux", edad_aux},
+                                 {"lnAnio", lnAnio}});
+    return values;
+}
+
+Print ClassList::print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const
+{
+    return ofRows(run, layout, table, std::move(rows), values());
+}
+
+Print ClassList::print(Run& run, const QString& layout, const View& rows) const
+{
+    return print(run, layout, rows.table(), rows.records());
+}
+
 NamedValues GraduationDocument::values() const
 {
     NamedValues values;
@@ -337,11 +395,13 @@ QStringList numbersOfTheRegulation(const Layout& layout)
 
 Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
 {
+    if (from.sample)
+        return from.sample(run, layout);
     const Context context = firstClass(run);
     const auto rows = [&](bool oneSubject) {
-        return rowsOfClass(run, from.rows.value_or(tables::G_ESTNO), context, oneSubject);
+        return rowsOfClass(sampleTable(run, from.rows.value_or(tables::G_ESTNO)), context, oneSubject);
     };
-    const auto table = [&] { return run.open(from.rows.value_or(tables::G_ESTNO)); };
+    const auto table = [&] { return sampleTable(run, from.rows.value_or(tables::G_ESTNO)); };
     switch (from.family) {
     case Family::ClassSheet: {
         ClassSheet sheet = ClassSheet::of(run, context);
@@ -362,6 +422,16 @@ Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
     case Family::Board:
         return Board::of(run, context)
             .print(run, layout, View{table(), inClass(context.cu_aux, context.pa_aux)});
+    case Family::ClassList: {
+        const Record first = firstOf(run, context);
+        return ClassList{.context = context,
+                         .nivel_aux =
+                             nivel_(run.settings, first).trimmed() + " paralelo \"" + context.pa_aux + '"',
+                         .pro_guia = tutorOf(run, context),
+                         .fec_cal = run.today(),
+                         .edad_aux = 16}
+            .print(run, layout, View{table(), inClass(context.cu_aux, context.pa_aux) && enrolled()});
+    }
     case Family::Graduation: {
         // A table that the folder does not hold yet, such as the roll before it is made, is shown empty.
         const Schema schema = from.rows.value_or(tables::G_ESTNO);
@@ -369,9 +439,10 @@ Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
             return GraduationDocument{}.print(run, layout, Table::inMemory(schema.fields()), {});
         return GraduationDocument{}.print(run, layout, table(), rows(false));
     }
+    case Family::CouncilBoard:
     case Family::List: break;
     }
-    const Table rowsTable = from.rows ? run.open(*from.rows) : Table::inMemory({});
+    const Table rowsTable = from.rows ? sampleTable(run, *from.rows) : Table::inMemory({});
     std::vector<Record> sample = View{rowsTable}.records();
     sample.resize(std::min(sample.size(), sampleSize));
     return Print{run, layout, rowsTable, std::move(sample)};

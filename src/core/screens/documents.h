@@ -38,7 +38,8 @@ struct ClassSheet {
 };
 
 // A document of each student of a class, such as a report card, printed from his grade records or his
-// record. `est` is the row's student, `mat` the row's subject and `esp` the row's specialty.
+// record. `est` is the row's student, `mat` the row's subject, `esp` the row's specialty and `ext` the
+// row's campus.
 struct StudentDocument {
     Context context;
     QString titulo;
@@ -53,6 +54,7 @@ struct StudentDocument {
     QString curso_aux; // the level as its documents head it: "SUBNIVEL INICIAL 1"
     int donde = 1;     // the screen's choice of model
     int por_hoja = 1;  // cards on each page
+    QDate fec_cal;     // the day that the screen chose: of the ages, of the birthdays
     int dec_aux = 2;   // the decimals of a ranking's sum
 
     NamedValues values() const;
@@ -112,6 +114,43 @@ struct Board {
     Print print(Run& run, const QString& layout, const View& rows) const;
 
     static Board of(Run& run, const Context& context);
+};
+
+// A board of the class council, from a board table: a line for each student, and a group of columns
+// for each subject, whose fields end in its number from 11 (`ma11`, `n11`, ... `n28`). `est` is the
+// row's student.
+struct CouncilBoard {
+    Context context;
+    QString trime;    // the period's title
+    QString esp_aux;  // the specialty's description
+    QString pro_guia; // the class's tutor
+    QString titulo;   // the list's title
+    int mat_i = 0;    // the subject count; of the final board, its quantitative subjects
+    Grade menor_a;    // the limit of the grades shown
+    int donde2 = 1;   // 1 shows those at or below it, 2 those at or above it
+
+    NamedValues values() const;
+    Print print(Run& run, const QString& layout, const Table& board) const;
+};
+
+// A list of a class for the secretariat, with the headings that its screen offers. `est` is the row's
+// student where the rows are not students themselves.
+struct ClassList {
+    Context context;
+    QString nivel_aux;  // the course's long name and the parallel
+    QString esp_aux;    // the specialty's description
+    QString esp_aux2;   // its detail
+    QString des_aux;    // the specialty's description, as the ministry's list reads it
+    QString pro_guia;   // the class's tutor
+    QString asignatura; // a subject and its teacher, as typed
+    QString profesor;
+    QDate fec_cal;    // the day at which ages are counted
+    int edad_aux = 0; // the least age listed
+    int lnAnio = 0;
+
+    NamedValues values() const;
+    Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
+    Print print(Run& run, const QString& layout, const View& rows) const;
 };
 
 // The graduation records of the last course, their summaries and the roll of graduates: the council

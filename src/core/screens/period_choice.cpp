@@ -22,12 +22,14 @@ Choice choiceOf(Period& chosen, const Action& onChoose)
 Item framed(const Choice& choice, Quimestre quimestre, const PeriodButtons& wording)
 {
     Items options;
+    if (wording.quimestreFirst)
+        options.push_back(choice.option(wording.quimestreFirst(quimestre), codeOf(Period::exam(quimestre))));
     for (const Period period : partialsOf(quimestre)) {
         const QString caption =
             wording.partial ? wording.partial(period.partial) : periodOrdinal(period.partial) + " Parcial";
         options.push_back(choice.option(caption, codeOf(period)));
     }
-    if (!wording.fourth.isEmpty())
+    if (!wording.fourth.isEmpty() && !wording.quimestreFirst)
         options.push_back(choice.option(wording.fourth, codeOf(Period::exam(quimestre))));
     return Group{wording.frame ? wording.frame(quimestre) : quimestreCaption(quimestre), options};
 }

@@ -13,6 +13,9 @@ struct PeriodButtons {
     // The fourth option of each quimestre, chosen as `Period::exam`: "Examen", the whole quimestre or
     // none.
     QString fourth = "Examen";
+    // In place of `fourth`, worded for its quimestre and standing before the partials, as a choice of the
+    // quimestre or one of its partials words it.
+    std::function<QString(Quimestre)> quimestreFirst;
     // The frame of each quimestre: "1er. Quimestre" unless given.
     std::function<QString(Quimestre)> frame;
     Action onChoose; // also when the chosen option is chosen again

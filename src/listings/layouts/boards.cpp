@@ -1,6 +1,15 @@
 #include "listings/layouts/boards.h"
 
 #include "core/layouts/templates.h"
+#include "core/rules/class_lists.h"
+#include "core/rules/tables/students.h"
+#include "core/screens/documents.h"
+#include "listings/rules/behaviour_board.h"
+#include "listings/rules/final_board.h"
+#include "listings/rules/headings.h"
+#include "listings/rules/limit_board.h"
+#include "listings/rules/makeup_lists.h"
+#include "listings/rules/partial_board.h"
 
 namespace tavorin {
 namespace {
@@ -46,15 +55,15 @@ Block qualitativeNote()
 
 Layout partialBoard(int subjects)
 {
-    return Board{.title = "Junta de Curso",
-                 .subtitle = "{trime}",
-                 .above = councilFacts(),
-                 .subjects = subjects,
-                 .columns = [](int group) -> Columns {
-                     return {gradeColumn("Nota", "n", group), letterColumn("Comp", "d", group)};
-                 },
-                 .after = {meanOfCounted()},
-                 .below = Block{qualitativeNote(), councilSignatures()}};
+    return paper::Board{.title = "Junta de Curso",
+                        .subtitle = "{trime}",
+                        .above = councilFacts(),
+                        .subjects = subjects,
+                        .columns = [](int group) -> Columns {
+                            return {gradeColumn("Nota", "n", group), letterColumn("Comp", "d", group)};
+                        },
+                        .after = {meanOfCounted()},
+                        .below = Block{qualitativeNote(), councilSignatures()}};
 }
 
 // The quimestre board and the final board print it; in the first `n1` and `n2` are partials, in the
@@ -65,62 +74,100 @@ Layout quimestreBoard(int subjects)
     const auto heading = [&](const QString& ofYear, const QString& ofQuimestre) {
         return Text{QString{"{iif(%1, '%2', '%3')}"}.arg(final, ofYear, ofQuimestre)};
     };
-    return Board{.title = "Junta de Curso",
-                 .subtitle = "{trime}",
-                 .above = councilFacts(),
-                 .subjects = subjects,
-                 .columns = [=](int group) -> Columns {
-                     return {gradeColumn(heading("1Q", "P1"), "n1", group),
-                             gradeColumn(heading("2Q", "P2"), "n2", group),
-                             gradeColumn(heading("Def", "Nota"), "n", group).strong()};
-                 },
-                 .after = {meanOfCounted()},
-                 .below = Block{qualitativeNote(), councilSignatures()}};
+    return paper::Board{.title = "Junta de Curso",
+                        .subtitle = "{trime}",
+                        .above = councilFacts(),
+                        .subjects = subjects,
+                        .columns = [=](int group) -> Columns {
+                            return {gradeColumn(heading("1Q", "P1"), "n1", group),
+                                    gradeColumn(heading("2Q", "P2"), "n2", group),
+                                    gradeColumn(heading("Def", "Nota"), "n", group).strong()};
+                        },
+                        .after = {meanOfCounted()},
+                        .below = Block{qualitativeNote(), councilSignatures()}};
 }
 
 Layout behaviourBoard(int subjects)
 {
-    return Board{.title = "Comportamiento por Materia",
-                 .subtitle = "{trime}",
-                 .above = councilFacts(),
-                 .subjects = subjects,
-                 .columns = [](int group) -> Columns { return {letterColumn("Comp", "d", group)}; },
-                 .after = {TableColumn{"Propio", Text{"{comp1}"}.centered(), 5}.strong()},
-                 .below = Block{legend("Comportamiento", {{"A", "Muy satisfactorio"},
-                                                          {"B", "Satisfactorio"},
-                                                          {"C", "Poco satisfactorio"},
-                                                          {"D", "Mejorable"},
-                                                          {"E", "Insatisfactorio"}}),
-                                councilSignatures()}};
+    return paper::Board{.title = "Comportamiento por Materia",
+                        .subtitle = "{trime}",
+                        .above = councilFacts(),
+                        .subjects = subjects,
+                        .columns = [](int group) -> Columns { return {letterColumn("Comp", "d", group)}; },
+                        .after = {TableColumn{"Propio", Text{"{comp1}"}.centered(), 5}.strong()},
+                        .below = Block{legend("Comportamiento", {{"A", "Muy satisfactorio"},
+                                                                 {"B", "Satisfactorio"},
+                                                                 {"C", "Poco satisfactorio"},
+                                                                 {"D", "Mejorable"},
+                                                                 {"E", "Insatisfactorio"}}),
+                                       councilSignatures()}};
 }
 
 Layout limitBoard(int subjects)
 {
-    return Board{.title = "Notas {iif(donde2 = 1, 'menores o iguales', 'mayores o iguales')} a {menor_a:2}",
-                 .subtitle = "{trime}",
-                 .above = classFacts({{"Especialidad", "{esp_aux}", 2}}),
-                 .subjects = subjects,
-                 .columns = [](int group) -> Columns { return {gradeColumn("Nota", "n", group, 5)}; },
-                 .below = councilSignatures()};
+    return paper::Board{.title =
+                            "Notas {iif(donde2 = 1, 'menores o iguales', 'mayores o iguales')} a {menor_a:2}",
+                        .subtitle = "{trime}",
+                        .above = classFacts({{"Especialidad", "{esp_aux}", 2}}),
+                        .subjects = subjects,
+                        // A grade that passed shows even when it is 0, which means that it is missing.
+                        .columns = [](int group) -> Columns {
+                            const QString grade = inGroup("n", group);
+                            const Text shown = number(grade, 2).when(inGroup("s", group));
+                            return {{"Nota", shown.redWhen("reprobada(" + grade + ')'), 5}};
+                        },
+                        .below = signatures({rector(), secretary()})};
 }
 
 Layout makeUpBoard(int subjects)
 {
-    return Board{.title = "Cuadro {titulo}",
-                 .subtitle = "Año Lectivo {it_anolec}",
-                 .above = classFacts({{"Especialidad", "{esp_aux}", 2}}),
-                 .subjects = subjects,
-                 .columns = [](int group) -> Columns {
-                     return {TableColumn{"", Text{"{" + inGroup("su", group) + "}"}.centered(), 5}};
-                 },
-                 .below = Block{legend("Signos", {{"*", "Falta nota"},
-                                                  {"Su", "Supletorio"},
-                                                  {"Re", "Remedial"},
-                                                  {"G", "Examen de gracia"}}),
-                                councilSignatures()}};
+    return paper::Board{.title = "Cuadro {titulo}",
+                        .subtitle = "Año Lectivo {it_anolec}",
+                        .above = classFacts({{"Especialidad", "{esp_aux}", 2}}),
+                        .subjects = subjects,
+                        .columns = [](int group) -> Columns {
+                            return {TableColumn{"", Text{"{" + inGroup("su", group) + "}"}.centered(), 5}};
+                        },
+                        .below = Block{legend("Signos", {{"*", "Falta nota"},
+                                                         {"Su", "Supletorio"},
+                                                         {"Re", "Remedial"},
+                                                         {"G", "Examen de gracia"}}),
+                                       signatures({rector(), secretary()})}};
+}
+
+// The board table that each family prints, as its screen makes it.
+Table sampleTable(const QString& family, const ClassBoard& board)
+{
+    if (family == u"juntapar")
+        return partialBoardTable(board, {});
+    if (family == u"juntaqui")
+        return finalBoardTable(board);
+    if (family == u"comp")
+        return behaviourBoardTable(board, {}, [](const QString&) { return QString{}; });
+    if (family == u"menor")
+        return limitBoardTable(board, LimitChoice{});
+    return makeUpBoardTable(board, MakeUpList::SupletorioCandidates, Variant::Sign);
 }
 
 } // namespace
+
+Print boardSample(Run& run, const QString& family, int subjects)
+{
+    using namespace estno;
+    const Record first =
+        View{run.open(tables::G_ESTNO), enrolled(), {curso, paral, apellid, nombres}}.current();
+    ClassBoard board = buildBoard(run, {.curso = first[curso], .paral = first[paral], .order = byName()},
+                                  [](const Record&, const Record&) { return true; });
+    board.fewest = subjects;
+    return CouncilBoard{.context = {first[curso], first[paral]},
+                        .trime = "1er. Quimestre 1er.Parcial",
+                        .esp_aux = board.esp_aux,
+                        .pro_guia = tutorOf(run, first[curso], first[paral]),
+                        .titulo = titleOf(MakeUpList::SupletorioCandidates),
+                        .mat_i = board.count(),
+                        .menor_a = passMark}
+        .print(run, boardLayout(family, subjects), sampleTable(family, board));
+}
 
 QString boardLayout(const QString& family, int subjects)
 {
@@ -136,7 +183,11 @@ void addBoardLayouts(Layouts& layouts)
                                                              {"suple", makeUpBoard}};
     for (const auto& [family, board] : families)
         for (int subjects = fewestBoardSubjects; subjects <= mostBoardSubjects; ++subjects)
-            layouts[boardLayout(family, subjects)] = [board, subjects] { return board(subjects); };
+            layouts[boardLayout(family, subjects)] = {
+                [board, subjects] { return board(subjects); },
+                {.family = Family::CouncilBoard, .sample = [family, subjects](Run& run, const QString&) {
+                     return boardSample(run, family, subjects);
+                 }}};
 }
 
 } // namespace tavorin

@@ -13,4 +13,11 @@ QString boardLayout(const QString& family, int subjects);
 inline constexpr int fewestBoardSubjects = 6;
 inline constexpr int mostBoardSubjects = 18;
 
+class Print;
+struct Run;
+
+// A layout of the family printed from the data folder's first class, with as many subjects as it has:
+// what the designer and the test of the shipped layouts show.
+Print boardSample(Run& run, const QString& family, int subjects);
+
 } // namespace tavorin

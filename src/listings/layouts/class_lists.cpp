@@ -1,7 +1,9 @@
 #include "listings/layouts/class_lists.h"
 
 #include "core/layouts/templates.h"
+#include "core/rules/class_lists.h"
 #include "core/rules/tables/students.h"
+#include "core/screens/documents.h"
 #include "listings/rules/secretariat_lists.h"
 
 namespace tavorin {
@@ -253,36 +255,71 @@ Layout lis_mat()
                 .below = Block{space(6), signatures({rector(), secretary()})}};
 }
 
+Layout gracia()
+{
+    return List{
+        .title = "Estudiantes para el examen de gracia",
+        .subtitle = "Año Lectivo {it_anolec}",
+        .groupBy = "curso+paral",
+        .groupHeading = classFacts(),
+        .columns = {rowNumber(), {"Código", estno::num_mat}, studentName(), {"Cédula", estno::cedula, 12}},
+        .below = Block{space(6), signatures({rector(), secretary()})}};
+}
+
+// The age tables are made from the class list, as their screen makes them.
+Print ageSample(Run& run, const QString& layout, Decimal daysInYear)
+{
+    const Record first = View{run.open(tables::G_ESTNO), enrolled(), {estno::curso, estno::paral}}.current();
+    const View students = secretariatList(run, first[estno::curso], first[estno::paral]);
+    const Table ages = ageTable(students.records(), run.today(), daysInYear);
+    return ClassList{.context = {first[estno::curso], first[estno::paral]},
+                     .nivel_aux = headingsOf(run, first).nivel_aux,
+                     .fec_cal = run.today(),
+                     .edad_aux = 16}
+        .print(run, layout, ages, View{ages}.records());
+}
+
 } // namespace
 
 void addClassListLayouts(Layouts& layouts)
 {
-    layouts["alu_mat"] = alu_mat;
-    layouts["alu_mat1"] = alu_mat1;
-    layouts["alu_faltas1"] = alu_faltas1;
-    layouts["alu_faltas"] = alu_faltas;
-    layouts["s_cedula"] = s_cedula;
-    layouts["alu_prof"] = alu_prof;
-    layouts["secretar"] = secretar;
-    layouts["alu_atraso"] = alu_atraso;
-    layouts["secret_2"] = secret_2;
-    layouts["alu_firma"] = alu_firma;
-    layouts["padron_e"] = padron_e;
-    layouts["reg_conducta"] = reg_conducta;
-    layouts["registro_e"] = registro_e;
-    layouts["registro"] = registro;
-    layouts["registro1"] = registro1;
-    layouts["hoja_H"] = hoja_H;
-    layouts["esc_grado1"] = esc_grado1;
-    layouts["edades"] = ageTableList;
-    layouts["observa"] = observa;
-    layouts["alu_faltas2"] = [] { return secondPart("(A)"); };
-    layouts["edades2"] = agesOverList;
-    layouts["fec_nac"] = birthList;
-    layouts["alu_faltas3"] = [] { return secondPart("(B)"); };
-    layouts["alu_otro"] = alu_otro;
-    layouts["alu_faltas4"] = [] { return secondPart("(C)"); };
-    layouts["lis_mat"] = lis_mat;
+    const PrintedFrom ofClass{Family::ClassList, tables::G_ESTNO};
+    const std::pair<const char*, std::function<Layout()>> lists[]{
+        {"alu_mat", alu_mat},
+        {"alu_mat1", alu_mat1},
+        {"alu_faltas1", alu_faltas1},
+        {"alu_faltas", alu_faltas},
+        {"s_cedula", s_cedula},
+        {"alu_prof", alu_prof},
+        {"secretar", secretar},
+        {"alu_atraso", alu_atraso},
+        {"secret_2", secret_2},
+        {"alu_firma", alu_firma},
+        {"padron_e", padron_e},
+        {"reg_conducta", reg_conducta},
+        {"registro_e", registro_e},
+        {"registro", registro},
+        {"registro1", registro1},
+        {"hoja_H", hoja_H},
+        {"esc_grado1", esc_grado1},
+        {"observa", observa},
+        {"alu_faltas2", [] { return secondPart("(A)"); }},
+        {"fec_nac", birthList},
+        {"alu_faltas3", [] { return secondPart("(B)"); }},
+        {"alu_otro", alu_otro},
+        {"alu_faltas4", [] { return secondPart("(C)"); }},
+        {"lis_mat", lis_mat}};
+    for (const auto& [name, build] : lists)
+        layouts[name] = {build, ofClass};
+    layouts["edades"] = {ageTableList,
+                         {.family = Family::ClassList, .sample = [](Run& run, const QString& layout) {
+                              return ageSample(run, layout, tropicalYear);
+                          }}};
+    layouts["edades2"] = {agesOverList,
+                          {.family = Family::ClassList, .sample = [](Run& run, const QString& layout) {
+                               return ageSample(run, layout, listYear);
+                           }}};
+    layouts["gracia"] = {gracia, {Family::List, tables::G_ESTNO}};
 }
 
 } // namespace tavorin

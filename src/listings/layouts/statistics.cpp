@@ -3,6 +3,7 @@
 #include "core/layouts/templates.h"
 #include "core/rules/course.h"
 #include "core/rules/tables/students.h"
+#include "listings/rules/statistics.h"
 
 namespace tavorin {
 namespace {
@@ -110,12 +111,14 @@ const std::vector<CrossLine> sexes{{"Hombres", "sexo = 'M'"}, {"Mujeres", "sexo 
 
 std::vector<CrossLine> ageLines(const QString& age, int from, int to)
 {
-    const QString known = "not empty(fec_nac) and " + age;
+    const QString known = "not empty(fec_nac) and ";
     std::vector<CrossLine> lines{
-        {QString{"Menos de %1 años"}.arg(from), QString{"%1 < %2"}.arg(known).arg(from)}};
+        {QString{"Menos de %1 años"}.arg(from), QString{"%1%2 < %3"}.arg(known, age).arg(from)}};
     for (int years = from; years <= to; ++years)
-        lines.push_back({QString{"%1 años"}.arg(years), QString{"int(%1) = %2"}.arg(known).arg(years)});
-    lines.push_back({QString{"%1 años o más"}.arg(to + 1), QString{"%1 >= %2"}.arg(known).arg(to + 1)});
+        lines.push_back(
+            {QString{"%1 años"}.arg(years), QString{"%1int(%2) = %3"}.arg(known, age).arg(years)});
+    lines.push_back(
+        {QString{"%1 años o más"}.arg(to + 1), QString{"%1%2 >= %3"}.arg(known, age).arg(to + 1)});
     lines.push_back({"Sin fecha de nacimiento", "empty(fec_nac)"});
     return lines;
 }
@@ -274,22 +277,22 @@ Layout cumple()
 
 void addStatisticsLayouts(Layouts& layouts)
 {
-    layouts["e_matric"] = e_matric;
-    layouts["e_matric1"] = e_matric1;
-    layouts["e_matric2"] = e_matric2;
-    layouts["e_matric4"] = e_matric4;
-    layouts["e_matric5"] = e_matric5;
-    layouts["e_matric6"] = e_matric6;
-    layouts["estadist1"] = estadist1;
-    layouts["estadist2"] = estadist2;
-    layouts["estadist3"] = estadist3;
-    layouts["estadist4"] = estadist4;
-    layouts["n_basica"] = n_basica;
-    layouts["n_basica1"] = n_basica1;
-    layouts["e_ap_re"] = e_ap_re;
-    layouts["e_ap_re2"] = e_ap_re2;
-    layouts["e_ap_re3"] = e_ap_re3;
-    layouts["cumple"] = cumple;
+    layouts["e_matric"] = {e_matric, {Family::StudentDocument, tables::G_ESTNO}};
+    layouts["e_matric1"] = {e_matric1, {Family::StudentDocument, tables::G_ESTNO}};
+    layouts["e_matric2"] = {e_matric2, {Family::StudentDocument, tables::G_ESTNO}};
+    layouts["e_matric4"] = {e_matric4, {Family::StudentDocument, tables::G_ESTNO}};
+    layouts["e_matric5"] = {e_matric5, {Family::StudentDocument, tables::G_ESTNO}};
+    layouts["e_matric6"] = {e_matric6, {Family::StudentDocument, tables::G_ESTNO}};
+    layouts["estadist1"] = {estadist1, {Family::StudentDocument, statistics::browsed}};
+    layouts["estadist2"] = {estadist2, {Family::StudentDocument, statistics::browsed}};
+    layouts["estadist3"] = {estadist3, {Family::StudentDocument, statistics::browsed}};
+    layouts["estadist4"] = {estadist4, {Family::StudentDocument, statistics::browsed}};
+    layouts["n_basica"] = {n_basica, {Family::StudentDocument, statistics::ageTable}};
+    layouts["n_basica1"] = {n_basica1, {Family::StudentDocument, statistics::ageTable}};
+    layouts["e_ap_re"] = {e_ap_re, {Family::StudentDocument, statistics::resultTable}};
+    layouts["e_ap_re2"] = {e_ap_re2, {Family::StudentDocument, statistics::makeUpTable}};
+    layouts["e_ap_re3"] = {e_ap_re3, {Family::StudentDocument, statistics::makeUpTable}};
+    layouts["cumple"] = {cumple, {Family::StudentDocument, statistics::birthdayTable}};
 }
 
 } // namespace tavorin

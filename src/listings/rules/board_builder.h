@@ -46,10 +46,11 @@ struct ClassBoard {
     QString esp_aux;              // the specialty's description, or its letter
     std::vector<Record> subjects; // of G_MATER
     std::vector<BoardStudent> students;
-    bool stopped = false; // at a record that has no place, by the user's choice
+    bool stopped = false;      // at a record that has no place, by the user's choice
+    int fewest = fewestGroups; // groups, the extra ones empty
 
     int count() const { return static_cast<int>(subjects.size()); }
-    int groups() const { return std::max(count(), fewestGroups); } // the extra ones empty
+    int groups() const { return std::max(count(), fewest); }
     int lastGroup() const { return firstGroup + groups() - 1; }
     Record subject(int group) const; // no record past the list
     bool empty() const { return students.empty(); }

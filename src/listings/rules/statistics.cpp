@@ -77,7 +77,7 @@ Fields copyFields()
 
 Table enrolledCopy(const Table& students, QDate today)
 {
-    const Table copy = copyOf(students, copyFields(), enrolled, "g_estno");
+    const Table copy = copyOf(students, copyFields(), enrolled, "estadistica");
     for (int number = 1; number <= copy.recordCount(); ++number) {
         const Record row = copy.record(number);
         if (const auto age = ageOn(row[fec_nac], today, 365.2421_dec, 1))
@@ -86,12 +86,31 @@ Table enrolledCopy(const Table& students, QDate today)
     return copy;
 }
 
+Fields ageFields()
+{
+    return {num_mat, apellid, nombres, curso, espec, paral, sexo, fec_nac, veces, reti, matri, anos, anis};
+}
+
+Fields resultFields()
+{
+    return {num_mat, apellid, nombres, curso, espec, paral, sexo, reti, matri, ap_re};
+}
+
+Fields makeUpFields()
+{
+    Fields fields = resultFields();
+    fields.insert(fields.end(), {ap_su, suple, remed, faltas});
+    return fields;
+}
+
+Fields birthdayFields()
+{
+    return {num_mat, apellid, nombres, curso, espec, paral, sexo, fec_nac, veces, reti, matri};
+}
+
 Table agesOn(const Table& students, QDate day)
 {
-    const Table ages = copyOf(
-        students,
-        {num_mat, apellid, nombres, curso, espec, paral, sexo, fec_nac, veces, reti, matri, anos, anis},
-        enrolled, "edades");
+    const Table ages = copyOf(students, ageFields(), enrolled, "edades");
     for (int number = 1; number <= ages.recordCount(); ++number) {
         const Record row = ages.record(number);
         if (const auto age = ageOn(row[fec_nac], day, 365.2421_dec, 3)) {
@@ -104,20 +123,15 @@ Table agesOn(const Table& students, QDate day)
 
 Table results(const Table& students, const QString& levelLetter, bool withMakeUps)
 {
-    Fields fields{num_mat, apellid, nombres, curso, espec, paral, sexo, reti, matri, ap_re};
-    if (withMakeUps)
-        fields.insert(fields.end(), {ap_su, suple, remed, faltas});
     const Condition level = [=](const Record& student) { return student[curso].startsWith(levelLetter); };
-    return copyOf(students, fields, withMakeUps ? enrolled && attending && level : enrolled && level,
-                  "resultados");
+    return withMakeUps ? copyOf(students, makeUpFields(), enrolled && attending && level, "examenes")
+                       : copyOf(students, resultFields(), enrolled && level, "resultados");
 }
 
 Table birthdays(const Table& students, QDate day)
 {
     const Condition born = [=](const Record& student) { return hasBirthdayOn(student[fec_nac], day); };
-    return copyOf(students,
-                  {num_mat, apellid, nombres, curso, espec, paral, sexo, fec_nac, veces, reti, matri},
-                  enrolled && attending && born, "cumple");
+    return copyOf(students, birthdayFields(), enrolled && attending && born, "cumpleanos");
 }
 
 Table enrolment(const Table& students, const QString& ofCampus)

@@ -30,19 +30,28 @@ namespace statistics {
 // The copy that "Estadisticas Varios" browses, and the fields it writes to its spreadsheet file.
 inline constexpr DecimalField edad{"edad", 4, 1};
 Fields copyFields();
+inline constexpr Schema browsed{"estadistica", copyFields};
 Table enrolledCopy(const Table& students, QDate today);
 
 // The age work table: `anos` is the age on the chosen day, `anis` the same as text of six.
 inline constexpr DecimalField anos{"anos", 6, 3};
 inline constexpr TextField anis{"anis", 6};
+Fields ageFields();
+inline constexpr Schema ageTable{"edades", ageFields};
 Table agesOn(const Table& students, QDate day);
 
 // The results of one level, by the first letter of its courses. With the make-ups, the students
 // who are withdrawn stay out and the exams they sat come along.
 Table results(const Table& students, const QString& levelLetter, bool withMakeUps);
+Fields resultFields();
+Fields makeUpFields();
+inline constexpr Schema resultTable{"resultados", resultFields};
+inline constexpr Schema makeUpTable{"examenes", makeUpFields};
 
 // Those enrolled and attending who have their birthday on that day.
 Table birthdays(const Table& students, QDate day);
+Fields birthdayFields();
+inline constexpr Schema birthdayTable{"cumpleanos", birthdayFields};
 
 // The enrolled students, each with his level; `ofCampus` blank for every campus.
 Table enrolment(const Table& students, const QString& ofCampus);

@@ -1,5 +1,6 @@
 #include "listings/rules/student_query.h"
 
+#include "core/rules/codes.h"
 #include "core/rules/tables/students.h"
 
 namespace tavorin {

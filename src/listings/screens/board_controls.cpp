@@ -3,6 +3,7 @@
 #include "core/rules/class_lists.h"
 #include "core/rules/course.h"
 #include "core/rules/tables/students.h"
+#include "core/screens/period_choice.h"
 #include "core/screens/school_controls.h"
 #include "core/screens/spreadsheets.h"
 #include "listings/layouts/boards.h"
@@ -19,6 +20,13 @@ Item boardClassChooser(BoardClass& chosen, const QStringList& courses, bool toPa
     const Choice picked =
         Choice{chosen.cu_aux}.startsBlank().onChoose(toParallel ? parallel.focusing() : course.focusing());
     return Column{coursePicker(picked, courses, captions), Row{course, parallel, stretch}};
+}
+
+Items partialChoice(Period& chosen)
+{
+    return periodButtons(chosen, {.fourth = {}, .frame = [](Quimestre quimestre) {
+                                      return periodOrdinal(numberOf(quimestre)).chopped(1) + " Quimestre";
+                                  }});
 }
 
 Box boardTutorBox(Run& run, BoardClass& chosen, const QString& caption)
@@ -68,21 +76,20 @@ Item layoutPicker(Run& run, int& subjects, const QString& family, const QString&
     for (int count = fewestBoardSubjects; count <= mostBoardSubjects; ++count)
         captions << QString::number(count).rightJustified(2, u'0');
     const Items options = Choice{subjects}.numbered(captions, fewestBoardSubjects);
-    const auto design = [&run, &subjects, family] {
-        Print{run, boardLayout(family, subjects), Table::inMemory({}), {}}.design();
-    };
+    const auto design = [&run, &subjects, family] { boardSample(run, family, subjects).design(); };
     return Group{"# Materias",
                  Matrix{{options[0], options[1], options[2], options[3], options[4]},
                         {options[5], options[6], options[7], options[8], options[9]},
                         {options[10], options[11], options[12], button(designCaption, design)}}};
 }
 
-Print boardPrint(Run& run, const QString& family, const ClassBoard& board, const Table& table)
+Print boardPrint(Run& run, const QString& family, const ClassBoard& board, const Table& table,
+                 CouncilBoard document)
 {
-    return Print{run, boardLayout(family, board.count()), table, View{table}.records()}
-        .with("esp_aux", board.esp_aux)
-        .with("mat_i", board.count())
-        .messageTimeout(5s);
+    document.esp_aux = board.esp_aux;
+    if (document.mat_i == 0)
+        document.mat_i = board.count();
+    return document.print(run, boardLayout(family, board.count()), table).messageTimeout(5s);
 }
 
 void exportBoard(Run& run, const BoardRequest& request, const QString& name,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/screens/printing.h"
+#include "core/rules/period.h"
+#include "core/screens/documents.h"
 #include "listings/rules/board_builder.h"
 #include "platform/forms/form.h"
 #include "platform/services/workbook.h"
@@ -13,12 +14,17 @@ struct BoardClass {
     QString cu_aux = "B1";
     QString pa_aux = "A";
     QString pro_guia = QString(25, u' ');
+
+    Context context() const { return {cu_aux, pa_aux}; }
 };
 
 // The course buttons over the course and parallel boxes. A button moves to the course box, or to the
 // parallel box when `toParallel`.
 Item boardClassChooser(BoardClass& chosen, const QStringList& courses, bool toParallel = false,
                        const std::map<QString, QString>& captions = {});
+
+// The six partials, three under each quimestre.
+Items partialChoice(Period& chosen);
 
 // "Docente / Tutor :", which looks the class's tutor up whenever it is entered.
 Box boardTutorBox(Run& run, BoardClass& chosen, const QString& caption = "Docente / Tutor :");
@@ -37,7 +43,9 @@ std::optional<ClassBoard> boardOrMessage(Run& run, const BoardRequest& request, 
 Item layoutPicker(Run& run, int& subjects, const QString& family, const QString& designCaption = "Modificar");
 
 // A board table for its layout, which the subject count chooses; more than 18 subjects have none.
-Print boardPrint(Run& run, const QString& family, const ClassBoard& board, const Table& table);
+// The document takes the board's specialty, and its subject count unless it has one.
+Print boardPrint(Run& run, const QString& family, const ClassBoard& board, const Table& table,
+                 CouncilBoard document);
 
 // The wait notice, the board and the workbook.
 void exportBoard(Run& run, const BoardRequest& request, const QString& name,

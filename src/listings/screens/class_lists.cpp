@@ -4,10 +4,11 @@
 #include "core/rules/course.h"
 #include "core/rules/tables/students.h"
 #include "core/rules/tables/subjects.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "core/screens/school_controls.h"
 #include "listings/rules/headings.h"
 #include "listings/rules/secretariat_lists.h"
+#include "listings/screens/student_lists.h"
 #include "platform/forms/form.h"
 
 namespace tavorin {
@@ -83,7 +84,7 @@ private:
     {
         return Row{button("Imprimir", [this] { print(); }).primary(),
                    button("mod", [this] { design(); }).enabled(run_.account.gen),
-                   button("enviar datos a Excel", [this] { run_.ui.inform("Opción aún no disponible"); }),
+                   button("enviar datos a Excel", [this] { listados_excel(run_, cu_aux_, pa_aux_); }),
                    stretch, closeButton()};
     }
 
@@ -97,7 +98,8 @@ private:
         const ListHeadings headings = headingsOf(run_, students.current());
         run_.restoreSettings();
         if (kind().records == ListRecords::General)
-            return run_.ui.inform("Opción aún no disponible");
+            return listados_gen(run_,
+                                [&](const QString& layout) { return report(headings, students, layout); });
         report(headings, students).print();
     }
 
@@ -109,35 +111,35 @@ private:
         report(students.empty() ? ListHeadings{} : headingsOf(run_, students.current()), students).design();
     }
 
-    Print report(ListHeadings headings, const View& students)
+    Print report(ListHeadings headings, const View& students, QString layout = {})
     {
-        const QString layout = layoutOf(kind(), run_.settings);
-        const auto withHeadings = [&](Print print) {
-            return print.with("nivel_aux", headings.nivel_aux)
-                .with("esp_aux", headings.esp_aux)
-                .with("esp_aux2", headings.esp_aux2)
-                .with("pro_guia", pro_guia_)
-                .with("asignatura", asignatura_)
-                .with("profesor", profesor_)
-                .with("fec_cal", fec_cal_)
-                .with("edad_aux", edad_aux_)
-                .with("lnAnio", 0)
-                .longDates(!kind().shortDates)
-                .messageTimeout(10s);
+        if (layout.isEmpty())
+            layout = layoutOf(kind(), run_.settings);
+        ClassList list{.context = {cu_aux_, pa_aux_},
+                       .nivel_aux = headings.nivel_aux,
+                       .esp_aux = headings.esp_aux,
+                       .esp_aux2 = headings.esp_aux2,
+                       .pro_guia = pro_guia_,
+                       .asignatura = asignatura_,
+                       .profesor = profesor_,
+                       .fec_cal = fec_cal_,
+                       .edad_aux = edad_aux_};
+        const auto finished = [&](Print print) {
+            return print.longDates(!kind().shortDates).messageTimeout(10s);
         };
         switch (kind().records) {
         case ListRecords::Ages: {
             const Table ages = ageTable(students.records(), fec_cal_, tropicalYear);
-            return withHeadings(Print{run_, layout, ages, View{ages}.records()});
+            return finished(list.print(run_, layout, ages, View{ages}.records()));
         }
         case ListRecords::AgesOver: {
             if (todos_)
-                headings.nivel_aux = wholeSchool;
+                list.nivel_aux = wholeSchool;
             const Table ages = ageTable(todos_ ? wholeSchoolList(run_).records() : students.records(),
                                         fec_cal_, listYear, edad_aux_);
-            return withHeadings(Print{run_, layout, ages, View{ages}.records()});
+            return finished(list.print(run_, layout, ages, View{ages}.records()));
         }
-        default: return withHeadings(Print{run_, layout, students});
+        default: return finished(list.print(run_, layout, students));
         }
     }
 
@@ -174,9 +176,10 @@ void lis_mat(Run& run)
             students.empty() ? Record{}
                              : run.open(tables::G_ESPEC)
                                    .first(espec::simbolo == students[estno::curso] + students[estno::espec]);
-        return Print{run, "lis_mat", students}
-            .with("des_aux", specialty ? specialty[espec::descrip] : QString{"  "})
-            .with("pro_guia", noHeading)
+        return ClassList{.context = {cu_aux, pa_aux},
+                         .des_aux = specialty ? specialty[espec::descrip] : QString{"  "},
+                         .pro_guia = noHeading}
+            .print(run, "lis_mat", students)
             .messageTimeout(8s);
     };
     const auto print = [&] {

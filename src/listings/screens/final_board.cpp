@@ -48,12 +48,11 @@ private:
         if (!board)
             return;
         run_.printLine(QString::number(board->count()));
-        boardPrint(run_, "juntaqui", *board, finalBoardTable(*board))
-            .with("trime", "Nota Definitiva")
-            .with("pro_guia", chosen_.pro_guia)
-            .with("cu_aux", chosen_.cu_aux)
-            .with("pa_aux", chosen_.pa_aux)
-            .with("mat_i", quantitativeCount(*board))
+        boardPrint(run_, "juntaqui", *board, finalBoardTable(*board),
+                   {.context = chosen_.context(),
+                    .trime = "Nota Definitiva",
+                    .pro_guia = chosen_.pro_guia,
+                    .mat_i = quantitativeCount(*board)})
             .print();
     }
 

@@ -15,7 +15,7 @@ public:
         Form form{run_.ui, "f_lis_rend_p", "Rendimiento por Parciales"};
         form.show(Column{label("Cuadros de Rendimiento Parciales").title(),
                          boardClassChooser(chosen_, boardCourses()),
-                         Row{periodChoice(), layoutPicker(run_, subjects_, "juntapar"), stretch},
+                         Row{partialChoice(period_), layoutPicker(run_, subjects_, "juntapar"), stretch},
                          boardTutorBox(run_, chosen_),
                          Row{button("Imprimir", [this] { print(); }).primary(), stretch,
                              label("Tamaño Papel A4 297x210").note()},
@@ -23,14 +23,6 @@ public:
     }
 
 private:
-    Item periodChoice()
-    {
-        const Items options = Choice{code_}.numbered(
-            {"1er. Parcial", "2do. Parcial", "3er. Parcial", "1er. Parcial", "2do. Parcial", "3er. Parcial"});
-        return Row{Group{"1er Quimestre", options[0], options[1], options[2]},
-                   Group{"2do Quimestre", options[3], options[4], options[5]}};
-    }
-
     Item exports()
     {
         const auto exportButton = [this](const QString& caption, const QString& hint, PartialSheet sheet) {
@@ -48,7 +40,7 @@ private:
                       label("sum_tot = suma").note(), label("valor = truncar(valor1/5,2)").note()};
     }
 
-    Period period() const { return Period::fromCode(code_); }
+    Period period() const { return period_; }
 
     void print()
     {
@@ -56,11 +48,10 @@ private:
             boardOrMessage(run_, partialBoard(run_, chosen_.cu_aux, chosen_.pa_aux), stopsThePrint(run_.ui));
         if (!board)
             return;
-        boardPrint(run_, "juntapar", *board, partialBoardTable(*board, period()))
-            .with("trime", partialBoardTitle(period()))
-            .with("pro_guia", chosen_.pro_guia)
-            .with("cu_aux", chosen_.cu_aux)
-            .with("pa_aux", chosen_.pa_aux)
+        boardPrint(run_, "juntapar", *board, partialBoardTable(*board, period()),
+                   {.context = chosen_.context(),
+                    .trime = partialBoardTitle(period()),
+                    .pro_guia = chosen_.pro_guia})
             .print();
     }
 
@@ -74,7 +65,7 @@ private:
 
     Run& run_;
     BoardClass chosen_;
-    int code_ = 1;
+    Period period_;
     int subjects_ = 6;
 };
 

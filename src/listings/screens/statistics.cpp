@@ -2,6 +2,7 @@
 
 #include "core/rules/tables/reference_lists.h"
 #include "core/screens/calendar.h"
+#include "core/screens/documents.h"
 #include "core/screens/printing.h"
 #include "core/screens/school_controls.h"
 #include "listings/rules/statistics.h"
@@ -18,27 +19,20 @@ namespace {
 using namespace estno;
 using namespace std::chrono_literals;
 
+// Without rows, for the designer: the layout's names are those of the rows' table.
+Print designOf(Run& run, const QString& layout, const Schema& rows)
+{
+    return StudentDocument{.context = run.context}.print(run, layout, Table::inMemory(rows.fields()), {});
+}
+
 // "Imprimir" and "mod" for a layout that is chosen on the screen. Only the print gathers its rows.
 Item layoutButtons(
-    Run& run, std::function<QString()> layout, std::function<Print()> report, bool previewOnly,
-    Predicate enabled = [] { return true; })
+    Run& run, std::function<QString()> layout, const Schema& rows, std::function<Print()> report,
+    bool previewOnly, Predicate enabled = [] { return true; })
 {
     const auto print = [=] { previewOnly ? report().preview() : report().print(); };
-    const auto design = [&run, layout] {
-        Print{run, layout(), Table::inMemory(estno::fields()), {}}.design();
-    };
+    const auto design = [&run, layout, rows] { designOf(run, layout(), rows).design(); };
     return Row{button("Imprimir", print).enabledIf(enabled), button("mod", design)};
-}
-
-Table campuses(Run& run)
-{
-    return run.open(tables::G_EXTEN);
-}
-
-Print withCampus(Print print, Run& run)
-{
-    print.related("ext", campuses(run), extensiones::cod_ext);
-    return print;
 }
 
 class EnrolmentStatistics {
@@ -51,19 +45,19 @@ public:
         const auto layout = [this] {
             return QStringList{"e_matric", "e_matric1", "e_matric2"}.at(kind_ - 1);
         };
-        const auto everyCampus = [this](const char* caption, const char* layout, bool named) {
-            return Row{button(caption, [=, this] { ofEveryCampus(layout, named).preview(); }),
-                       button("mod", [=, this] { ofEveryCampus(layout, named, false).design(); })};
+        const auto everyCampus = [this](const char* caption, const char* layout) {
+            return Row{button(caption, [=, this] { ofEveryCampus(layout).preview(); }),
+                       button("mod", [=, this] { designOf(run_, layout, tables::G_ESTNO).design(); })};
         };
         form.show(Column{
             Group{"Alumnos Matriculados", Row{Choice{kind_}.numbered({"Detallado", "Resumido", "Otro"})},
                   layoutButtons(
-                      run_, layout, [=, this] { return ofCampus(layout()); }, false)},
+                      run_, layout, tables::G_ESTNO, [=, this] { return ofCampus(layout()); }, false)},
             Row{withCampusName(
                     run_, campusList(run_, "Extensión:", {campus_, extensiones::cod_ext}).visibleRows(25)),
                 label("blanco para todo").note()},
-            Group{"Todas las extensiones", everyCampus("Detallado", "e_matric4", true),
-                  everyCampus("Resumen", "e_matric5", false), everyCampus("Ampliada", "e_matric6", true)},
+            Group{"Todas las extensiones", everyCampus("Detallado", "e_matric4"),
+                  everyCampus("Resumen", "e_matric5"), everyCampus("Ampliada", "e_matric6")},
             Row{stretch, closeButton()}});
     }
 
@@ -75,16 +69,16 @@ private:
             run_.ui.prompt({.text = "Hay usuarios en el sistema", .icon = Icon::Warning, .title = "Error"});
         const View rows{
             statistics::enrolment(run_.open(tables::G_ESTNO), campus_), {}, {ord, curso, paral, espec}};
-        return Print{run_, layout, rows}.withSpecialty().messageTimeout(6s);
+        return StudentDocument{.context = run_.context, .cod_ext_au1 = campus_}
+            .print(run_, layout, rows)
+            .messageTimeout(6s);
     }
 
-    Print ofEveryCampus(const QString& layout, bool named, bool gathered = true)
+    Print ofEveryCampus(const QString& layout)
     {
-        const Table students = gathered ? statistics::enrolment(run_.open(tables::G_ESTNO), {})
-                                        : Table::inMemory(estno::fields());
-        Print print{run_, layout, View{students, {}, {curso, cod_ext, paral, espec}}};
-        print.withSpecialty().messageTimeout(6s);
-        return named ? withCampus(print, run_) : print;
+        const View rows{
+            statistics::enrolment(run_.open(tables::G_ESTNO), {}), {}, {curso, cod_ext, paral, espec}};
+        return StudentDocument{.context = run_.context}.print(run_, layout, rows).messageTimeout(6s);
     }
 
     Run& run_;
@@ -180,13 +174,18 @@ private:
         const auto locked = [this] {
             return run_.settings.isYes(it::bloqueo) && !run_.account.isAdministrator();
         };
-        return Group{
-            "", Row{Choice{chosen_}.numbered({"Estadist1", "Estadist2", "Estadist3", "Estadist4"})},
-            layoutButtons(
-                run_, layout, [=, this] { return report(layout()); }, true, [=] { return !locked(); })};
+        return Group{"", Row{Choice{chosen_}.numbered({"Estadist1", "Estadist2", "Estadist3", "Estadist4"})},
+                     layoutButtons(
+                         run_, layout, statistics::browsed, [=, this] { return report(layout()); }, true,
+                         [=] { return !locked(); })};
     }
 
-    Print report(const QString& layout) { return Print{run_, layout, rows_}.messageTimeout(10s); }
+    Print report(const QString& layout)
+    {
+        return StudentDocument{.context = run_.context, .cod_ext_au1 = campus_}
+            .print(run_, layout, rows_)
+            .messageTimeout(10s);
+    }
 
     void toSpreadsheet()
     {
@@ -245,12 +244,15 @@ void f_edades(Run& run)
         const Table ages = statistics::agesOn(run.open(tables::G_ESTNO), fec_cal);
         const Order order =
             form == 1 ? Order{curso, espec, veces, sexo, statistics::anis} : Order{statistics::anis};
-        return Print{run, layout(), View{ages, {}, order}}.with("fec_cal", fec_cal).messageTimeout(8s);
+        return StudentDocument{.context = run.context, .fec_cal = fec_cal}
+            .print(run, layout(), View{ages, {}, order})
+            .messageTimeout(8s);
     };
     Form screen{run.ui, "f_edades", "Estadistica por Edades", {.closeBox = false}};
-    screen.show(Column{label("Estadistica por edades").title(), dateOfList(run, fec_cal, "Fecha a Calcular"),
-                       Row{Choice{form}.numbered({"Forma 1", "Forma 2"})},
-                       Row{layoutButtons(run, layout, report, true), stretch, closeButton()}});
+    screen.show(
+        Column{label("Estadistica por edades").title(), dateOfList(run, fec_cal, "Fecha a Calcular"),
+               Row{Choice{form}.numbered({"Forma 1", "Forma 2"})},
+               Row{layoutButtons(run, layout, statistics::ageTable, report, true), stretch, closeButton()}});
 }
 
 void f_ap_re(Run& run)
@@ -260,16 +262,16 @@ void f_ap_re(Run& run)
     const QString titulo = "Estadistica sobre alumnado Aprobado / Reprobado";
     const auto results = [&] {
         const Table students = statistics::results(run.open(tables::G_ESTNO), level, false);
-        return Print{run, "e_ap_re", View{students, {}, {curso, espec, sexo, ap_re}}}
-            .with("titulo", titulo)
+        return StudentDocument{.context = run.context, .titulo = titulo}
+            .print(run, "e_ap_re", View{students, {}, {curso, espec, sexo, ap_re}})
             .messageTimeout(10s);
     };
     const auto makeUpsLayout = [&] { return byParallel == 1 ? QString{"e_ap_re2"} : QString{"e_ap_re3"}; };
     const auto makeUps = [&]() -> std::optional<Print> {
         try {
             const Table students = statistics::results(run.open(tables::G_ESTNO), level, true);
-            return Print{run, makeUpsLayout(), View{students, {}, {curso, paral, espec, ap_re}}}
-                .with("titulo", titulo)
+            return StudentDocument{.context = run.context, .titulo = titulo}
+                .print(run, makeUpsLayout(), View{students, {}, {curso, paral, espec, ap_re}})
                 .messageTimeout(10s);
         } catch (const Error& error) {
             if (error.code() != ErrorCode::FileBusy)
@@ -288,7 +290,7 @@ void f_ap_re(Run& run)
             levels.option("Basica de Octavo a Decimo", "B"), levels.option("Bachillerato", "D")},
         Group{"Aprobado / Reprobado / Retirados / Supletorio",
               layoutButtons(
-                  run, [] { return QString{"e_ap_re"}; }, results, false)},
+                  run, [] { return QString{"e_ap_re"}; }, statistics::resultTable, results, false)},
         Group{"Total-Estudiantes Aprobados Reprobados Supletorio Remedial",
               Row{Choice{byParallel}.numbered({"Por curso", "Por curso y paralelo"})},
               Row{button("Imprimir",
@@ -296,10 +298,7 @@ void f_ap_re(Run& run)
                              if (const auto print = makeUps())
                                  print->print();
                          }),
-                  button("mod",
-                         [&] {
-                             Print{run, makeUpsLayout(), Table::inMemory(estno::fields()), {}}.design();
-                         })}},
+                  button("mod", [&] { designOf(run, makeUpsLayout(), statistics::makeUpTable).design(); })}},
         Row{stretch, closeButton()}});
 }
 
@@ -308,15 +307,15 @@ void f_cumple(Run& run)
     QDate fec_cal = run.today();
     const auto report = [&] {
         const Table students = statistics::birthdays(run.open(tables::G_ESTNO), fec_cal);
-        return Print{run, "cumple", View{students, {}, {curso, paral, apellid}}}
-            .with("fec_cal", fec_cal)
+        return StudentDocument{.context = run.context, .fec_cal = fec_cal}
+            .print(run, "cumple", View{students, {}, {curso, paral, apellid}})
             .messageTimeout(8s);
     };
     Form form{run.ui, "f_cumple", "Cumpleaños", {.closeBox = false}};
     form.show(Column{label("Lista Estudiantes en Cumpleaños").title(),
                      dateOfList(run, fec_cal, "Fecha a emitir"),
                      Row{layoutButtons(
-                             run, [] { return QString{"cumple"}; }, report, true),
+                             run, [] { return QString{"cumple"}; }, statistics::birthdayTable, report, true),
                          stretch, closeButton()}});
 }
 

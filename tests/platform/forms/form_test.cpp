@@ -211,3 +211,34 @@ TEST_F(Forms, ABatchAsksFirstAndAnnouncesOnlyFinishedWork)
 }
 
 } // namespace tavorin
+
+namespace tavorin {
+
+// Two controls whose handlers hold each other, and a grid whose rows colour by a captured view, keep
+// nothing alive once their form is gone, though they were written without `focusing()`.
+TEST(FormLifetime, ControlsThatReferToEachOtherLetGoWhenTheirFormIsGone)
+{
+    User user;
+    std::weak_ptr<int> held;
+    {
+        auto token = std::make_shared<int>(0);
+        held = token;
+        View rows{Table::inMemory({TextField{"nombre", 20}})};
+        rows.table().append();
+        Form form{user, "prueba", "Prueba"};
+        Box first = box("Uno", {rows, TextField{"nombre", 20}});
+        const Button second = button("Dos", [first, token] { first.focus(); });
+        first = first.onLeave([second, token] { (void)second; });
+        const Grid list =
+            grid(rows, {column("Nombre", TextField{"nombre", 20})}).rowColour([token](const Record&) {
+                return QColor{};
+            });
+        user.expectForm("prueba");
+        form.show(Column{first, second, list});
+        token.reset();
+        EXPECT_FALSE(held.expired()); // the handles are still in scope, and so is the form
+    }
+    EXPECT_TRUE(held.expired());
+}
+
+} // namespace tavorin

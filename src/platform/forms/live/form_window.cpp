@@ -43,6 +43,9 @@ FormWindow::~FormWindow()
     watched_.clear();
     while (auto* child = findChild<QWidget*>({}, Qt::FindDirectChildrenOnly))
         delete child;
+    controls_.clear();
+    for (const Action& release : std::exchange(released_, {}))
+        release();
 }
 
 void FormWindow::standBeside(FormWindow& owner)

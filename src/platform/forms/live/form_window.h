@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/live/control.h"
+#include "platform/forms/live/release.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -29,6 +30,7 @@ public:
     {
         auto* control = new Kind{state, *this};
         controls_.emplace_back(control);
+        released_.emplace_back([state] { releaseHandlers(*state); });
         return *control;
     }
 
@@ -75,6 +77,7 @@ private:
     FormOptions options_;
     std::unique_ptr<Form> form_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<Action> released_; // when the window is gone
     std::map<QObject*, Control*> watched_;
     FormWindow* owner_ = nullptr;
     Control* active_ = nullptr;

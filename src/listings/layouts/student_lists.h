@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/layouts/shipped.h"
+
+namespace tavorin {
+
+void addStudentListLayouts(Layouts& layouts);
+
+} // namespace tavorin
