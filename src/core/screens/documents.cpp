@@ -148,12 +148,14 @@ NamedValues StudentDocument::values() const
                                  {"num_mat_aux", num_mat_aux},
                                  {"pro_guia", pro_guia},
                                  {"esp_aux", esp_aux},
+                                 {"des_aux", des_aux},
                                  {"cod_ext_au1", cod_ext_au1},
                                  {"ex_aux", ex_aux},
                                  {"no_aux", no_aux},
                                  {"curso_aux", curso_aux},
                                  {"donde", donde},
-                                 {"por_hoja", por_hoja}});
+                                 {"por_hoja", por_hoja},
+                                 {"dec_aux", dec_aux}});
     addGiven(values, "nivel_aux", nivel_aux);
     addGiven(values, "nom_ext_aux", nom_ext_aux);
     values.emplace_back("fec_cal", fec_cal);
@@ -252,7 +254,8 @@ Certificate Certificate::of(Run& run, const Record& student)
 NamedValues Board::values() const
 {
     NamedValues values = ofContext(context);
-    values.insert(values.end(), {{"titulo", titulo}, {"pro_guia", pro_guia}});
+    values.insert(values.end(),
+                  {{"titulo", titulo}, {"pro_guia", pro_guia}, {"trime", trime}, {"esp_aux", esp_aux}});
     addGiven(values, "nivel_aux", nivel_aux);
     for (qsizetype column = 0; column < subjects.size(); ++column)
         values.emplace_back(QString{"materia%1"}.arg(column + 1), subjects[column]);
@@ -311,6 +314,37 @@ Print ClassList::print(Run& run, const QString& layout, const Table& table, std:
 }
 
 Print ClassList::print(Run& run, const QString& layout, const View& rows) const
+{
+    return print(run, layout, rows.table(), rows.records());
+}
+
+NamedValues GraduationDocument::values() const
+{
+    NamedValues values;
+    for (std::size_t member = 0; member < members.size(); ++member) {
+        values.emplace_back(QString{"miem0%1"}.arg(member + 1), members[member]);
+        values.emplace_back(QString{"miem0%1v"}.arg(member + 1), titles[member]);
+    }
+    values.insert(values.end(), {{"miembros", miembros},
+                                 {"fec_aux", fec_aux},
+                                 {"n_g_ho", n_g_ho},
+                                 {"n_g_de", n_g_de},
+                                 {"n_g_em", n_g_em},
+                                 {"n_g_ti", n_g_ti},
+                                 {"n_g_tt", n_g_tt},
+                                 {"n_g_es", n_g_es}});
+    addGiven(values, "ini_aux", ini_aux);
+    addGiven(values, "fechita", fechita);
+    return values;
+}
+
+Print GraduationDocument::print(Run& run, const QString& layout, const Table& table,
+                                std::vector<Record> rows) const
+{
+    return ofRows(run, layout, table, std::move(rows), values());
+}
+
+Print GraduationDocument::print(Run& run, const QString& layout, const View& rows) const
 {
     return print(run, layout, rows.table(), rows.records());
 }
@@ -404,6 +438,13 @@ Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
                          .fec_cal = run.today(),
                          .edad_aux = 16}
             .print(run, layout, View{table(), inClass(context.cu_aux, context.pa_aux) && enrolled()});
+    }
+    case Family::Graduation: {
+        // A table that the folder does not hold yet, such as the roll before it is made, is shown empty.
+        const Schema schema = from.rows.value_or(tables::G_ESTNO);
+        if (!run.folder.has(schema))
+            return GraduationDocument{}.print(run, layout, Table::inMemory(schema.fields()), {});
+        return GraduationDocument{}.print(run, layout, table(), rows(false));
     }
     case Family::CouncilBoard:
     case Family::List: break;

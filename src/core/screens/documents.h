@@ -48,6 +48,7 @@ struct StudentDocument {
     QString pro_guia;
     QString nivel_aux;   // the course's long name; of the row's course unless given
     QString esp_aux;     // the specialty's name
+    QString des_aux;     // the specialty's description, where esp_aux holds its code
     QString cod_ext_au1; // the campus chosen
     QString nom_ext_aux; // and its name
     QString ex_aux;      // the run's campus, as the initial levels' documents name it
@@ -56,6 +57,7 @@ struct StudentDocument {
     int donde = 1;     // the screen's choice of model
     int por_hoja = 1;  // cards on each page
     QDate fec_cal;     // the day that the screen chose: of the ages, of the birthdays
+    int dec_aux = 2;   // the decimals of a ranking's sum
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
@@ -110,6 +112,8 @@ struct Board {
     QString pro_guia;
     QString nivel_aux;
     QStringList subjects; // the names of the columns' subjects, as `materia1`, `materia2`...
+    QString trime;        // the period that the board counts
+    QString esp_aux;      // the specialty's name
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const View& rows) const;
@@ -148,6 +152,28 @@ struct ClassList {
     QDate fec_cal;    // the day at which ages are counted
     int edad_aux = 0; // the least age listed
     int lnAnio = 0;
+
+    NamedValues values() const;
+    Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
+    Print print(Run& run, const QString& layout, const View& rows) const;
+};
+
+// The graduation records of the last course, their summaries and the roll of graduates: the council
+// that signs them, the place and date of the act, and what the roll's print dialog gives. `est` is
+// the row's student and `esp` the row's specialty.
+struct GraduationDocument {
+    std::array<QString, 6> members; // `miem01` .. `miem06`
+    std::array<QString, 6> titles;  // `miem01v` .. `miem06v`
+    QString miembros;               // the council's free text
+    QString fec_aux;                // "En el cantón Loja Provincia de Loja el 9 de diciembre de 2026"
+    int n_g_ho = 1;                 // the roll's sheet
+    int n_g_de = 1;                 // of so many
+    int n_g_em = 1;
+    QString n_g_ti;  // the title
+    QString n_g_tt;  // its kind
+    QString n_g_es;  // the specialty
+    QString ini_aux; // for this print alone; the run's when empty
+    QString fechita; // likewise
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
