@@ -115,7 +115,8 @@ NamedValues ClassSheet::values() const
                                  {"titulo", titulo},
                                  {"num_mat_aux", num_mat_aux},
                                  {"pro_guia", pro_guia},
-                                 {"puntos", puntos.decimal()}});
+                                 {"puntos", puntos.decimal()},
+                                 {"nom_ext_au1", nom_ext_au1}});
     return values;
 }
 
@@ -206,7 +207,7 @@ NamedValues Certificate::values() const
                        {"unos", unos},
                        {"doss", doss},
                        {"tres", tres},
-                       {"proy_aux", proy_aux},
+                       {"proy_aux", proy_aux.decimal()},
                        {"ap_re_aux", ap_re_aux},
                        {"ap_re_au1", ap_re_au1},
                        {"p_s_i", p_s_i},
@@ -217,7 +218,10 @@ NamedValues Certificate::values() const
 
 Print Certificate::print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const
 {
-    return ofRows(run, layout, table, std::move(rows), values());
+    Print print = ofRows(run, layout, table, std::move(rows), values());
+    if (student && !table.has(estno::num_mat))
+        print.related("est", run.open(tables::G_ESTNO), student);
+    return print;
 }
 
 Print Certificate::print(Run& run, const QString& layout, const Record& student) const
@@ -242,7 +246,8 @@ Certificate Certificate::of(Run& run, const Record& student)
         .des_aux = specialty[espec::descrip],
         .fol_aux = student[folio],
         .nom_ext_aux =
-            run.open(tables::G_EXTEN).first(extensiones::cod_ext == student[cod_ext])[extensiones::nom_ext]};
+            run.open(tables::G_EXTEN).first(extensiones::cod_ext == student[cod_ext])[extensiones::nom_ext],
+        .student = student};
 }
 
 NamedValues Board::values() const

@@ -29,6 +29,7 @@ struct ClassSheet {
     Grade puntos;        // the highest mark
     Record subject;      // of G_MATER
     Record first;        // of G_ESTNO
+    QString nom_ext_au1; // the name of the class's campus, where it need not be the run's
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
@@ -89,11 +90,12 @@ struct Certificate {
     QString unos; // the signatory's title, name and office
     QString doss;
     QString tres;
-    QString proy_aux;  // the definitive grade of his last qualitative subject
+    Grade proy_aux;    // the definitive grade of his last qualitative subject
     QString ap_re_aux; // the verdict of his year
     int ap_re_au1 = 0; // and its number
     int p_s_i = 1;     // the screen's choices of model
     int donde = 1;
+    Record student; // `est` on every row, for rows that are not his record, such as his results
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;

@@ -16,6 +16,7 @@ FieldChanges::FieldChanges(const Structure& structure) : recordLength_{structure
         else
             flags_ = {field.offset, field.offset + field.width};
     }
+    std::ranges::sort(units_, {}, &Unit::offset);
     int widest = 0;
     for (const Unit& unit : units_)
         widest = std::max(widest, unit.width);
@@ -58,9 +59,18 @@ void FieldChanges::note(int number, const char* before, const char* after)
         --to;
     const bool flagsDiffer = from < flags_.second && to > flags_.first;
 
+    // The units lie in the order of their places.
+    const std::uint32_t first =
+        flagsDiffer ? 0
+                    : static_cast<std::uint32_t>(
+                        std::ranges::partition_point(
+                            units_, [&](const Unit& unit) { return unit.offset + unit.width <= from; })
+                        - units_.begin());
     char* was = scratch_.data();
-    for (std::uint32_t u = 0; u < units_.size(); ++u) {
+    for (std::uint32_t u = first; u < units_.size(); ++u) {
         const Unit& unit = units_[u];
+        if (unit.offset >= to && !flagsDiffer)
+            break;
         const bool hasFlags = unit.nullBit >= 0 || unit.shortBit >= 0;
         if ((unit.offset >= to || unit.offset + unit.width <= from) && !(hasFlags && flagsDiffer))
             continue;

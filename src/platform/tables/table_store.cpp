@@ -14,7 +14,7 @@ namespace {
 
 // What a desktop keeps of each table, whatever its size: a pass over a table needs a window on it,
 // not the table.
-constexpr std::int64_t cacheBudget = 16 << 20;
+constexpr std::int64_t cacheBudget = 32 << 20;
 // About a page: a look-up of one record reads little more than the system would.
 constexpr std::int64_t blockBudget = 4 << 10;
 // A pass in stored order reads up to so many blocks at a time.
@@ -29,23 +29,34 @@ int recordsPerBlock(int recordLength)
     return records;
 }
 
-// Never zero, which stands for a record not read yet. Each step takes a word in a way that can be
-// undone, so two records that differ in one word do not share a fingerprint.
+// Never zero, which stands for a record not read yet. Four lanes take a word each in turn, each
+// step in a way that can be undone, and then one chain takes the lanes: two records that differ in
+// one word do not share a fingerprint.
 std::uint64_t fingerprintOf(const char* record, int length)
 {
-    std::uint64_t fingerprint = 0x9E3779B97F4A7C15u;
-    const auto take = [&](std::uint64_t word) {
-        fingerprint = (fingerprint ^ word) * 0xBF58476D1CE4E5B9u;
-        fingerprint ^= fingerprint >> 29;
+    constexpr std::uint64_t odd = 0xBF58476D1CE4E5B9u;
+    const auto take = [](std::uint64_t& lane, std::uint64_t word) {
+        lane = (lane ^ word) * odd;
+        lane ^= lane >> 29;
     };
+    std::uint64_t lanes[4] = {0x9E3779B97F4A7C15u, 0xC2B2AE3D27D4EB4Fu, 0x165667B19E3779F9u,
+                              0x27D4EB2F165667C5u};
     int at = 0;
+    for (std::uint64_t words[4]; at + 32 <= length; at += 32) {
+        std::memcpy(words, record + at, 32);
+        for (int i = 0; i < 4; ++i)
+            take(lanes[i], words[i]);
+    }
+    std::uint64_t fingerprint = std::uint64_t(length);
     for (std::uint64_t word; at + 8 <= length; at += 8) {
         std::memcpy(&word, record + at, 8);
-        take(word);
+        take(fingerprint, word);
     }
     std::uint64_t rest = 0;
     std::memcpy(&rest, record + at, length - at);
-    take(rest ^ std::uint64_t(length) << 56);
+    take(fingerprint, rest);
+    for (const std::uint64_t lane : lanes)
+        take(fingerprint, lane);
     return fingerprint == 0 ? 1 : fingerprint;
 }
 
@@ -169,14 +180,17 @@ const char* TableStore::readBlock(std::int64_t block) const
                              - first + 1};
     const std::size_t size = std::size_t(run.count) * recordLength();
     window_.resize(std::max(window_.size(), size));
+    bool news = true;
     file_->readPart([&] {
-        checkBeforeReading(run.first + run.count - 1, false);
+        news = file_->hasNews();
+        if (news || mustLoad_)
+            checkBeforeReading(run.first + run.count - 1, true);
         file_->os().read(structure().offsetOf(run.first), window_.data(), std::int64_t(size));
     });
     for (std::int64_t taken = block; taken <= last; ++taken)
         cache_.take(taken);
     lastRead_ = last;
-    takeIn(run, window_.data());
+    takeIn(run, window_.data(), news);
     return cache_.find(block);
 }
 
@@ -190,17 +204,25 @@ void TableStore::checkBeforeReading(int last, bool evenWithoutNews) const
 }
 
 // Fresh bytes of a run, as the file has them: the views hear of each record that changed, and the
-// blocks held take them, under the batch's own edits.
-void TableStore::takeIn(Run run, const char* fresh) const
+// blocks held take them, under the batch's own edits. While the file has no news, what was read
+// before is what it holds, apart from what we wrote ourselves, and nothing else needs checking.
+void TableStore::takeIn(Run run, const char* fresh, bool news, std::span<const int> written) const
 {
     const int length = recordLength();
-    for (int i = 0; i < run.count; ++i) {
-        const int number = run.first + i;
-        const char* record = fresh + std::int64_t{i} * length;
-        const std::uint64_t fingerprint = fingerprintOf(record, length);
+    const auto check = [&](int number) {
+        const std::uint64_t fingerprint =
+            fingerprintOf(fresh + std::int64_t{number - run.first} * length, length);
         const std::uint64_t before = std::exchange(fingerprints_[number], fingerprint);
         if (before != 0 && before != fingerprint)
             changes_.add(number);
+    };
+    for (int number = run.first; number < run.first + run.count; ++number) {
+        if (news || fingerprints_[number] == 0)
+            check(number);
+    }
+    if (!news) {
+        for (const int number : written)
+            check(number);
     }
     for (int number = run.first; number < run.first + run.count;) {
         const std::int64_t block = (number - 1) / blockRecords_;
@@ -255,7 +277,7 @@ void TableStore::readAgain()
             mustLoad_ = count < savedCount_;
             if (mustLoad_)
                 return;
-            forEachRun(1, savedCount_, [this](Run run, const char* fresh) { takeIn(run, fresh); });
+            forEachRun(1, savedCount_, [this](Run run, const char* fresh) { takeIn(run, fresh, true); });
             readNewRecords(count);
         });
     }
@@ -298,7 +320,7 @@ void TableStore::reload(int number)
     if (file_ && number <= savedCount_) {
         file_->readPart([&] {
             checkBeforeReading(savedCount_, true);
-            forEachRun(number, number, [this](Run run, const char* fresh) { takeIn(run, fresh); });
+            forEachRun(number, number, [this](Run run, const char* fresh) { takeIn(run, fresh, true); });
         });
     }
 }

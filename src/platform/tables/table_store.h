@@ -7,6 +7,8 @@
 #include "platform/tables/table.h"
 #include "platform/tables/table_file.h"
 
+#include <span>
+
 namespace tavorin {
 
 // What the handles on one table share. The records of a file are read in blocks as they are asked
@@ -122,7 +124,7 @@ private:
     const char* readBlock(std::int64_t block) const;
     void checkBeforeReading(int last, bool evenWithoutNews) const;
     void forEachRun(int first, int last, const std::function<void(Run run, const char* bytes)>& visit) const;
-    void takeIn(Run run, const char* fresh) const;
+    void takeIn(Run run, const char* fresh, bool news, std::span<const int> written = {}) const;
 
     void load();
     void readAgain();
@@ -161,6 +163,7 @@ private:
     mutable bool mustLoad_ = false;
     mutable std::string buffer_;
     mutable std::string window_;
+    std::string edited_;
     mutable std::int64_t lastRead_ = -2; // the last block read
     mutable int ahead_ = 1;
     std::optional<std::pair<SharedStructure, FieldMap>> lastMap_;

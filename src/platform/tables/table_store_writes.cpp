@@ -15,7 +15,7 @@ void TableStore::editInFile(int number, const std::function<void(char*)>& change
         checkBeforeReading(savedCount_, true);
         std::string fresh(recordLength(), '\0');
         file_->os().read(structure().offsetOf(number), fresh.data(), recordLength());
-        takeIn(run, fresh.data());
+        takeIn(run, fresh.data(), true);
         std::string changed = fresh;
         try {
             change(changed.data());
@@ -25,7 +25,7 @@ void TableStore::editInFile(int number, const std::function<void(char*)>& change
             return;
         }
         writeDifference(number, fresh, changed);
-        takeIn(run, changed.data());
+        takeIn(run, changed.data(), true);
         changes_.add(number);
     });
     if (refusal)
@@ -35,18 +35,19 @@ void TableStore::editInFile(int number, const std::function<void(char*)>& change
 // Only what the edit changes is noted, so that an edit that changes nothing costs nothing.
 void TableStore::editGathered(int number, const std::function<void(char*)>& change)
 {
-    const std::string before{bytes(number), static_cast<std::size_t>(recordLength())};
-    std::string after = before;
-    change(after.data());
-    if (after == before)
+    const std::size_t length = recordLength();
+    edited_.assign(bytes(number), length);
+    change(edited_.data());
+    // What `change` read may have moved the block; it is ours to write into.
+    char* place = const_cast<char*>(bytes(number));
+    if (std::memcmp(place, edited_.data(), length) == 0)
         return;
     if (batches_ > 0) {
         if (!gathered_)
             gathered_.emplace(structure());
-        gathered_->note(number, before.data(), after.data());
+        gathered_->note(number, place, edited_.data());
     }
-    // What `change` read may have moved the block; it is ours to write into.
-    after.copy(const_cast<char*>(bytes(number)), after.size());
+    std::memcpy(place, edited_.data(), length);
     changes_.add(number);
 }
 
@@ -158,7 +159,7 @@ void TableStore::markAppendedSaved()
     forgetBlocksFrom(savedCount_);
     fingerprints_.resize(held() + 1, 0);
     for (const Run run : RecordImage::runs(1, records_.count()))
-        takeIn({savedCount_ + run.first, run.count}, records_.at(run.first));
+        takeIn({savedCount_ + run.first, run.count}, records_.at(run.first), false);
     savedCount_ = held();
     records_.resize(0);
 }
@@ -189,6 +190,9 @@ void TableStore::commit()
 // The run as the file has it now, with the batch's fields put over those that nobody else changed.
 void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
 {
+    // Writes that come between this and the lock leave the file with news, which are read in full
+    // at the next look-up.
+    const bool news = file_->hasNews();
     file_->write(structure(), run, [&] {
         checkBeforeReading(savedCount_, true);
         forEachRun(run.first, run.first + run.count - 1, [&](Run, const char* fresh) {
@@ -202,7 +206,7 @@ void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
                 gathered_->forget(number);
                 changes_.add(number);
             }
-            takeIn(run, merged.data());
+            takeIn(run, merged.data(), news, numbers);
         });
     });
 }
