@@ -160,6 +160,19 @@ TEST_F(Boards, TheFinalBoardAveragesAStudentWhoseEverySubjectHasItsGrade)
     });
 }
 
+TEST_F(Boards, PastEighteenSubjectsOnlyThePrintHasNoLayout)
+{
+    for (int number = 5; number <= 20; ++number)
+        addSubject("B1 " + QString::number(number).rightJustified(2, u'0'), "OPTATIVA");
+    openBoard("Resumen final", "f_lis_rend", [&](Screen& screen) {
+        user.expectMessage("No existe archivo de impresión: imp\\juntaqui20.json\n\nEnviar a Excel");
+        screen.click("Imprimir promedio definitivo");
+        const SavedWorkbook summary = exported(screen, "Enviar a Excel Resumido");
+        EXPECT_EQ(summary["U4"] + u'|' + summary["V4"], "OPTATIVA|PROMEDIO FINAL DE PROMOCIÓN");
+        EXPECT_EQ(summary["V6"], "") << "ANA lacks sixteen of her subjects";
+    });
+}
+
 TEST_F(Boards, AnExamAfterTheYearAveragesTheDefinitiveGrades)
 {
     // Three quantitative subjects with a recuperación of 8.00 in the third: its definitive grade 8.55.
@@ -189,6 +202,17 @@ TEST_F(Boards, AnExamAfterTheYearAveragesTheDefinitiveGrades)
     student.grades[2].set(mates::pro_def, Grade{});
     EXPECT_EQ(averages(true), "none");
     EXPECT_EQ(finalAverages(board.students.front(), 0, false), std::nullopt) << "no quantitative subject";
+}
+
+// A long subject name reaches the board whole, for its heading to wrap, and is not cut at 25 letters.
+TEST_F(Boards, ALongSubjectNameReachesTheBoardWhole)
+{
+    science.set(mater::nom_mat, "EDUCACIÓN CULTURAL Y ARTÍSTICA");
+    const ClassBoard board =
+        buildBoard(run, finalBoard("B1", "A"), [](const Record&, const Record&) { return true; });
+    const Table table = boardTable(board, {});
+    ASSERT_GT(table.recordCount(), 0);
+    EXPECT_EQ(table.first().value(TextField{"ma13", 40}).text(), "EDUCACIÓN CULTURAL Y ARTÍSTICA");
 }
 
 TEST(FinalAverageInWords, AWholeNumberSaysItsZero)
