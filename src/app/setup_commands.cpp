@@ -1,10 +1,10 @@
 #include "app/setup_commands.h"
 
 #include "app/layouts.h"
+#include "app/sample/sample_school.h"
 #include "core/artwork.h"
 #include "core/rules/settings.h"
 #include "core/rules/setup/new_folder.h"
-#include "core/rules/setup/sample_school.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/services/terminal.h"

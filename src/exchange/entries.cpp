@@ -1,6 +1,7 @@
 #include "exchange/entries.h"
 
 #include "exchange/screens/absence_packages.h"
+#include "exchange/screens/behaviour_package.h"
 #include "exchange/screens/package_return.h"
 #include "exchange/screens/package_sender.h"
 
@@ -14,6 +15,12 @@ void addExchangeEntries(Entries& entries)
     entries[Entry::nota_carga_ini] = nota_carga_ini;
     entries[Entry::nota_descarga_i] = nota_descarga_i;
     entries[Entry::nota_descarga_imail] = nota_descarga_imail;
+    entries[Entry::suple_carga] = [](Run& run) { suple_carga(run, ExamKind::Supletorio); };
+    entries[Entry::suple_descarga] = [](Run& run) { suple_descarga(run, ExamKind::Supletorio); };
+    entries[Entry::sendRemedial] = [](Run& run) { suple_carga(run, ExamKind::Remedial); };
+    entries[Entry::receiveRemedial] = [](Run& run) { suple_descarga(run, ExamKind::Remedial); };
+    entries[Entry::comp_carga] = comp_carga;
+    entries[Entry::comp_descarga] = comp_descarga;
     entries[Entry::falta_carga] = falta_carga;
     entries[Entry::falta_carga1] = falta_carga1;
     entries[Entry::falta_descarga] = falta_descarga;

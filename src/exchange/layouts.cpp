@@ -3,8 +3,10 @@
 #include "core/layouts/templates.h"
 #include "core/rules/tables/grade_records.h"
 #include "core/rules/tables/history.h"
+#include "exchange/rules/behaviour_package.h"
 #include "exchange/rules/grade_package.h"
 #include "exchange/rules/initial_package.h"
+#include "exchange/rules/supplementary_package.h"
 
 namespace tavorin {
 namespace {
@@ -15,7 +17,7 @@ using namespace paper;
 Block proofFacts(const QString& subject)
 {
     return {facts({{"Asignatura", Text{subject}, 2}, {"Curso", "{niv_(cu_aux)}"}, {"Paralelo", "{pa_aux}"}}),
-            facts({{"Extensión", "{g_exten.nom_ext}"}})};
+            facts({{"Extensión", "{nom_ext_au1}"}})};
 }
 
 QString proofTitle(Period period)
@@ -84,26 +86,76 @@ Layout initialProof(Period period)
     return List{.title = proofTitle(period), .above = proofFacts("{cod_mat} {nom_mat}"), .columns = columns};
 }
 
+// Those who sat the exam, with the grades that brought them to it and what the teacher gave them.
+Layout supplementaryProof(ExamKind kind)
+{
+    using namespace mates;
+    const bool supletorio = kind == ExamKind::Supletorio;
+    return List{.title = supletorio ? "Examen supletorio: notas recibidas del docente"
+                                    : "Examen remedial: notas recibidas del docente",
+                .above = proofFacts("{cod_mat} {nom_mat}"),
+                .columns = {rowNumber(),
+                            {"Código", num_mat, 10},
+                            studentName(36),
+                            {"1er. Q.", grade(nota1.title()), 7},
+                            {"2do. Q.", grade(nota2.title()), 7},
+                            {"Promedio", grade(pro_not.title()), 8},
+                            {supletorio ? "Supletorio" : "Remedial", grade(examMark(kind).title()), 9},
+                            {"Definitiva", grade(pro_def.title()), 9}}};
+}
+
+// A tutor's list: the letters of a partial, or of the quimestre with whether it was fixed by hand.
+Layout behaviourProof(Period period)
+{
+    using namespace estno;
+    Columns columns{rowNumber(), {"Código", num_mat, 10}, studentName(40)};
+    if (period.isExam()) {
+        for (const Period partial : partialsOf(period.quimestre))
+            columns.push_back(
+                {periodOrdinal(partial.partial) + " P.", Text{behaviour(partial)}.centered(), 6});
+        columns.push_back({"Quimestre", Text{behaviour(period.quimestre)}.centered(), 9});
+        columns.push_back(
+            {"Fijado", Text{"{iif(" + behaviourFixed(period.quimestre).title() + ", 'Sí', '')}"}.centered(),
+             7});
+    } else {
+        columns.push_back({"Comportamiento", Text{behaviour(period)}.centered(), 14});
+    }
+    return List{
+        .title = "Comportamiento recibido del tutor: " + quimestreCaption(period.quimestre) + ", "
+                 + periodCaption(period),
+        .above =
+            facts({{"Curso", "{niv_(cu_aux)}", 2}, {"Paralelo", "{pa_aux}"}, {"Extensión", "{nom_ext_au1}"}}),
+        .columns = columns};
+}
+
 } // namespace
 
 void addExchangeLayouts(Layouts& layouts)
 {
+    for (const Period period : partialsAndExams)
+        layouts[behaviourProofLayout(period)] = {[period] { return behaviourProof(period); },
+                                                 {Family::ClassSheet, tables::G_ESTNO}};
+    for (const ExamKind kind : {ExamKind::Supletorio, ExamKind::Remedial})
+        layouts[kind == ExamKind::Supletorio ? "d_suple" : "d_remed"] = {
+            [kind] { return supplementaryProof(kind); }, {Family::ClassSheet, tables::G_MATES}};
     Settings withCriteria;
     withCriteria.set(it::comp, "SI");
     Settings withoutCriteria;
     withoutCriteria.set(it::comp, "NO");
+    // Each is fed by a returned class file, whose columns are those of the history of its period.
     for (const Period period : partialsAndExams) {
+        const PrintedFrom returned{Family::ClassSheet, tables::history(period)};
         if (period.isExam()) {
-            layouts[gradeProofLayout(withCriteria, period)] = [period] {
-                return examProof(period.quimestre);
-            };
+            layouts[gradeProofLayout(withCriteria, period)] = {
+                [period] { return examProof(period.quimestre); }, returned};
         } else {
-            layouts[gradeProofLayout(withCriteria, period)] = [period] { return partialProof(period, true); };
-            layouts[gradeProofLayout(withoutCriteria, period)] = [period] {
-                return partialProof(period, false);
-            };
+            layouts[gradeProofLayout(withCriteria, period)] = {
+                [period] { return partialProof(period, true); }, returned};
+            layouts[gradeProofLayout(withoutCriteria, period)] = {
+                [period] { return partialProof(period, false); }, returned};
         }
-        layouts[initialProofLayout(period)] = [period] { return initialProof(period); };
+        layouts[initialProofLayout(period)] = {[period] { return initialProof(period); },
+                                               {Family::ClassSheet, tables::G_INICIAL}};
     }
 }
 

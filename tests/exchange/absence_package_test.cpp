@@ -175,5 +175,27 @@ TEST_F(AbsencePackage, TheParallelsPackageCarriesNoSenderFile)
     EXPECT_EQ(rows.at(0)["apellid"], "BRAVO");
 }
 
+// A backup that cannot be made leaves the old package where it was; one that names no partial is kept
+// under the folder's own name.
+TEST_F(AbsencePackage, AnOldPackageIsNeverEmptiedWithoutItsBackup)
+{
+    sendToDrive("Parcial 2#2");
+    const QByteArray old = files::read(package("g_faltas.dbf"));
+    files::write(files::resolve(usb.path(), "G_Faltas_2Q_2P.Respaldo"), "a file where the folder would go");
+    user.expectForm("falta_carga", [&](Screen& screen) {
+        screen.click("8vo. Grado (B1)").click("Parcial 1").fill("Unidad USB", "E:");
+        user.expectQuestion("desea Sobrescribir ?", Answer::Yes);
+        user.expectMessage("Ocurrio error al respaldar");
+        screen.click("Cargar");
+        EXPECT_TRUE(screen.isOpen());
+    });
+    choose("ACADEMICO", absencesMenu, "Cargar Archivos USB / eMail");
+    EXPECT_EQ(files::read(package("g_faltas.dbf")), old);
+
+    teacherFills(package("g_faltas.dbf"), {{"#1", QJsonObject{{"tr", "9"}}}});
+    sendToDrive("Parcial 1", true);
+    EXPECT_TRUE(files::exists(files::resolve(usb.path(), "G_Faltas.respaldo/g_faltas.dbf")));
+}
+
 } // namespace
 } // namespace tavorin

@@ -385,7 +385,7 @@ TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
         {"without the partial's average",
          [&] {
              QByteArray bytes = files::read(other);
-             bytes.replace("NOTA11\0", "NOTAXX\0");
+             bytes.replace(QByteArray{"NOTA11\0", 7}, QByteArray{"NOTAXX\0", 7});
              files::write(other, bytes);
          }},
         {"of a campus that leads out of the folder",
@@ -454,6 +454,49 @@ TEST_F(GradePackage, TwoDesktopsMergingTheSamePeriodLoseNoRowAndNoGrade)
     const Record luisMaths =
         run.open(tables::G_MATES).first(mates::cod_mat == "B1 02" && mates::num_mat == "2026-0002");
     EXPECT_EQ(luisMaths[mates::component({Quimestre::First, 1}, 2)], 6.25_grade);
+}
+
+// The viewers show what the teacher left, and change nothing.
+TEST_F(GradePackage, TheViewersShowTheReturnedPartialAndItsSingleMarks)
+{
+    sendToDrive();
+    teacherFills(
+        package("001B1_01A.dbf"),
+        {{"2026-0001", QJsonObject{{"nota11", "6.99"}, {"ta1", "9.5"}, {"ta15", "8"}, {"nota111", "6.5"}}},
+         {"2026-0002", QJsonObject{{"nota11", "7"}}}});
+    QByteArray maths = files::read(package("001B1_02A.dbf"));
+    maths.replace(QByteArray{"TA1\0", 4},
+                  QByteArray{"XA1\0", 4}); // as a program of before the single marks wrote it
+    files::write(package("001B1_02A.dbf"), maths);
+    const QByteArray before = files::read(package("001B1_01A.dbf"));
+    receiveFromDrive([&](Screen& screen) {
+        user.expectForm("nota11d", [&](Screen& viewer) {
+            EXPECT_EQ(viewer.caption(), "Notas 1er. Quimestre  1er. Parcial");
+            EXPECT_THAT(
+                viewer.headings().join(u'|').toStdString(),
+                testing::HasSubstr("Prom.|Respeto|Respons|Puntual|Com porta.|Falta Injus|Falta Just"));
+            EXPECT_EQ(viewer.cell(0, "Apellidos, Nombres"), "ANDRADE, ANA");
+            EXPECT_EQ(viewer.ink(0, "Prom."), QColor(255, 0, 0));
+            EXPECT_NE(viewer.ink(1, "Prom."), QColor(255, 0, 0));
+            EXPECT_EQ(viewer.cell(2, "Prom."), ""); // nothing entered
+            user.expectForm("nota-ta", [&](Screen& marks) {
+                EXPECT_EQ(marks.cell(0, "1"), "9.50");
+                EXPECT_EQ(marks.cell(0, "15"), "8.00");
+                EXPECT_EQ(marks.cell(0, "Tareas"), "6.50");
+                EXPECT_EQ(marks.ink(0, "Tareas"), QColor(255, 0, 0));
+                EXPECT_EQ(marks.cell(1, "No."), "2");
+            });
+            viewer.click("Tareas");
+        });
+        screen.clickCell(0, "cod_mat").click("Ver Notas");
+        user.expectForm("nota11d", [&](Screen& viewer) {
+            user.expectMessage("Versión anterior a Nov/2015 del sistema TAVORIN en Secretaría");
+            viewer.click("Tareas");
+            EXPECT_TRUE(viewer.isOpen());
+        });
+        screen.clickCell(1, "cod_mat").click("Ver Notas");
+    });
+    EXPECT_EQ(files::read(package("001B1_01A.dbf")), before);
 }
 
 } // namespace

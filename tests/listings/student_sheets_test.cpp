@@ -62,6 +62,7 @@ struct StudentSheets : testing::Test, School {
 TEST_F(StudentSheets, TheMinistrySheetHasItsColumnsInOrderForEveryCampus)
 {
     const SavedWorkbook sheet = exported("Enviar a Excel para Web Ministerio de Educación");
+    EXPECT_TRUE(user.notices.contains("Un momento por favor, exportando a Excel...!"));
     EXPECT_EQ(sheet.row(1), L{"UNIDAD EDUCATIVA LOS ANDES"});
     EXPECT_EQ(sheet.row(3), L{"Año Lectivo: 2026-2027"});
     EXPECT_EQ(sheet["R4"], "DATOS DEL PADRE");

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/sample/sample_school.h"
 #include "core/rules/run.h"
-#include "core/rules/setup/sample_school.h"
 #include "core/rules/tables/all.h"
 #include "support/printers.h"
 #include "support/user.h"

@@ -11,7 +11,16 @@ namespace tavorin {
 
 // The families of documents of core/screens/documents.h. A plain list reads its rows' fields and what
 // every layout reads, and nothing else.
-enum class Family { List, ClassSheet, StudentDocument, Certificate, Board, CouncilBoard, ClassList };
+enum class Family {
+    List,
+    ClassSheet,
+    StudentDocument,
+    Certificate,
+    Board,
+    CouncilBoard,
+    ClassList,
+    Graduation
+};
 
 class Print;
 struct Run;

@@ -115,7 +115,8 @@ NamedValues ClassSheet::values() const
                                  {"titulo", titulo},
                                  {"num_mat_aux", num_mat_aux},
                                  {"pro_guia", pro_guia},
-                                 {"puntos", puntos.decimal()}});
+                                 {"puntos", puntos.decimal()},
+                                 {"nom_ext_au1", nom_ext_au1}});
     return values;
 }
 
@@ -152,7 +153,8 @@ NamedValues StudentDocument::values() const
                                  {"no_aux", no_aux},
                                  {"curso_aux", curso_aux},
                                  {"donde", donde},
-                                 {"por_hoja", por_hoja}});
+                                 {"por_hoja", por_hoja},
+                                 {"dec_aux", dec_aux}});
     addGiven(values, "nivel_aux", nivel_aux);
     addGiven(values, "nom_ext_aux", nom_ext_aux);
     values.emplace_back("fec_cal", fec_cal);
@@ -205,7 +207,7 @@ NamedValues Certificate::values() const
                        {"unos", unos},
                        {"doss", doss},
                        {"tres", tres},
-                       {"proy_aux", proy_aux},
+                       {"proy_aux", proy_aux.decimal()},
                        {"ap_re_aux", ap_re_aux},
                        {"ap_re_au1", ap_re_au1},
                        {"p_s_i", p_s_i},
@@ -216,7 +218,10 @@ NamedValues Certificate::values() const
 
 Print Certificate::print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const
 {
-    return ofRows(run, layout, table, std::move(rows), values());
+    Print print = ofRows(run, layout, table, std::move(rows), values());
+    if (student && !table.has(estno::num_mat))
+        print.related("est", run.open(tables::G_ESTNO), student);
+    return print;
 }
 
 Print Certificate::print(Run& run, const QString& layout, const Record& student) const
@@ -241,7 +246,8 @@ Certificate Certificate::of(Run& run, const Record& student)
         .des_aux = specialty[espec::descrip],
         .fol_aux = student[folio],
         .nom_ext_aux =
-            run.open(tables::G_EXTEN).first(extensiones::cod_ext == student[cod_ext])[extensiones::nom_ext]};
+            run.open(tables::G_EXTEN).first(extensiones::cod_ext == student[cod_ext])[extensiones::nom_ext],
+        .student = student};
 }
 
 NamedValues Board::values() const
@@ -306,6 +312,37 @@ Print ClassList::print(Run& run, const QString& layout, const Table& table, std:
 }
 
 Print ClassList::print(Run& run, const QString& layout, const View& rows) const
+{
+    return print(run, layout, rows.table(), rows.records());
+}
+
+NamedValues GraduationDocument::values() const
+{
+    NamedValues values;
+    for (std::size_t member = 0; member < members.size(); ++member) {
+        values.emplace_back(QString{"miem0%1"}.arg(member + 1), members[member]);
+        values.emplace_back(QString{"miem0%1v"}.arg(member + 1), titles[member]);
+    }
+    values.insert(values.end(), {{"miembros", miembros},
+                                 {"fec_aux", fec_aux},
+                                 {"n_g_ho", n_g_ho},
+                                 {"n_g_de", n_g_de},
+                                 {"n_g_em", n_g_em},
+                                 {"n_g_ti", n_g_ti},
+                                 {"n_g_tt", n_g_tt},
+                                 {"n_g_es", n_g_es}});
+    addGiven(values, "ini_aux", ini_aux);
+    addGiven(values, "fechita", fechita);
+    return values;
+}
+
+Print GraduationDocument::print(Run& run, const QString& layout, const Table& table,
+                                std::vector<Record> rows) const
+{
+    return ofRows(run, layout, table, std::move(rows), values());
+}
+
+Print GraduationDocument::print(Run& run, const QString& layout, const View& rows) const
 {
     return print(run, layout, rows.table(), rows.records());
 }
@@ -399,6 +436,13 @@ Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
                          .fec_cal = run.today(),
                          .edad_aux = 16}
             .print(run, layout, View{table(), inClass(context.cu_aux, context.pa_aux) && enrolled()});
+    }
+    case Family::Graduation: {
+        // A table that the folder does not hold yet, such as the roll before it is made, is shown empty.
+        const Schema schema = from.rows.value_or(tables::G_ESTNO);
+        if (!run.folder.has(schema))
+            return GraduationDocument{}.print(run, layout, Table::inMemory(schema.fields()), {});
+        return GraduationDocument{}.print(run, layout, table(), rows(false));
     }
     case Family::CouncilBoard:
     case Family::List: break;

@@ -29,6 +29,7 @@ struct ClassSheet {
     Grade puntos;        // the highest mark
     Record subject;      // of G_MATER
     Record first;        // of G_ESTNO
+    QString nom_ext_au1; // the name of the class's campus, where it need not be the run's
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
@@ -55,6 +56,7 @@ struct StudentDocument {
     int donde = 1;     // the screen's choice of model
     int por_hoja = 1;  // cards on each page
     QDate fec_cal;     // the day that the screen chose: of the ages, of the birthdays
+    int dec_aux = 2;   // the decimals of a ranking's sum
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
@@ -88,11 +90,12 @@ struct Certificate {
     QString unos; // the signatory's title, name and office
     QString doss;
     QString tres;
-    QString proy_aux;  // the definitive grade of his last qualitative subject
+    Grade proy_aux;    // the definitive grade of his last qualitative subject
     QString ap_re_aux; // the verdict of his year
     int ap_re_au1 = 0; // and its number
     int p_s_i = 1;     // the screen's choices of model
     int donde = 1;
+    Record student; // `est` on every row, for rows that are not his record, such as his results
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
@@ -146,6 +149,28 @@ struct ClassList {
     QDate fec_cal;    // the day at which ages are counted
     int edad_aux = 0; // the least age listed
     int lnAnio = 0;
+
+    NamedValues values() const;
+    Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;
+    Print print(Run& run, const QString& layout, const View& rows) const;
+};
+
+// The graduation records of the last course, their summaries and the roll of graduates: the council
+// that signs them, the place and date of the act, and what the roll's print dialog gives. `est` is
+// the row's student and `esp` the row's specialty.
+struct GraduationDocument {
+    std::array<QString, 6> members; // `miem01` .. `miem06`
+    std::array<QString, 6> titles;  // `miem01v` .. `miem06v`
+    QString miembros;               // the council's free text
+    QString fec_aux;                // "En el cantón Loja Provincia de Loja el 9 de diciembre de 2026"
+    int n_g_ho = 1;                 // the roll's sheet
+    int n_g_de = 1;                 // of so many
+    int n_g_em = 1;
+    QString n_g_ti;  // the title
+    QString n_g_tt;  // its kind
+    QString n_g_es;  // the specialty
+    QString ini_aux; // for this print alone; the run's when empty
+    QString fechita; // likewise
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;

@@ -294,20 +294,30 @@ Layout eligibleStudents(bool withSignature)
 
 void addGraduationLayouts(Layouts& layouts)
 {
-    layouts["prom_antes"] = earlierAverages;
-    layouts["cert_participa"] = participationCertificate;
-    layouts["cert_monograf"] = monographCertificate;
-    layouts["cert_antes"] = primaryCertificate;
+    const PrintedFrom students{Family::List, tables::G_ESTNO};
+    const PrintedFrom ofStudent{Family::Certificate, tables::G_ESTNO};
+    const PrintedFrom graduates{Family::Graduation, tables::G_ESTNO};
+    const PrintedFrom roll{Family::Graduation, tables::G_NO_GRA};
+    layouts["prom_antes"] = {earlierAverages, students};
+    layouts["cert_participa"] = {participationCertificate, ofStudent};
+    layouts["cert_monograf"] = {monographCertificate, ofStudent};
+    layouts["cert_antes"] = {primaryCertificate, ofStudent};
     for (int number = 1; number <= 3; ++number) {
-        layouts["acta" + QString::number(number)] = [=] { return graduationRecord({number, false}); };
-        layouts["acta" + QString::number(number + 3)] = [=] { return graduationRecord({number, true}); };
+        layouts["acta" + QString::number(number)] = {[=] {
+                                                         return graduationRecord({number, false});
+                                                     },
+                                                     graduates};
+        layouts["acta" + QString::number(number + 3)] = {[=] {
+                                                             return graduationRecord({number, true});
+                                                         },
+                                                         graduates};
     }
-    layouts["acta_resum"] = [] { return graduationSummary(true); };
-    layouts["acta_resum1"] = [] { return graduationSummary(false); };
-    layouts["nom_grad"] = [] { return graduatesRoll(false); };
-    layouts["nom_gradc"] = [] { return graduatesRoll(true); };
-    layouts["sexto_ap_e"] = [] { return eligibleStudents(false); };
-    layouts["sexto_ap_e1"] = [] { return eligibleStudents(true); };
+    layouts["acta_resum"] = {[] { return graduationSummary(true); }, graduates};
+    layouts["acta_resum1"] = {[] { return graduationSummary(false); }, graduates};
+    layouts["nom_grad"] = {[] { return graduatesRoll(false); }, roll};
+    layouts["nom_gradc"] = {[] { return graduatesRoll(true); }, roll};
+    layouts["sexto_ap_e"] = {[] { return eligibleStudents(false); }, students};
+    layouts["sexto_ap_e1"] = {[] { return eligibleStudents(true); }, students};
 }
 
 } // namespace tavorin

@@ -1,5 +1,6 @@
 #include "documents/layouts/certificates.h"
 
+#include "core/rules/tables/all.h"
 #include "core/rules/tables/grade_records.h"
 #include "documents/layouts/phrases.h"
 
@@ -260,21 +261,27 @@ void addYearEndLayouts(Layouts& layouts)
         return gradeSheet(Columns{finalMarkInFiguresAndWords()} + subjectBehaviour());
     };
 
-    addAnnualRegisters(layouts);
+    addAs(layouts, {Family::StudentDocument, tables::G_ESTNO}, addAnnualRegisters);
 
-    layouts["cer_comp1"] = [] { return behaviourCertificate(false); };
-    layouts["cer_comp2"] = [] { return behaviourCertificate(true); };
+    const PrintedFrom certificate{Family::Certificate, tables::G_ESTNO};
+    layouts["cer_comp1"] = {[] { return behaviourCertificate(false); }, certificate};
+    layouts["cer_comp2"] = {[] { return behaviourCertificate(true); }, certificate};
 
-    layouts["perdido_f1"] = [] {
-        return absenceList("Nómina", {{"Cédula", estno::cedula, 11}, {"Teléfono", estno::telefo1}},
-                           "Estudiantes");
-    };
-    layouts["perdido_f2"] = [] {
-        return absenceList(
-            "Asignaturas con más faltas injustificadas que las permitidas",
-            {subjectName(32), {"Límite", mates::h_falta, 5}, TableColumn{"Faltas", mates::f_tot, 5}.strong()},
-            "Asignaturas");
-    };
+    layouts["perdido_f1"] = {[] {
+                                 return absenceList(
+                                     "Nómina", {{"Cédula", estno::cedula, 11}, {"Teléfono", estno::telefo1}},
+                                     "Estudiantes");
+                             },
+                             {Family::List, tables::G_ESTNO}};
+    layouts["perdido_f2"] = {[] {
+                                 return absenceList(
+                                     "Asignaturas con más faltas injustificadas que las permitidas",
+                                     {subjectName(32),
+                                      {"Límite", mates::h_falta, 5},
+                                      TableColumn{"Faltas", mates::f_tot, 5}.strong()},
+                                     "Asignaturas");
+                             },
+                             {Family::List, tables::G_MATES}};
 }
 
 } // namespace tavorin

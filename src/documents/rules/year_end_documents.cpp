@@ -191,12 +191,6 @@ QString specialtyDescription(Run& run, const Record& student)
     return specialtyOf(run.open(tables::G_ESPEC), student)[espec::descrip];
 }
 
-QString campusNameOf(Run& run, const Record& student)
-{
-    return run.open(tables::G_EXTEN)
-        .first(extensiones::cod_ext == student[estno::cod_ext])[extensiones::nom_ext];
-}
-
 QString SubjectResults::verdict() const
 {
     return outcome == Outcome::Failed     ? "NO ES PROMOVIDO."

@@ -17,7 +17,6 @@ Order byClassAndName();
 
 QString classCode(const Record& student); // "B1 A", "D1CA"
 QString specialtyDescription(Run& run, const Record& student);
-QString campusNameOf(Run& run, const Record& student);
 
 enum class Printing { Single, Continuous };
 enum class Outcome { Failed, Promoted, Absences }; // layouts read its number

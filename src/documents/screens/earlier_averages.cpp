@@ -3,6 +3,7 @@
 #include "core/rules/class_lists.h"
 #include "core/rules/procedures.h"
 #include "core/rules/tables/students.h"
+#include "core/screens/documents.h"
 #include "core/screens/printing.h"
 #include "core/screens/spreadsheets.h"
 #include "documents/rules/earlier_averages.h"
@@ -114,7 +115,10 @@ void f_p_an5(EarlierAverages& screen)
                     focus.focus(pri(grade));
             }));
     boxes.push_back(stretch);
-    const auto certificate = [&] { return Print{run, "cert_antes", screen.list.current()}; };
+    const auto certificate = [&] {
+        const Record student = screen.list.current();
+        return Certificate::of(run, student).print(run, "cert_antes", student);
+    };
 
     Form form{run.ui, "f_p_an5", "Promedios Anteriores", {.closeBox = false}};
     form.show(Column{label("Promedio de 2ro. 3ro. 4to. 5to. 6to. 7mo. de Básica").heading(),
@@ -298,8 +302,12 @@ void f_p_an2(Run& run)
         };
     };
     const auto allStudents = [&] { return Print{run, "prom_antes", screen.list}; };
-    const auto participation = [&] { return Print{run, "cert_participa", screen.list.current()}; };
-    const auto monograph = [&] { return Print{run, "cert_monograf", screen.list.current()}; };
+    const auto ofStudent = [&](const QString& layout) {
+        const Record student = screen.list.current();
+        return Certificate::of(run, student).print(run, layout, student);
+    };
+    const auto participation = [=] { return ofStudent("cert_participa"); };
+    const auto monograph = [=] { return ofStudent("cert_monograf"); };
     const auto workbook = [&](const QString& caption, Workbook (*fill)(const Settings&, const View&),
                               const QString& name) {
         return button(caption, [&screen, fill, name] { sendWorkbook(screen, fill, name); });

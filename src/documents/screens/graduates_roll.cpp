@@ -1,6 +1,7 @@
 #include "documents/screens/graduates_roll.h"
 
 #include "core/rules/class_lists.h"
+#include "core/screens/documents.h"
 #include "core/screens/printing.h"
 #include "documents/rules/graduation.h"
 #include "documents/screens/graduation.h"
@@ -51,16 +52,15 @@ struct RollPrint {
 void acta_nom1(Run& run, const View& rows, RollPrint& print)
 {
     const auto report = [&] {
-        return Print{run, print.form == 0 ? "nom_grad" : "nom_gradc", rows}
+        const GraduationDocument roll{.n_g_ho = print.n_g_ho,
+                                      .n_g_de = print.n_g_de,
+                                      .n_g_ti = print.n_g_ti,
+                                      .n_g_tt = print.n_g_tt,
+                                      .n_g_es = print.n_g_es,
+                                      .ini_aux = print.initials,
+                                      .fechita = print.fechita};
+        return roll.print(run, print.form == 0 ? "nom_grad" : "nom_gradc", rows)
             .where([](const Record& row) { return !row.isDeleted(); })
-            .with("n_g_ho", print.n_g_ho)
-            .with("n_g_de", print.n_g_de)
-            .with("n_g_ti", print.n_g_ti)
-            .with("n_g_tt", print.n_g_tt)
-            .with("n_g_es", print.n_g_es)
-            .with("n_g_em", 1)
-            .with("fechita", print.fechita)
-            .with("ini_aux", print.initials)
             .messageTimeout(10s);
     };
     Form form{run.ui, "acta_nom1", "Nomina de Graduados"};

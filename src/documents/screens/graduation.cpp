@@ -2,6 +2,7 @@
 
 #include "core/rules/class_lists.h"
 #include "core/rules/student.h"
+#include "core/screens/documents.h"
 #include "core/screens/printing.h"
 #include "core/screens/school_controls.h"
 #include "core/screens/spreadsheets.h"
@@ -90,24 +91,27 @@ void filter(Graduation& screen, const TextField& by)
 }
 
 // The records and summaries read the specialty, the council and the place and date.
-Print signedBy(const Graduation& screen, Print print)
+GraduationDocument signedBy(const Graduation& screen)
 {
-    print.withSpecialty().with("fec_aux", screen.fec_aux).messageTimeout(10s);
-    for (const auto& [name, value] : screen.council.named())
-        print.with(name, value);
-    return print;
+    return {.members = screen.council.names,
+            .titles = screen.council.titles,
+            .miembros = screen.council.miembros,
+            .fec_aux = screen.fec_aux};
 }
 
 Print graduationRecord(Graduation& screen)
 {
-    return signedBy(screen,
-                    Print{screen.run, "acta" + QString::number(screen.act + 1), screen.list.current()});
+    const Record student = screen.list.current();
+    return signedBy(screen)
+        .print(screen.run, "acta" + QString::number(screen.act + 1), student.table(), {student})
+        .messageTimeout(10s);
 }
 
 Print summaryOf(Graduation& screen)
 {
-    return signedBy(screen,
-                    Print{screen.run, screen.summary == 0 ? "acta_resum" : "acta_resum1", screen.list});
+    return signedBy(screen)
+        .print(screen.run, screen.summary == 0 ? "acta_resum" : "acta_resum1", screen.list)
+        .messageTimeout(10s);
 }
 
 void sendToRoll(Graduation& screen)

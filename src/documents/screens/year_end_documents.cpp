@@ -130,28 +130,34 @@ Print YearEndDocuments::promotionCertificate(Printing printing) const
     SubjectResults results = promotionResults(run_, student, printing);
     if (printing == Printing::Single && screen_.promotionModel == PromotionModel::Basica1)
         results.rows.setFilter(mater::cuan != "S");
-    return ofStudent(modelOf("cer_promoc", static_cast<int>(screen_.promotionModel)), results)
-        .with("proy_aux", results.proy_aux)
-        .with("curso2_aux", promotedTo(run_.settings, student[estno::curso]));
+    Certificate certificate = ofStudent(results);
+    certificate.proy_aux = results.proy_aux;
+    certificate.curso2_aux = promotedTo(run_.settings, student[estno::curso]);
+    return certificate
+        .print(run_, modelOf("cer_promoc", static_cast<int>(screen_.promotionModel)), results.rows.table(),
+               results.rows.records())
+        .messageTimeout(10s);
 }
 
 Print YearEndDocuments::gradeSheet(Printing printing) const
 {
-    return ofStudent(modelOf("hoj_cal", gradeSheet_), gradeSheetResults(run_, students_.current(), printing));
+    const SubjectResults results = gradeSheetResults(run_, students_.current(), printing);
+    return ofStudent(results)
+        .print(run_, modelOf("hoj_cal", gradeSheet_), results.rows.table(), results.rows.records())
+        .messageTimeout(10s);
 }
 
 Print YearEndDocuments::annualRegister() const
 {
-    return Print{run_, modelOf("reg_ren", register_), students_}.withSpecialty().with("nom_ext_aux",
-                                                                                      screen_.no_aux);
+    return StudentDocument{.nom_ext_aux = screen_.no_aux}.print(run_, modelOf("reg_ren", register_),
+                                                                students_);
 }
 
 Print YearEndDocuments::behaviourCertificate() const
 {
     const Record student = students_.current();
-    return Print{run_, modelOf("cer_comp", behaviour_), students_.table(), {student}}
-        .withSpecialty()
-        .with("nom_ext_aux", campusNameOf(run_, student))
+    return Certificate::of(run_, student)
+        .print(run_, modelOf("cer_comp", behaviour_), student)
         .messageTimeout(10s);
 }
 
@@ -164,16 +170,13 @@ Print YearEndDocuments::absenceList() const
     return list.messageTimeout(10s);
 }
 
-Print YearEndDocuments::ofStudent(const QString& layout, const SubjectResults& results) const
+Certificate YearEndDocuments::ofStudent(const SubjectResults& results) const
 {
-    const Record student = students_.current();
-    return Print{run_, layout, results.rows}
-        .related("est", students_.table(), student)
-        .with("nom_ext_aux", campusNameOf(run_, student))
-        .with("esp_aux", results.esp_aux)
-        .with("ap_re_au1", static_cast<int>(results.outcome))
-        .with("ap_re_aux", results.verdict())
-        .messageTimeout(10s);
+    Certificate certificate = Certificate::of(run_, students_.current());
+    certificate.esp_aux = results.esp_aux;
+    certificate.ap_re_au1 = static_cast<int>(results.outcome);
+    certificate.ap_re_aux = results.verdict();
+    return certificate;
 }
 
 bool YearEndDocuments::isApproved() const

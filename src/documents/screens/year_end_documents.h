@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "documents/screens/year_end.h"
 #include "platform/forms/controls.h"
 
@@ -32,7 +32,7 @@ private:
     Print annualRegister() const;
     Print behaviourCertificate() const;
     Print absenceList() const;
-    Print ofStudent(const QString& layout, const SubjectResults& results) const;
+    Certificate ofStudent(const SubjectResults& results) const; // his certificate over his results
 
     bool isApproved() const;
     void printWithComma(const Print& print);

@@ -50,7 +50,8 @@ QString backupFolderName(const QString& packageFolder, std::optional<Period> per
 std::optional<Period> periodOf(const Table& header)
 {
     const Record first = header.first();
-    if (!first || first.value(prof_tmp::tr).isBlank() || first.value(prof_tmp::parcial).isBlank())
+    if (!first || !header.has(prof_tmp::tr) || !header.has(prof_tmp::parcial)
+        || first.value(prof_tmp::tr).isBlank() || first.value(prof_tmp::parcial).isBlank())
         return std::nullopt;
     const int quimestre = first[prof_tmp::tr];
     const int partial = first[prof_tmp::parcial];

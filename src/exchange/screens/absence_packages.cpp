@@ -56,7 +56,7 @@ public:
     explicit AbsenceSender(Run& run) : run_{run} {}
 
 protected:
-    Period period() const { return Period::fromCode(code_); }
+    Period period() const { return period_; }
 
     // The package on the drive; `teacher` is the recipient, whose sender file goes with it.
     void toDrive(Form& form, const Condition& classes, const Record& teacher)
@@ -98,7 +98,7 @@ protected:
 
     Run& run_;
     QString desti_ = "C:";
-    int code_ = 0;
+    Period period_ = noPeriodYet;
 };
 
 class CoursesSender : AbsenceSender {
@@ -120,7 +120,7 @@ public:
                 boxes.push_back(checkBox(caption, ticked_.at(course++)));
             groups.push_back(Group{courseGroups()[group].title, Column{boxes}});
         }
-        const auto ready = [this] { return code_ > 0; };
+        const auto ready = [this] { return period_.partial > 0; };
         form.show(Column{
             Row{label(run_.campus.nom_ext).heading(), stretch, readOut("Remitente", run_.account.email, 40)},
             Row{grid(teachers_,
@@ -129,7 +129,7 @@ public:
                 Column{readOut("Docente", current(profesor::nombres), 40),
                        readOut("eMail", current(profesor::email), 40),
                        readOut("Código", current(profesor::cod_pro), 10), stretch}},
-            Row{groups}, Row{periodButtons(Choice{code_}.startsBlank(), false), stretch},
+            Row{groups}, Row{packagePeriodButtons(period_, false), stretch},
             Row{box("Unidad USB", {desti_, TextField{"desti", 2, "U:"}}),
                 button("enviar faltas por eMail", [&] { byMail(form); }).enabledIf(ready),
                 button("Cargar", [&] { toDrive(form, chosenCourses(), teachers_.current()); })
@@ -211,10 +211,10 @@ public:
             letters.push_back(checkBox(QString{QChar{u'A' + letter}}, ticked_.at(letter)).asButton());
         form.show(Column{label(run_.campus.nom_ext).heading(), label("Cargar a Unidad el Grado o Curso"),
                          Row{groups}, Group{"Selección de Paralelos", Row{letters}},
-                         Row{periodButtons(Choice{code_}.startsBlank(), false), stretch},
+                         Row{packagePeriodButtons(period_, false), stretch},
                          Row{box("Unidad USB", {desti_, TextField{"desti", 2, "U:"}}),
                              button("Cargar", [&] { toDrive(form, chosenClasses(), {}); }).enabledIf([this] {
-                                 return code_ > 0 && !cu_aux_.isEmpty();
+                                 return period_.partial > 0 && !cu_aux_.isEmpty();
                              }),
                              stretch, closeButton()}});
     }

@@ -1,9 +1,10 @@
 #include "exchange/screens/package_return.h"
 
 #include "core/rules/tables/all.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "exchange/rules/initial_package.h"
 #include "exchange/screens/package_steps.h"
+#include "exchange/screens/returned_files.h"
 #include "platform/base/files.h"
 #include "platform/forms/form.h"
 #include "platform/services/drives.h"
@@ -21,6 +22,7 @@ struct ReturnKind {
     std::function<Skipped(Run&, const ReturnedPackage&, const Table&, const Tell&)> merge;
     std::function<QString(const Settings&, Period)> proofLayout;
     std::function<void(Run&, const Table& file, const Record& header, Period)> view; // may be empty
+    std::optional<ExamKind> exam; // the supletorio and remedial packages, which name no period
 };
 
 const ReturnKind& gradeReturn()
@@ -31,7 +33,8 @@ const ReturnKind& gradeReturn()
                                  .zipKind = "NOTAS",
                                  .specialty = true,
                                  .merge = mergeGradePackage,
-                                 .proofLayout = gradeProofLayout};
+                                 .proofLayout = gradeProofLayout,
+                                 .view = viewReturnedFile};
     return kind;
 }
 
@@ -48,8 +51,31 @@ const ReturnKind& initialReturn()
     return kind;
 }
 
+const ReturnKind& supplementaryReturn(ExamKind exam)
+{
+    const auto kindOf = [](ExamKind exam) {
+        return ReturnKind{
+            .folder = supplementaryFolder(exam),
+            .form = "suple_descargar",
+            .caption = "Supletorios (Descarga)",
+            .specialty = true,
+            .merge =
+                [exam](Run& run, const ReturnedPackage& package, const Table& header, const Tell& tell) {
+                    return mergeSupplementaryPackage(run, package, header, exam, tell);
+                },
+            .proofLayout = [exam](const Settings&,
+                                  Period) { return exam == ExamKind::Supletorio ? "d_suple" : "d_remed"; },
+            .exam = exam};
+    };
+    static const ReturnKind supletorio = kindOf(ExamKind::Supletorio);
+    static const ReturnKind remedialExam = kindOf(ExamKind::Remedial);
+    return exam == ExamKind::Supletorio ? supletorio : remedialExam;
+}
+
 std::optional<QString> returnedFileName(const ReturnKind& kind, const Record& header)
 {
+    if (kind.exam)
+        return supplementaryFileName(header);
     const QString letter = kind.specialty ? gradeFileLetter(header) : header[pro_mat::paral];
     return classFileName(header[pro_mat::cod_ext], header[pro_mat::cod_mat], letter);
 }
@@ -80,21 +106,40 @@ public:
             details.push_back(readOut("Especialidad:", current(descrip), 30));
         details.push_back(readOut("Cod_mat:", current(cod_mat), 7));
         details.push_back(readOut("Cod_ext:", current(cod_ext), 3));
-        Items buttons{button("Descargar", [this] { merge(); }).primary(),
-                      button("Imprimir", [this] { print(); }).needsRow(rows_)};
+        Items buttons = mainButtons();
         if (kind_.view)
             buttons.push_back(button("Ver Notas", [this] { view(); }).needsRow(rows_));
         buttons.push_back(stretch);
         buttons.push_back(closeButton());
-        form.show(Column{Row{Group{"Docente", readOut("Codigo:", first[cod_pro], 10),
-                                   readOut("Nombre:", first[nom_pro], 40)},
-                             Group{"Quimestre", readOut("", periodOrdinal(numberOf(period_.quimestre)), 4),
-                                   readOut("", partialCaption(), 12)},
-                             stretch},
-                         grid(rows_, columns).visibleRows(8), Group{"", Column{details}}, Row{buttons}});
+        Items facts{
+            Group{"Docente", readOut("Codigo:", first[cod_pro], 10), readOut("Nombre:", first[nom_pro], 40)}};
+        if (!kind_.exam)
+            facts.push_back(Group{"Quimestre", readOut("", periodOrdinal(numberOf(period_.quimestre)), 4),
+                                  readOut("", partialCaption(), 12)});
+        form.show(Column{Row{facts, stretch}, grid(rows_, columns).visibleRows(8), Group{"", Column{details}},
+                         Row{buttons}});
     }
 
 private:
+    // The supplementary packages show the buttons of both exams, those of the other one disabled.
+    Items mainButtons()
+    {
+        if (!kind_.exam)
+            return {button("Descargar", [this] { merge(); }).primary(),
+                    button("Imprimir", [this] { print(); }).needsRow(rows_)};
+        Items buttons;
+        for (const ExamKind exam : {ExamKind::Supletorio, ExamKind::Remedial}) {
+            const QString name = exam == ExamKind::Supletorio ? "Supletorio" : "Remedial";
+            const bool ours = exam == *kind_.exam;
+            buttons.push_back(
+                button("Descargar " + name, [this] { merge(); }).enabledIf([ours] { return ours; }));
+            buttons.push_back(button(" Imp. " + name, [this] { print(); }).needsRow(rows_).enabledIf([ours] {
+                return ours;
+            }));
+        }
+        return buttons;
+    }
+
     QString partialCaption() const
     {
         return period_.isExam() ? QString{"Exámen"} : periodOrdinal(period_.partial) + "Parcial";
@@ -107,7 +152,9 @@ private:
         const QString path = package_.path(name.value_or(""));
         std::optional<Table> file = name ? openReturnedFile(path, {}) : std::nullopt;
         if (!file)
-            run_.ui.prompt({.text = "Existe error en la carpeta origen\n" + path, .icon = Icon::Question});
+            run_.ui.prompt({.text = "Existe error en la carpeta origen\n"
+                                    + QString{kind_.exam ? "ubicar en una carpeta mas corta\n" : ""} + path,
+                            .icon = Icon::Question});
         return file;
     }
 
@@ -116,14 +163,9 @@ private:
         const std::optional<Table> file = returnedFile();
         if (!file)
             return;
-        const View rows{*file};
-        const QString code = rows_[pro_mat::cod_mat];
-        Print{run_, kind_.proofLayout(run_.settings, period_), rows}
-            .related("g_exten", run_.open(tables::G_EXTEN), estno::cod_ext)
-            .with("cu_aux", code.left(2))
-            .with("pa_aux", rows_[pro_mat::paral])
-            .messageTimeout(kind_.specialty ? 1s : 8s)
-            .print();
+        const View rows{*file, kind_.exam ? satTheExam(*kind_.exam) : Condition{}};
+        printReturnedFile(run_, kind_.proofLayout(run_.settings, period_), rows, rows_.current(),
+                          kind_.specialty ? 1s : 8s);
     }
 
     void view()
@@ -187,7 +229,7 @@ Opened openPackage(Run& run, const ReturnKind& kind, const ReturnedPackage& pack
         return Opened::Refused;
     }
     const std::optional<Period> period = periodOf(*header);
-    if (!period && header->recordCount() > 0) {
+    if (!kind.exam && !period && header->recordCount() > 0) {
         run.ui.stop("El archivo " + headerPath + " no indica el período");
         return Opened::Refused;
     }
@@ -264,6 +306,24 @@ void fromZip(Run& run, const ReturnKind& kind, const QString& form, const QStrin
                        Row{button("Ver Información", open).primary(), stretch, closeButton()}});
 }
 
+void fromSupplementaryDrive(Run& run, ExamKind exam)
+{
+    Form form{run.ui,
+              "suple_descarga",
+              "Supletorio / Remedial (Descargar Archivo USB)",
+              {.escape = false, .closeBox = false}};
+    QString desti = "C";
+    const ReturnKind& kind = supplementaryReturn(exam);
+    const auto receive = [&] {
+        if (openPackage(run, kind, {driveFolder(run, desti + ':', kind.folder)}, "No hay ARCHIVO  ")
+            == Opened::Merged)
+            form.close();
+    };
+    form.show(Column{label("Descargar Archivos").heading(),
+                     box("Unidad origuen del USB :", {desti, TextField{"desti", 1, "U"}}),
+                     Row{button("Procesar", receive).primary(), stretch, closeButton()}});
+}
+
 } // namespace
 
 void nota_descarga(Run& run)
@@ -285,6 +345,11 @@ void nota_descarga_imail(Run& run)
 {
     fromZip(run, initialReturn(), "nota_descarga_imail",
             "Descargar Archivos de Nota Inicial bajados del Email");
+}
+
+void suple_descarga(Run& run, ExamKind exam)
+{
+    fromSupplementaryDrive(run, exam);
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/run.h"
+#include "exchange/rules/supplementary_package.h"
 
 namespace tavorin {
 
@@ -11,5 +12,8 @@ void nota_descarga_email(Run& run);
 // Those of the initial-level package: a drive, and a zip.
 void nota_descarga_i(Run& run);
 void nota_descarga_imail(Run& run);
+
+// The supletorio or remedial package back from its drive.
+void suple_descarga(Run& run, ExamKind exam);
 
 } // namespace tavorin

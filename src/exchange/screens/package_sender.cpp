@@ -5,11 +5,13 @@
 #include "core/screens/mailing.h"
 #include "exchange/rules/initial_package.h"
 #include "exchange/rules/package_mail.h"
+#include "exchange/rules/supplementary_package.h"
 #include "exchange/screens/package_steps.h"
 #include "platform/base/files.h"
 #include "platform/forms/form.h"
 #include "platform/services/drives.h"
 #include "platform/services/zip.h"
+#include "platform/tables/memory_file.h"
 
 namespace tavorin {
 namespace {
@@ -33,6 +35,8 @@ struct SenderKind {
     std::function<void(Run&, const Table& header, Period, Sexes, bool drive, const QString& staged,
                        const Tell&)>
         writeClassFiles;
+    QString note = "Marca= materias que se carga al flash, sin marca omite la carga de la materia";
+    std::optional<ExamKind> exam; // the supletorio and remedial packages: no period, no mail, no backup
 };
 
 bool isOfInitialLevels(const QString& code)
@@ -84,12 +88,42 @@ const SenderKind& initialSender()
     return kind;
 }
 
+const SenderKind& supplementarySender(ExamKind exam)
+{
+    using namespace pro_mat;
+    const auto kindOf = [](ExamKind exam) {
+        return SenderKind{
+            .form = "suple_carga",
+            .caption = "Carga de Supletorio / Remedial al Docente (USB / eMail)",
+            .heading = "Cargar a Unidad para Ingreso de Supletorios o Remedial",
+            .folder = supplementaryFolder(exam),
+            .mail = {supplementaryFolder(exam), "", supplementaryProgram(exam).chopped(4)},
+            .header = suple_tmp::headerFields(),
+            .columns = {column("Ext", cod_ext), column("Cod_mat", cod_mat), column("Curso", curso),
+                        column("Paral", paral), column("Grupo", grupo), column("Asignatura", nom_mat),
+                        column("Espec", descrip)},
+            .gradeOptions = false,
+            .folderQuestion = "desea Sobrescribir ?",
+            .spaceNotice = 300ms,
+            .markedAtStart =
+                [](const QString& code) { return !code.startsWith("P0") && !code.startsWith("P1"); },
+            .writeClassFiles =
+                [exam](Run& run, const Table& header, Period, Sexes sexes, bool, const QString& staged,
+                       const Tell& tell) { writeSupplementaryFiles(run, header, exam, sexes, staged, tell); },
+            .note = "Marca= materias que se carga al flash, sin marca omite la descarga de la materia",
+            .exam = exam};
+    };
+    static const SenderKind supletorio = kindOf(ExamKind::Supletorio);
+    static const SenderKind remedialExam = kindOf(ExamKind::Remedial);
+    return exam == ExamKind::Supletorio ? supletorio : remedialExam;
+}
+
 // The assignment grid's rows: "Marca", then the header table's columns but the period.
 Fields markedRows(const Fields& header)
 {
     Fields fields{Marca};
     for (const AnyField& field : header)
-        if (field.key != prof_tmp::tr.key && field.key != prof_tmp::parcial.key)
+        if (field.key != prof_tmp::tr.key && field.key != prof_tmp::parcial.key && field.key != Marca.key)
             fields.push_back(field);
     return fields;
 }
@@ -113,40 +147,67 @@ public:
         GridColumns columns{column("Marca", Marca).checkBox(1, 0)};
         columns.insert(columns.end(), kind_.columns.begin(), kind_.columns.end());
         const Grid marks = grid(assignments_, columns).visibleRows(10);
-        form.show(Column{
-            Row{Column{box("Buscar Docente", {search_, TextField{"buscar", 20, "!"}}).onTyping([this] {
-                           lookUp(search_);
-                       }),
-                       list},
-                Column{readOut(
-                           "Docente", [this] { return teacher()[profesor::nombres]; }, 40),
-                       readOut(
-                           "eMail", [this] { return teacher()[profesor::email]; }, 40),
-                       readOut(
-                           "Cédula", [this] { return teacher()[profesor::cod_pro]; }, 10),
-                       readOut(
-                           "Remitente", [this] { return run_.account.email; }, 40),
-                       stretch}},
-            label(kind_.heading).heading(), marks,
-            label("Marca= materias que se carga al flash, sin marca omite la carga de la materia").note(),
-            Row{periodButtons(Choice{option_}.startsBlank(), true), options(), stretch},
-            Row{box("Unidad USB", {desti_, TextField{"desti", 2, "U:"}}),
-                button("Cargar", [this] { toDrive(); }).enabledIf([this] { return option_ > 0; }),
-                button(" Enviar Notas eMail", [this] { byMail(); }).enabledIf([this] { return option_ > 0; }),
-                stretch, closeButton()}});
+        form.show(
+            Column{Row{Column{box("Buscar Docente", {search_, TextField{"buscar", 20, "!"}}).onTyping([this] {
+                                  lookUp(search_);
+                              }),
+                              list},
+                       teacherFacts()},
+                   label(kind_.heading).heading(), marks, label(kind_.note).note(),
+                   Row{choices(), options(), stretch}, Row{buttons(), stretch, closeButton()}});
     }
 
 private:
+    Item teacherFacts()
+    {
+        Items facts{readOut(
+                        "Docente", [this] { return teacher()[profesor::nombres]; }, 40),
+                    readOut(
+                        kind_.exam ? "email" : "eMail", [this] { return teacher()[profesor::email]; }, 40),
+                    readOut(
+                        "Cédula", [this] { return teacher()[profesor::cod_pro]; }, 10)};
+        if (!kind_.exam)
+            facts.push_back(readOut(
+                "Remitente", [this] { return run_.account.email; }, 40));
+        facts.push_back(stretch);
+        return Column{facts};
+    }
+
+    Items choices()
+    {
+        if (kind_.exam)
+            return {};
+        return packagePeriodButtons(period_, true);
+    }
+
     Item options()
     {
-        if (!kind_.gradeOptions)
+        if (!kind_.gradeOptions && !kind_.exam)
             return stretch;
-        return Column{Group{"", Column{Choice{sexes_}.numbered({"Todos", "Femenino", "Masculino"})}},
-                      checkBox("Con Faltas", con_falta_)};
+        const Item sexes = Group{"", Column{Choice{sexes_}.numbered({"Todos", "Femenino", "Masculino"})}};
+        if (kind_.exam)
+            return sexes;
+        return Column{sexes, checkBox("Con Faltas", con_falta_)};
+    }
+
+    // The button of the other exam stays on the screen, disabled.
+    Items buttons()
+    {
+        if (const auto exam = kind_.exam) {
+            const auto ofMode = [exam](ExamKind kind) { return [exam, kind] { return *exam == kind; }; };
+            return {
+                box("Unidad USB:", {desti_, TextField{"desti", 2, "U:"}}),
+                button("Cargar Supletorio", [this] { toDrive(); }).enabledIf(ofMode(ExamKind::Supletorio)),
+                button("Cargar Remedial", [this] { toDrive(); }).enabledIf(ofMode(ExamKind::Remedial))};
+        }
+        const auto chosen = [this] { return period_.partial > 0; };
+        return {box("Unidad USB", {desti_, TextField{"desti", 2, "U:"}}),
+                button("Cargar", [this] { toDrive(); }).enabledIf(chosen),
+                button(" Enviar Notas eMail", [this] { byMail(); }).enabledIf(chosen)};
     }
 
     Record teacher() const { return teachers_.current(); }
-    Period period() const { return partialsAndExams.at(option_ - 1); }
+    Period period() const { return period_; }
 
     // The first name from the text on, as the search of an order finds it.
     void lookUp(const QString& text)
@@ -185,8 +246,10 @@ private:
         for (const Record& row : View{assignments_.table(), Marca == 1})
             header.append([&](const Record& line) {
                 line.copyFrom(row);
-                line.set(prof_tmp::tr, numberOf(period().quimestre));
-                line.set(prof_tmp::parcial, period().partial);
+                if (!kind_.exam) {
+                    line.set(prof_tmp::tr, numberOf(period().quimestre));
+                    line.set(prof_tmp::parcial, period().partial);
+                }
             });
         header.sync();
     }
@@ -199,6 +262,16 @@ private:
         const Table header = DataFolder{staged}.open(prof_tmp::fileName);
         kind_.writeClassFiles(run_, header, period(), sexes_, drive, staged,
                               [this](const QString& text, Tone tone) { tell(text, tone); });
+        if (kind_.exam) {
+            // Only the account of a sender of the provider goes, and nothing else of him.
+            if (isOfProvider(run_.configuration, run_.account.email)) {
+                MemoryFile file;
+                file.set("em_mail", run_.account.email);
+                file.set("em_pass", run_.account.passw);
+                file.save(files::resolve(staged, senderFileName));
+            }
+            return;
+        }
         SenderFile sender = SenderFile::of(run_, teacher()[profesor::email], !drive);
         if (kind_.gradeOptions)
             sender.em_falt = con_falta_;
@@ -207,14 +280,16 @@ private:
 
     void toDrive()
     {
-        if (kind_.gradeOptions && teacher()[profesor::cod_pro].trimmed().isEmpty())
+        if ((kind_.gradeOptions || kind_.exam) && teacher()[profesor::cod_pro].trimmed().isEmpty())
             return run_.ui.stop("Cédula de Docente erronea !!!");
         const std::optional<DriveFolder> drive = packageDrive(run_, desti_, kind_.folder, kind_.spaceNotice);
         if (!drive || !sourcesAreThere(run_))
             return;
-        const Prepared prepared =
-            prepareDriveFolder(run_, *drive, kind_.folderQuestion, prof_tmp::fileName,
-                               [&] { return backupFolderName(kind_.folder, oldPackagePeriod(*drive)); });
+        // The supplementary packages keep no backup: their folder is only emptied.
+        const QString marker = kind_.exam ? QString{} : QString{prof_tmp::fileName};
+        const Prepared prepared = prepareDriveFolder(run_, *drive, kind_.folderQuestion, marker, [&] {
+            return backupFolderName(kind_.folder, oldPackagePeriod(*drive));
+        });
         if (prepared == Prepared::Declined)
             form_->close();
         if (prepared != Prepared::Ready)
@@ -225,8 +300,10 @@ private:
         std::vector<SupportFile> before = runTimeFiles(run_, kind_.mail.program + ".exe");
         if (kind_.gradeOptions)
             before.push_back({"escudo.jpg", crestFile(run_)});
-        const QStringList missing = deliverPackage(run_, staged.path(), drive->path(), before,
-                                                   {{zipLibraryName, zipLibraryFile(run_)}});
+        std::vector<SupportFile> after{{zipLibraryName, zipLibraryFile(run_)}};
+        if (kind_.exam && !files::exists(files::resolve(staged.path(), senderFileName)))
+            after.clear();
+        const QStringList missing = deliverPackage(run_, staged.path(), drive->path(), before, after);
         run_.ui.inform(withMissing("Creada la información para Profesor\n" + teacher()[profesor::nombres]
                                        + "\nen " + drive->path() + " ",
                                    missing),
@@ -270,7 +347,7 @@ private:
     QString search_;
     QString cod_aux_;
     QString desti_ = "C:";
-    int option_ = 0;
+    Period period_ = noPeriodYet;
     Sexes sexes_ = Sexes::Todos;
     bool con_falta_ = false;
 };
@@ -285,6 +362,11 @@ void nota_carga(Run& run)
 void nota_carga_ini(Run& run)
 {
     PackageSender{run, initialSender()}.show();
+}
+
+void suple_carga(Run& run, ExamKind exam)
+{
+    PackageSender{run, supplementarySender(exam)}.show();
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #include "exchange/screens/package_steps.h"
 
 #include "core/rules/settings.h"
+#include "core/screens/period_choice.h"
 #include "platform/base/files.h"
 #include "platform/services/drives.h"
 
@@ -40,19 +41,10 @@ std::optional<DriveFolder> packageDrive(Run& run, const QString& letter, const Q
     return package;
 }
 
-Item periodButtons(const Choice& choice, bool withExams)
+Items packagePeriodButtons(Period& chosen, bool withExams)
 {
-    const int perQuimestre = withExams ? 4 : 3;
-    Items groups;
-    for (const Quimestre quimestre : quimestres) {
-        Items options;
-        for (int partial = 1; partial <= perQuimestre; ++partial)
-            options.push_back(
-                choice.option(partial == 4 ? QString{"Exámen"} : QString{"Parcial %1"}.arg(partial),
-                              perQuimestre * (numberOf(quimestre) - 1) + partial));
-        groups.push_back(Group{quimestreCaption(quimestre), Column{options}});
-    }
-    return Row{groups};
+    return periodButtons(chosen, {.partial = [](int partial) { return QString{"Parcial %1"}.arg(partial); },
+                                  .fourth = withExams ? "Exámen" : ""});
 }
 
 Prepared prepareDriveFolder(Run& run, const DriveFolder& drive, const QString& question,

@@ -16,9 +16,10 @@ Tell tellOf(Run& run);
 std::optional<DriveFolder> packageDrive(Run& run, const QString& letter, const QString& folder,
                                         std::chrono::milliseconds notice);
 
-// The period buttons, in a group for each quimestre: with the exams they stand for 1 to 8 as the
-// grade packages number them, and without them for the partials 1 to 6.
-Item periodButtons(const Choice& choice, bool withExams);
+// The period buttons of the packages, "Parcial 1" .. "Exámen", with none chosen at first: the period
+// stays one of no partial until the user chooses.
+inline constexpr Period noPeriodYet{Quimestre::First, 0};
+Items packagePeriodButtons(Period& chosen, bool withExams);
 
 // Asks before an old package is replaced, and backs it up. Declined closes the sender.
 enum class Prepared { Ready, Declined, Failed };

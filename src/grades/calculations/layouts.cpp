@@ -22,7 +22,7 @@ TableColumn classColumn()
 Layout bestAverages()
 {
     return List{.title = "Mejores Promedios",
-                .subtitle = "{opt_aux}",
+                .subtitle = "{titulo}",
                 .columns = {rowNumber(),
                             {"Código", num_mat},
                             studentName(44),
@@ -75,7 +75,7 @@ Layout flagBearers(bool fromSecond)
                                : "Promedios de 8.º de Básica a 2.º de Bachillerato",
         .landscape = fromSecond,
         .look = {.size = 8.5},
-        .above = facts({{"Extensión", "{no_aux}"}, {"Estudiantes", "{can_aux}"}}),
+        .above = facts({{"Extensión", "{nom_ext_aux}"}}),
         .columns =
             Columns{place(), {"Código", num_mat}, studentName(38), {"Par.", Text{paral}.centered(), 4}}
             + Columns{spanning("Promedios anuales", years)}
@@ -88,11 +88,13 @@ Layout flagBearers(bool fromSecond)
 
 void addCalculationLayouts(Layouts& layouts)
 {
-    layouts["mej_pro1"] = bestAverages;
-    layouts["mej_bac"] = [] { return bestGraduates(false); };
-    layouts["mej_bac1"] = [] { return bestGraduates(true); };
-    layouts["abande"] = [] { return flagBearers(false); };
-    layouts["abande1"] = [] { return flagBearers(true); };
+    // Each ranking prints its own table, whose fields are those of the students' of the same names.
+    const PrintedFrom ranking{Family::StudentDocument, tables::G_ESTNO};
+    layouts["mej_pro1"] = {bestAverages, ranking};
+    layouts["mej_bac"] = {[] { return bestGraduates(false); }, ranking};
+    layouts["mej_bac1"] = {[] { return bestGraduates(true); }, ranking};
+    layouts["abande"] = {[] { return flagBearers(false); }, ranking};
+    layouts["abande1"] = {[] { return flagBearers(true); }, ranking};
 }
 
 } // namespace tavorin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/run.h"
+#include "core/rules/tables/subjects.h"
 
 // A class board: a line for each student of a class and, for each subject of its course, a group of
 // columns numbered from 11, as the fields of a board table are ("ma11", "n11", ... "n28"). Every
@@ -99,7 +100,8 @@ GroupValue letterValue(const QString& prefix, const TextField& field);
 struct BoardColumns {
     std::vector<StudentValue> student;
     std::vector<GroupValue> group;
-    int nameWidth = 25;
+    // The whole subject name: the board's heading shrinks or wraps it to its column.
+    int nameWidth = mater::nom_mat.width;
 };
 
 Table boardTable(const ClassBoard& board, const BoardColumns& columns);

@@ -607,7 +607,7 @@ std::vector<Record> studentsFor(const Table& students, StudentSheet sheet, const
 }
 
 Workbook studentWorkbook(const Settings& settings, StudentSheet kind, const std::vector<Record>& students,
-                         const SheetRequest& request)
+                         const SheetRequest& request, Progress& progress)
 {
     const Sheet sheet = sheetOf(settings, kind, request);
     Workbook book;
@@ -620,6 +620,8 @@ Workbook studentWorkbook(const Settings& settings, StudentSheet kind, const std:
 
     int row = sheet.firstRow;
     for (const Record& student : students) {
+        progress.step(row - sheet.firstRow, static_cast<int>(students.size()),
+                      [&] { return "Procesando: " + student[curso] + " " + student[num_mat]; });
         std::vector<Value> values;
         for (const SheetColumn& column : sheet.columns)
             values.push_back(column.value(student));

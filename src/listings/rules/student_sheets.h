@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/settings.h"
+#include "platform/base/progress.h"
 #include "platform/services/workbook.h"
 #include "platform/tables/view.h"
 
@@ -51,8 +52,9 @@ bool sortsByLevel(StudentSheet sheet);
 // The enrolled students that the sheet takes, in its order.
 std::vector<Record> studentsFor(const Table& students, StudentSheet sheet, const SheetRequest& request);
 
+// Tells each student, by his course and code, as it goes.
 Workbook studentWorkbook(const Settings& settings, StudentSheet sheet, const std::vector<Record>& students,
-                         const SheetRequest& request);
+                         const SheetRequest& request, Progress& progress);
 
 // "Pérez Luna": each word between blanks with a capital and small letters after it, so that
 // "MARÍA-JOSÉ" becomes "María-josé", as the lists have always written it.

@@ -4,6 +4,7 @@
 #include "core/screens/spreadsheets.h"
 #include "listings/rules/statistics.h"
 #include "listings/rules/student_sheets.h"
+#include "platform/forms/batch.h"
 #include "platform/forms/form.h"
 
 namespace tavorin {
@@ -119,20 +120,23 @@ private:
 
     void send(const Export& kind)
     {
-        if (!run_.ui.prompt({.text = "Seguro de enviar a Excel?\nesto tomará algunos minutos",
-                             .icon = Icon::Question,
-                             .buttons = Buttons::YesNo,
-                             .title = "Ardemo V."}))
+        std::optional<Workbook> book;
+        const auto work = [&](Progress& progress) {
+            progress.announce("Un momento por favor, exportando a Excel...!");
+            const Table students = run_.open(tables::G_ESTNO);
+            // A level that cannot be written here is still the one the rows are sorted by.
+            if (sortsByLevel(kind.sheet))
+                writeLevelOrders(students);
+            request_.campus = run_.campus.cod_ext;
+            request_.today = run_.today();
+            const std::vector<Record> chosen = studentsFor(students, kind.sheet, request_);
+            book = studentWorkbook(run_.settings, kind.sheet, chosen, request_, progress);
+        };
+        if (runBatch(run_.ui,
+                     {.question = "Seguro de enviar a Excel?\nesto tomará algunos minutos", .work = work})
+            == BatchEnd::Declined)
             return;
-        run_.ui.notice("Un momento por favor, exportando a Excel...!");
-        const Table students = run_.open(tables::G_ESTNO);
-        // A level that cannot be written here is still the one the rows are sorted by.
-        if (sortsByLevel(kind.sheet))
-            writeLevelOrders(students);
-        request_.campus = run_.campus.cod_ext;
-        request_.today = run_.today();
-        const std::vector<Record> chosen = studentsFor(students, kind.sheet, request_);
-        showWorkbook(run_, studentWorkbook(run_.settings, kind.sheet, chosen, request_), kind.workbook);
+        showWorkbook(run_, *book, kind.workbook);
         form_.close();
     }
 

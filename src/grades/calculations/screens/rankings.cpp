@@ -5,6 +5,7 @@
 #include "core/rules/tables/students.h"
 #include "core/rules/tables/subjects.h"
 #include "core/screens/document_viewer.h"
+#include "core/screens/documents.h"
 #include "core/screens/printing.h"
 #include "core/screens/school_controls.h"
 #include "core/screens/spreadsheets.h"
@@ -61,7 +62,7 @@ void mej_pro(Run& run)
         std::vector<Record> best = ranked(rows, mejpro::aprov, taken);
         if (best.size() > static_cast<std::size_t>(std::max(can_aux, 0)))
             best.resize(std::max(can_aux, 0));
-        return Print{run, "mej_pro1", rows, best}.with("opt_aux", title + opt_au1).with("opt_au1", opt_au1);
+        return StudentDocument{.titulo = title + opt_au1}.print(run, "mej_pro1", rows, best);
     };
     // Before any calculation there is nothing to empty.
     const auto empty = [&] {
@@ -119,11 +120,8 @@ struct BestGraduateScreen {
 Print bestGraduatesReport(BestGraduateScreen& screen, const QString& layout, std::vector<Record> rows)
 {
     const Table table = screen.ranking.value_or(Table::inMemory(mejba::fields()));
-    return Print{screen.run, layout, table, std::move(rows)}
-        .with("cu_aux", "D3")
-        .with("pa_aux", screen.pa_aux)
-        .with("cp_aux", "D3" + screen.pa_aux)
-        .with("esp_aux", screen.esp_aux);
+    return StudentDocument{.context = {.cu_aux = "D3", .pa_aux = screen.pa_aux}, .esp_aux = screen.esp_aux}
+        .print(screen.run, layout, table, std::move(rows));
 }
 
 } // namespace
@@ -212,11 +210,9 @@ Print flagBearersReport(FlagBearerScreen& screen, FlagBearerYears years)
     std::vector<Record> rows = ranked(table, *table.field(u"nota6"));
     if (rows.size() > static_cast<std::size_t>(std::max(screen.can_aux, 0)))
         rows.resize(std::max(screen.can_aux, 0));
-    return Print{screen.run, flagBearerLayout(years), table, rows}
-        .with("ex_aux", screen.ex_aux)
-        .with("no_aux", screen.no_aux)
-        .with("dec_aux", screen.dec_aux)
-        .with("can_aux", screen.can_aux)
+    return StudentDocument{
+        .cod_ext_au1 = screen.ex_aux, .nom_ext_aux = screen.no_aux, .dec_aux = screen.dec_aux}
+        .print(screen.run, flagBearerLayout(years), table, rows)
         .messageTimeout(8s);
 }
 

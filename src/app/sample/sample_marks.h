@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/sample/sample_people.h"
 #include "core/rules/grade.h"
 #include "core/rules/period.h"
-#include "core/rules/setup/sample_people.h"
 
 namespace tavorin {
 

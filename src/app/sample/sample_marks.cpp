@@ -1,8 +1,8 @@
-#include "core/rules/setup/sample_marks.h"
+#include "app/sample/sample_marks.h"
 
+#include "app/sample/sample_school.h"
 #include "core/rules/course.h"
 #include "core/rules/grading.h"
-#include "core/rules/setup/sample_school.h"
 #include "core/rules/tables/grade_records.h"
 
 namespace tavorin {

@@ -1,4 +1,4 @@
-#include "core/rules/setup/sample_people.h"
+#include "app/sample/sample_people.h"
 
 #include "core/rules/tables/parents.h"
 #include "core/rules/tables/staff.h"

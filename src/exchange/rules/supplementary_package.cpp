@@ -1,0 +1,170 @@
+#include "exchange/rules/supplementary_package.h"
+
+#include "core/rules/settings.h"
+#include "core/rules/tables/grade_records.h"
+
+namespace tavorin {
+namespace {
+
+using namespace mates;
+
+const Fields& studentColumns()
+{
+    static const Fields columns{num_mat, apellid, nombres, curso, mates::espec, paral, estno::matri};
+    return columns;
+}
+
+} // namespace
+
+Fields suple_tmp::headerFields()
+{
+    return {Marca,
+            pro_mat::cod_ext,
+            pro_mat::cod_mat,
+            pro_mat::curso,
+            pro_mat::paral,
+            pro_mat::grupo,
+            resized(pro_mat::nom_mat, 25),
+            resized(pro_mat::descrip, 25),
+            pro_mat::cod_pro,
+            resized(pro_mat::nom_pro, 30)};
+}
+
+QString supplementaryFolder(ExamKind kind)
+{
+    return kind == ExamKind::Supletorio ? "G_Suple" : "G_Remed";
+}
+
+QString supplementaryProgram(ExamKind kind)
+{
+    return kind == ExamKind::Supletorio ? "sorvane.exe" : "quilmar.exe";
+}
+
+const GradeField& examMark(ExamKind kind)
+{
+    return kind == ExamKind::Supletorio ? suple : remedial;
+}
+
+Fields supplementaryFileFields(ExamKind kind)
+{
+    Fields fields{num_mat,      cod_mat, resized(nom_mat, 25), apellid, nombres, curso,
+                  mates::espec, paral,   estno::matri,         cod_ext, nota1,   nota2,
+                  suple,        suple_n};
+    if (kind == ExamKind::Remedial)
+        fields.push_back(remedial);
+    fields.push_back(pro_not);
+    fields.push_back(pro_def);
+    return fields;
+}
+
+std::optional<QString> supplementaryFileName(const Record& header)
+{
+    const QString parallel = header[pro_mat::paral];
+    return classFileName(header[pro_mat::cod_ext], header[pro_mat::cod_mat],
+                         parallel.trimmed().isEmpty() ? header[pro_mat::grupo] : parallel);
+}
+
+void writeSupplementaryFiles(Run& run, const Table& header, ExamKind kind, Sexes sexes, const QString& staged,
+                             const Tell& tell)
+{
+    DataFolder folder{staged};
+    const RecordsByKey grades{run.folder, tables::G_MATES};
+    const Fields fields = supplementaryFileFields(kind);
+    Fields fromGrades;
+    for (const AnyField& field : fields)
+        if (field.key != cod_mat.key && field.key != nom_mat.key
+            && std::ranges::none_of(studentColumns(), [&](const AnyField& f) { return f.key == field.key; }))
+            fromGrades.push_back(field);
+
+    for (const Record& row : View{header}) {
+        const std::optional<QString> name = supplementaryFileName(row);
+        if (!name)
+            continue;
+        const QString code = row[pro_mat::cod_mat].leftJustified(7);
+        const QString parallel = row[pro_mat::paral];
+        const std::vector<Record> students =
+            classStudents(run.folder, run.settings,
+                          {.cod_ext = row[pro_mat::cod_ext],
+                           .curso = code.left(2),
+                           .paral = parallel,
+                           .grupo = parallel.trimmed().isEmpty() ? row[pro_mat::grupo] : QString{},
+                           .sexes = sexes,
+                           .withdrawnBySetting = false});
+        const QString espec = students.empty() ? QString{} : students.front()[estno::espec];
+        if (espec.trimmed() != code.mid(2, 1).trimmed()) {
+            tell("Materia no coincide con estudiante\n" + row[pro_mat::cod_mat] + " paralelo " + parallel,
+                 Tone::Stop);
+            continue;
+        }
+        const Table file = folder.create(*name, fields);
+        for (const Record& student : students) {
+            const Record record = grades.find(row[pro_mat::cod_mat], student[num_mat]);
+            file.append([&](const Record& line) {
+                line.copyFrom(student, studentColumns());
+                line.set(cod_mat, row[pro_mat::cod_mat]);
+                line.set(nom_mat, row[pro_mat::nom_mat]);
+                if (record)
+                    line.copyFrom(record, fromGrades);
+                for (const AnyField& field : fromGrades)
+                    if (field.type == FieldType::Number && line.isBlank(field))
+                        line.setValue(field, 0);
+            });
+        }
+        file.sync();
+        run.printLine("Copiando " + *name + " a " + staged);
+    }
+}
+
+Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, const Table& header,
+                                  ExamKind kind, const Tell& tell)
+{
+    Skipped skipped;
+    const GradeField& mark = examMark(kind);
+    const Grade highest = Grade::fromHundredths(100 * run.settings[it::pt]);
+    const Table table = run.open(tables::G_MATES);
+    const RecordsByKey grades{run.folder, tables::G_MATES};
+    for (const Record& row : View{header}) {
+        const std::optional<QString> name = supplementaryFileName(row);
+        const QString path = package.path(name.value_or(""));
+        const std::optional<Table> file =
+            name ? openReturnedFile(path, {cod_mat, num_mat, mark, pro_def}) : std::nullopt;
+        if (!file) {
+            tell("Existe error en la carpeta origen\nubicar en una carpeta mas corta\n" + path,
+                 Tone::Question);
+            ++skipped.files;
+            continue;
+        }
+        run.printLine(" Trabajando en " + *name);
+        WriteBatch batch{table};
+        for (const Record& returned : View{*file}) {
+            const Record record = grades.find(returned[cod_mat], returned[num_mat]);
+            if (!record) {
+                tell("hay un error en : " + returned[cod_mat].leftJustified(7) + returned[num_mat],
+                     Tone::Stop);
+                ++skipped.rows;
+                continue;
+            }
+            const Grade exam = returned[mark];
+            const Grade definitive = returned[pro_def];
+            if (!exam.entered())
+                continue;
+            if (exam > highest || definitive > highest || definitive < Grade{}) {
+                ++skipped.rows;
+                continue;
+            }
+            record.set(mark, exam);
+            record.set(pro_def, definitive);
+        }
+        batch.commit();
+    }
+    return skipped;
+}
+
+Condition satTheExam(ExamKind kind)
+{
+    if (kind == ExamKind::Supletorio)
+        return suple_n == "S";
+    return [](const Record& row) { return row[remedial].entered(); };
+}
+
+} // namespace tavorin

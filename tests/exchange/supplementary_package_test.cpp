@@ -1,0 +1,117 @@
+#include "exchange/teacher_program.h"
+#include "platform/base/files.h"
+#include "platform/base/temporary_folder.h"
+#include "platform/tables/memory_file.h"
+#include "support/gradebook.h"
+#include "support/printed.h"
+
+namespace tavorin {
+namespace {
+
+constexpr auto gradesMenu = "Notas 2º Grado a 3º Bachiller";
+
+// A specialty subject taught to a group of 1st bachillerato, whose students sit the supletorio.
+class SupplementaryPackage : public Gradebook {
+protected:
+    SupplementaryPackage()
+    {
+        run.configuration.drives['E'] = usb.path();
+        run.account.email = "secretaria@otro.example";
+        addLayouts(run, {"d_suple", "d_remed"});
+        const Record teacher = addTeacher("LIC. ROSA MODELO");
+        const Record physics = addSubject("D1C03", "FÍSICA");
+        assign(teacher, physics, "").set(pro_mat::grupo, "X");
+        assign(teacher, addSubject("P1 01", "CONVIVENCIA"));
+        using namespace mates;
+        ana = grades(anaStudent, "D1C03",
+                     {{nota1, 6_grade},
+                      {nota2, 6.5_grade},
+                      {pro_not, 6.25_grade},
+                      {suple_n, "S"},
+                      {pro_def, 0_grade}});
+        luis = grades(
+            luisStudent, "D1C03",
+            {{nota1, 4_grade}, {nota2, 5_grade}, {pro_not, 4.5_grade}, {suple_n, "R"}, {remedial, 3_grade}});
+    }
+
+    QString package(const QString& folder, const QString& name) const
+    {
+        return files::resolve(usb.path(), folder + '/' + name);
+    }
+
+    void send(const QString& bar, const QString& button)
+    {
+        user.expectForm("suple_carga", [&](Screen& screen) {
+            EXPECT_EQ(screen.grid(2).cells("Marca"), (QStringList{"x", ""}));
+            EXPECT_FALSE(
+                screen.isEnabled(button == "Cargar Supletorio" ? "Cargar Remedial" : "Cargar Supletorio"));
+            screen.fill("Unidad USB:", "E:");
+            user.expectMessage("Comprobando espacio Libre");
+            user.expectMessage("Creada la información para Profesor");
+            screen.click(button);
+        });
+        choose("ACADEMICO", gradesMenu, bar);
+    }
+
+    void receive(const QString& bar, const QString& mergeButton, const QString& printButton,
+                 const QString& layout, const QStringList& shown)
+    {
+        user.expectForm("suple_descarga", [&](Screen& screen) {
+            user.expectForm("suple_descargar", [&](Screen& merge) {
+                const Printed proof = expectPrint(user, layout);
+                merge.click(printButton);
+                EXPECT_TRUE(proof.shows(shown));
+                user.expectMessage("Descargada toda la informacion de");
+                merge.click(mergeButton);
+            });
+            screen.fill("Unidad origuen del USB :", "E").click("Procesar");
+        });
+        choose("ACADEMICO", gradesMenu, bar);
+    }
+
+    const TemporaryFolder usb;
+    const Record anaStudent = addStudent("ANDRADE", "ANA", "D1CA", {{estno::grupo, "X"}});
+    const Record luisStudent = addStudent("BRAVO", "LUIS", "D1CB", {{estno::grupo, "X"}});
+    const Record other = addStudent("CANO", "EVA", "D1CA");
+    Record ana;
+    Record luis;
+};
+
+TEST_F(SupplementaryPackage, TheGroupsSupletorioMarksAndDefinitiveGradesComeBack)
+{
+    send("Cargar Archivo Supletorio", "Cargar Supletorio");
+    EXPECT_EQ(columnNames(columnsOf(package("G_Suple", "g_prof_tmp.dbf"))),
+              (QStringList{"marca", "cod_ext", "cod_mat", "curso", "paral", "grupo", "nom_mat", "descrip",
+                           "cod_pro", "nom_pro"}));
+    EXPECT_EQ(columnsOf(package("G_Suple", "g_prof_tmp.dbf"))[9], QJsonArray({"nom_pro", "C", 30, 0, false}));
+    const QString file = package("G_Suple", "001D1C03X.dbf");
+    EXPECT_EQ(columnNames(columnsOf(file)),
+              (QStringList{"num_mat", "cod_mat", "nom_mat", "apellid", "nombres", "curso", "espec", "paral",
+                           "matri", "cod_ext", "nota1", "nota2", "suple", "suple_n", "pro_not", "pro_def"}));
+    EXPECT_EQ(rowsOf(file).size(), 2);                             // the group, of both parallels
+    EXPECT_FALSE(files::exists(package("G_Suple", "g_memo.mem"))); // a sender of no provider
+    EXPECT_TRUE(pgdbfReads(file));
+
+    teacherFills(file, {{"2026-0001", QJsonObject{{"suple", "8"}, {"pro_def", "7"}}},
+                        {"2026-0002", QJsonObject{{"suple", "11"}, {"pro_def", "7"}}}});
+    receive("Descargar Supletorio", "Descargar Supletorio", " Imp. Supletorio", "d_suple",
+            {"ANDRADE ANA", "6.00 6.50 6.25 8.00 7.00"});
+    EXPECT_EQ(held(ana, {mates::suple, mates::pro_def, mates::suple_n}), "8 7 S");
+    EXPECT_EQ(held(luis, {mates::suple, mates::pro_def}), "0 0"); // 11 is beyond the highest mark
+}
+
+TEST_F(SupplementaryPackage, ARemedialMarkBringsItsDefinitiveGradeEvenWhenThatIsZero)
+{
+    luis.set(mates::pro_def, 4_grade);
+    send("Cargar Archivos Remedial", "Cargar Remedial");
+    const QString file = package("G_Remed", "001D1C03X.dbf");
+    EXPECT_EQ(columnNames(columnsOf(file)).mid(12, 3), (QStringList{"suple", "suple_n", "remedial"}));
+    teacherFills(file, {{"2026-0002", QJsonObject{{"remedial", "6.5"}, {"pro_def", "0"}}},
+                        {"2026-0001", QJsonObject{{"remedial", "0"}, {"pro_def", "9"}}}});
+    receive("Descargar Remedial", "Descargar Remedial", " Imp. Remedial", "d_remed", {"BRAVO LUIS", "6.50"});
+    EXPECT_EQ(held(luis, {mates::remedial, mates::pro_def}), "6.5 0");
+    EXPECT_EQ(held(ana, {mates::remedial, mates::pro_def}), "0 0");
+}
+
+} // namespace
+} // namespace tavorin
