@@ -1,6 +1,8 @@
 #include "app/entries.h"
 
+#include "app/layouts.h"
 #include "attendance/entries.h"
+#include "core/screens/layout_editor.h"
 #include "documents/entries.h"
 #include "enrolment/entries.h"
 #include "enrolment/screens/student_sheet.h"
@@ -30,6 +32,7 @@ Entries allEntries()
     addListingEntries(entries);
     addExchangeEntries(entries);
     addMaintenanceEntries(entries);
+    entries[Entry::reportDesigner] = [](Run& run) { reportDesigner(run, allLayouts()); };
     return entries;
 }
 

@@ -3,6 +3,7 @@
 #include "attendance/rules/class_summary.h"
 #include "core/layouts/templates.h"
 #include "core/rules/tables/all.h"
+#include "core/screens/documents.h"
 
 namespace tavorin {
 
@@ -53,29 +54,38 @@ Layout lateArrivals()
 // The absences of a class in one period, for so many subjects.
 Layout classAbsences(int subjects)
 {
-    return Board{.title = "Cuadro de Resumen de Faltas",
-                 .subtitle = "{trime}",
-                 .above = classFacts({{"Especialidad", "{esp_aux}", 2}, {"Tutor", "{pro_guia}", 2}}),
-                 .subjects = subjects,
-                 .columns =
-                     [](int group) {
-                         const QString n = QString::number(group);
-                         return Columns{
-                             {"Máx.", number("ho" + n, 1).blankWhenZero(), 3.5},
-                             {"Inj.", number("fin" + n).blankWhenZero().redWhen("fin" + n + " > ho" + n), 3},
-                             {"Jus.", number("fju" + n).blankWhenZero(), 3}};
-                     },
-                 .counted = "Total de estudiantes"};
+    return paper::Board{
+        .title = "Cuadro de Resumen de Faltas",
+        .subtitle = "{trime}",
+        .above = classFacts({{"Especialidad", "{esp_aux}", 2}, {"Tutor", "{pro_guia}", 2}}),
+        .subjects = subjects,
+        .columns =
+            [](int group) {
+                const QString n = QString::number(group);
+                return Columns{
+                    {"Máx.", number("ho" + n, 1).blankWhenZero(), 3.5},
+                    {"Inj.", number("fin" + n).blankWhenZero().redWhen("fin" + n + " > ho" + n), 3},
+                    {"Jus.", number("fju" + n).blankWhenZero(), 3}};
+            },
+        .counted = "Total de estudiantes"};
+}
+
+// The summary's rows are made by its screen: a layout is tried on none, with every name it may read.
+Print emptySummary(Run& run, const QString& layout)
+{
+    return tavorin::Board{}.print(run, layout, View{Table::inMemory(summaryFields(), "resumen_faltas")});
 }
 
 } // namespace
 
 void addAttendanceLayouts(Layouts& layouts)
 {
-    layouts["faltas"] = dailyAbsences;
-    layouts["atrasos"] = lateArrivals;
+    layouts["faltas"] = {dailyAbsences, {Family::StudentDocument, tables::G_FALTAS}};
+    layouts["atrasos"] = {lateArrivals, {Family::StudentDocument, tables::G_ESTNO}};
     for (int subjects = summaryLayouts.first; subjects <= summaryLayouts.second; ++subjects)
-        layouts[summaryLayout(subjects)] = [subjects] { return classAbsences(subjects); };
+        layouts[summaryLayout(subjects)] = {
+            [subjects] { return classAbsences(subjects); },
+            {.family = Family::Board, .rows = summaryRows, .sample = emptySummary}};
 }
 
 } // namespace tavorin

@@ -10,7 +10,7 @@ namespace tavorin {
 
 void addCoreEntries(Entries& entries)
 {
-    entries[Entry::reportDesigner] = reportDesigner;
+    entries[Entry::reportDesigner] = [](Run& run) { reportDesigner(run); };
     entries[Entry::choosePrinter] = choosePrinter;
     entries[Entry::reportPreviewer] = reportPreviewer;
     entries[Entry::generateGradeRecords] = runGeneration;

@@ -5,6 +5,7 @@
 #include "listings/screens/boards.h"
 #include "listings/screens/class_lists.h"
 #include "listings/screens/makeup_lists.h"
+#include "listings/screens/subject_grades.h"
 #include "listings/student_data_entries.h"
 
 namespace tavorin {
@@ -26,6 +27,7 @@ void addListingEntries(Entries& entries)
     // Class lists and class boards.
     entries[Entry::listados] = listados;
     entries[Entry::lis_mat] = lis_mat;
+    entries[Entry::lis_nota_mat] = lis_nota_mat;
     entries[Entry::f_lis_rend_p] = afterRestoring(f_lis_rend_p);
     entries[Entry::f_lis_rend_q] = afterRestoring(f_lis_rend_q);
     entries[Entry::f_lis_rend] = afterRestoring(f_lis_rend);

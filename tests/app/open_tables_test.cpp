@@ -89,7 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"ACADEMICO", "Ingreso de Faltas", "Listar Faltas por Estudiante", "falta_dia_ver", "Ver Faltas",
               "falta_dia_ver1"},
         Visit{"LISTADOS", "Resumen de Atrasos", "", "f_lis_atraso"},
-        Visit{"LISTADOS", "Faltas x Materia", "", "f_lis_fal"}));
+        Visit{"LISTADOS", "Faltas x Materia", "", "f_lis_fal"},
+        Visit{"ACADEMICO", "Notas 2º Grado a 3º Bachiller", "Cargar Archivos USB / Email", "nota_carga"},
+        Visit{"ACADEMICO", "Notas 2º Grado a 3º Bachiller", "Cargar Archivo Supletorio", "suple_carga"},
+        Visit{"ACADEMICO", "Notas Inicial y 1º Grado", "Cargar Archivos a USB", "nota_carga_ini"},
+        Visit{"ACADEMICO", "Ingreso de Comportamiento", "Cargar Archivos", "comp_carga"},
+        Visit{"ACADEMICO", "Ingreso de Faltas", "Cargar Archivos USB / eMail", "falta_carga"},
+        Visit{"ACADEMICO", "Ingreso de Faltas", "Cargar Archivos con paralelo", "falta_carga1"}));
 
 // Every bar of the menu that runs a wired entry, found from the menu itself, as pad, bar and sub-bar.
 std::vector<QStringList> wiredBars()

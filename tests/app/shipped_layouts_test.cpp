@@ -78,5 +78,25 @@ TEST_F(ShippedLayouts, AWrongLayoutIsRefused)
     EXPECT_EQ(faults("{pro_def * 7}", "pro_def > 0 and f_tot < 7"), QStringList{});
 }
 
+// Opened from the menu without its screen, a card shows in the designer what its family gives it: the
+// tutor of the school's first class, where a blank would otherwise stand.
+TEST_F(ShippedLayouts, TheDesignerShowsALayoutOfAFamilyWithWhatItsFamilyGives)
+{
+    addLayouts(run, {"libreta11a"});
+    const Record first =
+        View{run.open(tables::G_ESTNO), estno::matri == "S", {estno::curso, estno::paral}}.current();
+    const QString tutor = run.open(tables::G_PROFESOR)
+                              .first(profesor::curso == first[estno::curso]
+                                     && profesor::paral == first[estno::paral])[profesor::nombres];
+    ASSERT_FALSE(tutor.isEmpty());
+    user.expectChooser(path("imp/libreta11a.json"));
+    user.expectForm("modi_repo", [&](Screen& designer) {
+        const Printed sample = expectPreview(user, "libreta11a");
+        designer.click("Vista previa");
+        EXPECT_TRUE(sample.shows({tutor}));
+    });
+    choose("LISTADOS", "Editor de Reportes");
+}
+
 } // namespace
 } // namespace tavorin

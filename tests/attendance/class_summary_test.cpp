@@ -1,3 +1,4 @@
+#include "attendance/rules/class_summary.h"
 #include "core/rules/absences.h"
 #include "core/rules/institution.h"
 #include "core/rules/tables/all.h"
@@ -121,6 +122,24 @@ TEST_F(ClassSummary, AClassOfAnotherNumberOfSubjectsOrOfNoListedStudentPrintsNot
         screen.click("Imprimir");
     });
     choose("LISTADOS", "Faltas x Materia");
+}
+
+TEST_F(ClassSummary, TwoStudentsOfTheSameNameKeepTheirOwnRows)
+{
+    const Record twin = addStudent("ABAD", "BETO");
+    for (const Record& subject : subjects)
+        addGrades(twin, subject);
+    counts(twin, "B1 03", 7, 1);
+    const std::optional<tavorin::ClassSummary> summary = classSummary(run, "B1", "A", 3);
+    ASSERT_TRUE(summary);
+    ASSERT_EQ(summary->rows.recordCount(), 3);
+    QStringList held;
+    for (int number = 1; number <= 3; ++number) {
+        const Record row = summary->rows.record(number);
+        held << row[mates::num_mat] + " " + QString::number(row[unjustifiedCount(13)]) + " "
+                    + row[subjectName(12)];
+    }
+    EXPECT_THAT(held, ElementsAre("2026-0002 2 LENGUA", "2026-0003 7 LENGUA", "2026-0001 1 LENGUA"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/expressions/expression.h"
+#include "platform/expressions/typed_query.h"
 
 using namespace tavorin;
 
@@ -32,6 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Scope scopes[] = {scopeOf(row.table(), Scope::Texts::Printed),
                                    scopeOf(row.table(), Scope::Texts::Stored)};
     const QString text = QString::fromUtf8(QByteArrayView{data, static_cast<qsizetype>(size)});
+    // A command is read over the row's table and carried out on a copy of the row, whatever it says.
+    const Typed<Command> command = typedCommand(text, row.table());
+    if (command.value) {
+        const Table copy = Table::inMemory(row.table().fields());
+        copy.appendFrom(row.table());
+        carryOut(*command.value, {copy.record(1)});
+    }
     for (const Scope& scope : scopes) {
         try {
             const Expression expression{text, scope};

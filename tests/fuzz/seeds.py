@@ -61,4 +61,6 @@ LAYOUTS = [
 ]
 
 write("fuzz_layout", [text.encode() for text in LAYOUTS])
-write("fuzz_expression", [text.encode() for text in EXPRESSIONS.replace("\n", ";").split(";")])
+COMMANDS = ["replace nota with nota+1, nombre with upper(nombre)", "REPL ALL activo WITH .not.activo",
+            "delete all", "recall", "replace nacido with nacido+1"]
+write("fuzz_expression", [text.encode() for text in EXPRESSIONS.replace("\n", ";").split(";") + COMMANDS])

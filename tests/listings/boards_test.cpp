@@ -160,6 +160,19 @@ TEST_F(Boards, TheFinalBoardAveragesAStudentWhoseEverySubjectHasItsGrade)
     });
 }
 
+TEST_F(Boards, PastEighteenSubjectsOnlyThePrintHasNoLayout)
+{
+    for (int number = 5; number <= 20; ++number)
+        addSubject("B1 " + QString::number(number).rightJustified(2, u'0'), "OPTATIVA");
+    openBoard("Resumen final", "f_lis_rend", [&](Screen& screen) {
+        user.expectMessage("No existe archivo de impresión: imp\\juntaqui20.json\n\nEnviar a Excel");
+        screen.click("Imprimir promedio definitivo");
+        const SavedWorkbook summary = exported(screen, "Enviar a Excel Resumido");
+        EXPECT_EQ(summary["U4"] + u'|' + summary["V4"], "OPTATIVA|PROMEDIO FINAL DE PROMOCIÓN");
+        EXPECT_EQ(summary["V6"], "") << "ANA lacks sixteen of her subjects";
+    });
+}
+
 TEST_F(Boards, AnExamAfterTheYearAveragesTheDefinitiveGrades)
 {
     // Three quantitative subjects with a recuperación of 8.00 in the third: its definitive grade 8.55.

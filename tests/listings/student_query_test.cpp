@@ -47,7 +47,7 @@ TEST_F(StudentQuery, TheSearchMovesTheListAndOnlyAChosenRowIsShown)
         EXPECT_EQ(query.cell(query.currentRow(), "Apellidos"), "PEREIRA");
         EXPECT_EQ(query.text("apellid"), "ANDRADE"); // the search moves the list alone
 
-        query.clickCell(query.currentRow(), "Num_Mat");
+        query.press(Qt::Key_Tab).press(Qt::Key_Return); // to the list, and the row is chosen
         EXPECT_EQ(query.text("apellid"), "PEREIRA");
         EXPECT_EQ(query.text("matriculado"), "NO Matriculado");
         EXPECT_FALSE(query.isEnabled("NOTAS"));

@@ -95,6 +95,14 @@ const IntField& unjustifiedCount(int group)
     return family(group);
 }
 
+Fields summaryFields()
+{
+    Fields fields{mates::num_mat, mates::apellid, mates::nombres, mates::curso, mates::espec, mates::paral};
+    for (int group = 11; group < 11 + maximumSubjects; ++group)
+        fields += {subjectName(group), subjectMaximum(group), justifiedCount(group), unjustifiedCount(group)};
+    return fields;
+}
+
 std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const QString& paral, int option)
 {
     const Settings& settings = run.settings;
@@ -131,6 +139,9 @@ std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const Q
             row = summary.rows.append([&](const Record& fresh) {
                 fresh.copyFrom(record, {mates::num_mat, mates::apellid, mates::nombres, mates::curso,
                                         mates::espec, mates::paral});
+                // Each column is headed by its subject, also for a student who lacks it.
+                for (std::size_t k = 0; k < summary.subjects.size(); ++k)
+                    fresh.set(subjectName(11 + static_cast<int>(k)), summary.subjects[k][mater::nom_mat]);
             });
         const auto place = std::ranges::find(summary.subjects, record[mates::cod_mat],
                                              [](const Record& subject) { return subject[mater::cod_mat]; });

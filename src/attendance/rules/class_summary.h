@@ -28,6 +28,10 @@ const DecimalField& subjectMaximum(int group);
 const IntField& justifiedCount(int group);
 const IntField& unjustifiedCount(int group);
 
+// The summary's rows, made anew by each run: the student and the four columns of each subject.
+Fields summaryFields();
+inline constexpr Schema summaryRows{"resumen_faltas", summaryFields};
+
 struct ClassSummary {
     Table rows;                   // in memory, in class order
     std::vector<Record> subjects; // of G_MATER, in the order of their groups

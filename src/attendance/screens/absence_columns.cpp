@@ -22,15 +22,4 @@ GridColumn totalColumn(const QString& heading, const IntField& total)
     return column(heading, total).blankZero().width(6);
 }
 
-Item partialOptions(const Choice& donde)
-{
-    const auto quimestre = [&](Quimestre q) {
-        Items options;
-        for (const Period period : partialsOf(q))
-            options.push_back(donde.option(periodCaption(period), period.code()));
-        return Group{quimestreCaption(q), Items{Row{options}}};
-    };
-    return Row{quimestre(Quimestre::First), quimestre(Quimestre::Second), stretch};
-}
-
 } // namespace tavorin

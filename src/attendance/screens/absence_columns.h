@@ -13,7 +13,4 @@ GridColumn absenceColumn(const QString& heading, Period period, AbsenceKind kind
 // A stored total, or a sum of them, shown blank while 0.
 GridColumn totalColumn(const QString& heading, const IntField& total);
 
-// The option buttons of the six partials under their quimestres.
-Item partialOptions(const Choice& donde);
-
 } // namespace tavorin

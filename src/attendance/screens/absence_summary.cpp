@@ -4,7 +4,7 @@
 #include "attendance/screens/class_reports.h"
 #include "core/rules/class_lists.h"
 #include "core/rules/tables/all.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "core/screens/spreadsheets.h"
 #include "platform/forms/batch.h"
 #include "platform/forms/form.h"
@@ -36,11 +36,15 @@ void f_lis_fal(Run& run)
         }
         return summary;
     };
-    const auto withValues = [&](Print print) {
-        return print.with("trime", summaryPeriods()[donde1 - 1].trime)
-            .with("pro_guia", pro_guia)
-            .with("cu_aux", run.context.cu_aux)
-            .with("pa_aux", run.context.pa_aux);
+    const auto board = [&](const ClassSummary* summary) {
+        Board chosen{
+            .context = run.context, .pro_guia = pro_guia, .trime = summaryPeriods()[donde1 - 1].trime};
+        if (summary) {
+            chosen.esp_aux = summary->esp_aux;
+            for (const Record& subject : summary->subjects)
+                chosen.subjects << subject[mater::nom_mat];
+        }
+        return chosen;
     };
     const auto printSummary = [&] {
         const std::optional<ClassSummary> summary = build();
@@ -49,18 +53,13 @@ void f_lis_fal(Run& run)
         const int subjects = static_cast<int>(summary->subjects.size());
         if (subjects < summaryLayouts.first || subjects > summaryLayouts.second)
             return run.ui.stop("No hay formato de impresión para " + QString::number(subjects) + " materias");
-        std::vector<Record> rows;
-        for (int number = 1; number <= summary->rows.recordCount(); ++number)
-            rows.push_back(summary->rows.record(number));
-        withValues(Print{run, summaryLayout(subjects), summary->rows, rows})
-            .with("esp_aux", summary->esp_aux)
+        board(&*summary)
+            .print(run, summaryLayout(subjects), View{summary->rows})
             .messageTimeout(std::chrono::seconds{5})
             .print();
     };
     const auto design = [&] {
-        withValues(Print{run, summaryLayout(materias), Table::inMemory({}), {}})
-            .with("esp_aux", QString{})
-            .design();
+        board(nullptr).print(run, summaryLayout(materias), View{Table::inMemory(summaryFields())}).design();
     };
     const auto toSheet = [&] {
         std::optional<Workbook> book;

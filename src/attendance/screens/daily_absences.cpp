@@ -5,7 +5,7 @@
 #include "core/rules/class_lists.h"
 #include "core/rules/procedures.h"
 #include "core/rules/tables/all.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "grades/entry/rules/grade_class.h"
 #include "platform/forms/batch.h"
 
@@ -63,9 +63,9 @@ void falta_dia_ver1(Run& run, const Record& student)
                     dailyCount("Injus", faltas::inj), dailyCount("Justi", faltas::jus)})
             .visibleRows(16);
     const auto report = [&] {
-        return Print{run, "faltas", rows}
-            .where([](const Record& row) { return row[faltas::inj] + row[faltas::jus] > 0; })
-            .withStudent();
+        return StudentDocument::of(run, run.context).print(run, "faltas", rows).where([](const Record& row) {
+            return row[faltas::inj] + row[faltas::jus] > 0;
+        });
     };
     Form form{run.ui, "falta_dia_ver1", caption};
     form.show(Column{

@@ -4,6 +4,7 @@
 #include "core/rules/course.h"
 #include "core/rules/tables/all.h"
 #include "core/screens/calendar.h"
+#include "core/screens/period_choice.h"
 #include "core/screens/school_controls.h"
 #include "platform/base/dates.h"
 
@@ -28,7 +29,7 @@ void DayLauncher::show()
                              "", [this] { return longDate(fec_au1_); }, 30)
                              .named("fecha_larga"),
                          stretch},
-                     partialOptions(Choice{donde_}),
+                     Row{periodButtons(donde_, {.fourth = ""}), stretch},
                      Row{stretch, button("Ingresar", [this] { enter(); }).primary().enabledIf(design_.ready),
                          closeButton()}});
 }
@@ -50,7 +51,7 @@ void DayLauncher::enter()
     if (const std::optional<QString> question = weekendQuestion(fec_au1_);
         question && !run_.ui.ask(*question))
         return;
-    design_.enter(Day{.curso = cu_aux, .paral = pa_aux, .date = fec_au1_, .period = donde_});
+    design_.enter(Day{.curso = cu_aux, .paral = pa_aux, .date = fec_au1_, .period = donde_.code()});
     courseBox_.focus();
 }
 

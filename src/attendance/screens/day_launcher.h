@@ -32,7 +32,7 @@ private:
     Run& run_;
     DayLauncherDesign design_;
     QDate fec_au1_;
-    int donde_ = 1;
+    Period donde_;
     Box courseBox_;
 };
 

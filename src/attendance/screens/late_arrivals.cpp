@@ -7,7 +7,7 @@
 #include "core/rules/institution.h"
 #include "core/rules/procedures.h"
 #include "core/rules/tables/all.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "core/screens/school_controls.h"
 #include "platform/forms/batch.h"
 
@@ -53,7 +53,7 @@ Item classBoxes(Run& run, const Box& courseBox)
 }
 
 // The fields of a student that the summary of late arrivals keeps.
-Fields summaryFields()
+Fields lateSummaryFields()
 {
     Fields fields{estno::cod_ext, estno::num_mat, estno::apellid, estno::nombres,
                   estno::curso,   estno::espec,   estno::paral};
@@ -80,11 +80,7 @@ void atraso_lista(Run& run)
     const auto report = [&] {
         const View students = run.select(
             tables::G_ESTNO, enrolled() && inClass(run.context.cu_aux, run.context.pa_aux), byName());
-        return Print{run, "atrasos", students}
-            .with("esp_aux", QString{})
-            .with("pro_guia", QString{})
-            .with("cu_aux", run.context.cu_aux)
-            .with("pa_aux", run.context.pa_aux);
+        return StudentDocument{.context = run.context}.print(run, "atrasos", students);
     };
     const Box courseBox = box("Grado/Curso:", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux");
     const Box parallel = box("Paralelo:", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux");
@@ -109,7 +105,7 @@ void f_lis_atraso(Run& run)
             run.ui.stop(noSuchClass(run.context.cu_aux, run.context.pa_aux));
             return {};
         }
-        const Table copy = Table::inMemory(summaryFields(), "atrasos");
+        const Table copy = Table::inMemory(lateSummaryFields(), "atrasos");
         copy.appendFrom(students, ofClass && listed(run.settings));
         const Record first = copy.record(1);
         QString esp_aux;
@@ -119,11 +115,8 @@ void f_lis_atraso(Run& run)
                     .first(startsWith(espec::simbolo, first[estno::curso] + first[estno::espec]));
             esp_aux = specialty ? specialty[espec::descrip] : first[estno::espec];
         }
-        return Print{run, "atrasos", View{copy, {}, byName()}}
-            .with("esp_aux", esp_aux)
-            .with("pro_guia", pro_guia)
-            .with("cu_aux", run.context.cu_aux)
-            .with("pa_aux", run.context.pa_aux)
+        return StudentDocument{.context = run.context, .pro_guia = pro_guia, .esp_aux = esp_aux}
+            .print(run, "atrasos", View{copy, {}, byName()})
             .messageTimeout(std::chrono::seconds{5});
     };
     const Box courseBox = box("Grado/Curso :", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux");
@@ -138,7 +131,9 @@ void f_lis_atraso(Run& run)
                                 }),
                          button("mod",
                                 [&] {
-                                    Print{run, "atrasos", Table::inMemory(summaryFields()), {}}.design();
+                                    StudentDocument{.context = run.context, .pro_guia = pro_guia}
+                                        .print(run, "atrasos", Table::inMemory(lateSummaryFields()), {})
+                                        .design();
                                 }),
                          stretch, closeButton()}});
 }

@@ -4,6 +4,7 @@
 #include "attendance/screens/absence_columns.h"
 #include "core/rules/class_lists.h"
 #include "core/rules/tables/all.h"
+#include "core/screens/period_choice.h"
 #include "core/screens/school_controls.h"
 #include "platform/forms/form.h"
 
@@ -96,16 +97,14 @@ void falta_p(Run& run)
 {
     run.context.cu_aux = "B1";
     run.context.pa_aux = "A";
-    int donde = 1;
+    Period donde;
     Form form{run.ui, "falta_p", caption, {.closeBox = false}};
-    const Choice partial{donde};
     form.show(
         Column{label("Faltas Injust / Just  PARCIALES").title(),
                Row{box("Curso:", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
                    box("Paralelo:", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"), stretch},
-               partialOptions(partial),
-               Row{stretch, button("Continuar", [&] { classGrid(run, Period::fromCode(donde)); }).primary(),
-                   closeButton()}});
+               Row{periodButtons(donde, {.fourth = ""}), stretch},
+               Row{stretch, button("Continuar", [&] { classGrid(run, donde); }).primary(), closeButton()}});
 }
 
 void falta_est(Run& run)

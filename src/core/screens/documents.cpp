@@ -148,6 +148,7 @@ NamedValues StudentDocument::values() const
                                  {"num_mat_aux", num_mat_aux},
                                  {"pro_guia", pro_guia},
                                  {"esp_aux", esp_aux},
+                                 {"des_aux", des_aux},
                                  {"cod_ext_au1", cod_ext_au1},
                                  {"ex_aux", ex_aux},
                                  {"no_aux", no_aux},
@@ -253,7 +254,8 @@ Certificate Certificate::of(Run& run, const Record& student)
 NamedValues Board::values() const
 {
     NamedValues values = ofContext(context);
-    values.insert(values.end(), {{"titulo", titulo}, {"pro_guia", pro_guia}});
+    values.insert(values.end(),
+                  {{"titulo", titulo}, {"pro_guia", pro_guia}, {"trime", trime}, {"esp_aux", esp_aux}});
     addGiven(values, "nivel_aux", nivel_aux);
     for (qsizetype column = 0; column < subjects.size(); ++column)
         values.emplace_back(QString{"materia%1"}.arg(column + 1), subjects[column]);

@@ -48,6 +48,7 @@ struct StudentDocument {
     QString pro_guia;
     QString nivel_aux;   // the course's long name; of the row's course unless given
     QString esp_aux;     // the specialty's name
+    QString des_aux;     // the specialty's description, where esp_aux holds its code
     QString cod_ext_au1; // the campus chosen
     QString nom_ext_aux; // and its name
     QString ex_aux;      // the run's campus, as the initial levels' documents name it
@@ -111,6 +112,8 @@ struct Board {
     QString pro_guia;
     QString nivel_aux;
     QStringList subjects; // the names of the columns' subjects, as `materia1`, `materia2`...
+    QString trime;        // the period that the board counts
+    QString esp_aux;      // the specialty's name
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const View& rows) const;

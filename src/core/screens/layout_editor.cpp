@@ -1,12 +1,13 @@
 #include "core/screens/layout_editor.h"
 
 #include "core/rules/tables/all.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "platform/forms/ui.h"
 #include "platform/reports/assumed_names.h"
 #include "platform/reports/designer/designer.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tavorin {
 namespace {
@@ -59,13 +60,19 @@ ReportData sampleFor(Run& run, const Layout& layout)
     return data;
 }
 
-void reportDesigner(Run& run)
+void reportDesigner(Run& run, const Layouts& shipped)
 {
     const auto path = run.ui.chooseFile("Editor de Reportes", run.folder.path(), "Reportes (*.json)");
     if (!path)
         return;
     const QString name = QDir{run.folder.path()}.relativeFilePath(*path).replace(u'/', u'\\');
-    modi_repo(run.ui, *path, "Modifica Reporte - " + name, sampleFor(run, loadedOrEmpty(*path)));
+    const QString layout = QFileInfo{*path}.completeBaseName();
+    const auto known = shipped.find(layout);
+    const bool ofFamily = known != shipped.end() && name == layoutFile(layout)
+                          && (known->second.from.family != Family::List || known->second.from.rows);
+    modi_repo(run.ui, *path, "Modifica Reporte - " + name,
+              ofFamily ? sampleDocument(run, layout, known->second.from).data()
+                       : sampleFor(run, loadedOrEmpty(*path)));
 }
 
 } // namespace tavorin

@@ -196,13 +196,17 @@ Print& Print::messageTimeout(std::chrono::seconds timeout)
     return *this;
 }
 
+Print& Print::missingHint(const QString& hint)
+{
+    hint_ = hint;
+    return *this;
+}
+
 bool Print::layoutExists() const
 {
     if (run_.folder.has(layoutFile(layout_)))
         return true;
-    run_.ui.stop("No existe " + noun_ + " de impresión: " + layoutFile(layout_)
-                     + "\n\nComunicar a Ardemo Velquinta",
-                 timeout_);
+    run_.ui.stop("No existe " + noun_ + " de impresión: " + layoutFile(layout_) + "\n\n" + hint_, timeout_);
     return false;
 }
 

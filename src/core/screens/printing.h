@@ -36,6 +36,7 @@ public:
 
     Print& messageTimeout(std::chrono::seconds timeout); // of the missing-layout message; 8 unless given
     Print& missingAs(const QString& noun);               // what that message calls it; "archivo" unless given
+    Print& missingHint(const QString& hint); // its last line; "Comunicar a Ardemo Velquinta" unless given
 
     // Each is false when it had to tell the user that the layout is missing or faulty, or that the
     // printer or the file failed. Cancelling the printer prompt is no failure.
@@ -58,6 +59,7 @@ private:
     ReportData data_;
     std::chrono::seconds timeout_{8};
     QString noun_ = "archivo";
+    QString hint_ = "Comunicar a Ardemo Velquinta";
     bool longDates_ = false;
 };
 

@@ -67,9 +67,10 @@ Layout partialBoard(int subjects)
 }
 
 // The quimestre board and the final board print it; in the first `n1` and `n2` are partials, in the
-// second the quimestres.
+// second the quimestres. Past twelve subjects only the grade itself has room.
 Layout quimestreBoard(int subjects)
 {
+    constexpr int mostWithParts = 12;
     const QString final = "trime = 'Nota Definitiva'";
     const auto heading = [&](const QString& ofYear, const QString& ofQuimestre) {
         return Text{QString{"{iif(%1, '%2', '%3')}"}.arg(final, ofYear, ofQuimestre)};
@@ -79,9 +80,12 @@ Layout quimestreBoard(int subjects)
                         .above = councilFacts(),
                         .subjects = subjects,
                         .columns = [=](int group) -> Columns {
+                            const TableColumn grade =
+                                gradeColumn(heading("Def", "Nota"), "n", group).strong();
+                            if (subjects > mostWithParts)
+                                return {grade};
                             return {gradeColumn(heading("1Q", "P1"), "n1", group),
-                                    gradeColumn(heading("2Q", "P2"), "n2", group),
-                                    gradeColumn(heading("Def", "Nota"), "n", group).strong()};
+                                    gradeColumn(heading("2Q", "P2"), "n2", group), grade};
                         },
                         .after = {meanOfCounted()},
                         .below = Block{qualitativeNote(), councilSignatures()}};
@@ -121,18 +125,19 @@ Layout limitBoard(int subjects)
 
 Layout makeUpBoard(int subjects)
 {
-    return paper::Board{.title = "Cuadro {titulo}",
-                        .subtitle = "Año Lectivo {it_anolec}",
-                        .above = classFacts({{"Especialidad", "{esp_aux}", 2}}),
-                        .subjects = subjects,
-                        .columns = [](int group) -> Columns {
-                            return {TableColumn{"", Text{"{" + inGroup("su", group) + "}"}.centered(), 5}};
-                        },
-                        .below = Block{legend("Signos", {{"*", "Falta nota"},
-                                                         {"Su", "Supletorio"},
-                                                         {"Re", "Remedial"},
-                                                         {"G", "Examen de gracia"}}),
-                                       signatures({rector(), secretary()})}};
+    return paper::Board{
+        .title = "Cuadro {titulo}",
+        .subtitle = "Año Lectivo {it_anolec}",
+        .above = classFacts({{"Especialidad", "{esp_aux}", 2}}),
+        .subjects = subjects,
+        .columns = [](int group) -> Columns {
+            return {TableColumn{"Valor", Text{"{" + inGroup("su", group) + "}"}.centered(), 5}};
+        },
+        .below = Block{
+            legend(
+                "Signos",
+                {{"*", "Falta nota"}, {"Su", "Supletorio"}, {"Re", "Remedial"}, {"G", "Examen de gracia"}}),
+            signatures({rector(), secretary()})}};
 }
 
 // The board table that each family prints, as its screen makes it.

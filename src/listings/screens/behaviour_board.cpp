@@ -47,6 +47,7 @@ private:
                    {.context = chosen_.context(),
                     .trime = partialBoardTitle(period()),
                     .pro_guia = chosen_.pro_guia})
+            .missingHint("Enviar a Excel Comportamiento")
             .print();
     }
 

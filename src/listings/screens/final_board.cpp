@@ -53,6 +53,7 @@ private:
                     .trime = "Nota Definitiva",
                     .pro_guia = chosen_.pro_guia,
                     .mat_i = quantitativeCount(*board)})
+            .missingHint("Enviar a Excel")
             .print();
     }
 

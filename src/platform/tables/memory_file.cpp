@@ -163,9 +163,26 @@ QByteArray dayBytes(QByteArray& header, const Value& value)
     return littleEndian(static_cast<double>(value.date().toJulianDay()) + milliseconds / millisecondsPerDay);
 }
 
-// Fills in the header's type and length.
-QByteArray valueBytes(QByteArray& header, const Value& value)
+// A currency keeps its four decimals and every digit, where a double would not.
+std::optional<QByteArray> currencyBytes(QByteArray& header, Decimal number)
 {
+    constexpr int decimals = 4;
+    const Decimal kept = number.rounded(decimals);
+    const Decimal largest = Decimal::fromUnits(INT64_MAX, decimals);
+    if (kept != number || kept > largest || -kept > largest)
+        return std::nullopt;
+    header[typeAt] = 'Y';
+    header[lengthAt] = 21;
+    header[decimalsAt] = decimals;
+    return littleEndian<qint64>(kept.units(decimals));
+}
+
+// Fills in the header's type and length.
+QByteArray valueBytes(QByteArray& header, const Value& value, bool asCurrency)
+{
+    if (value.kind() == Value::Kind::Number && asCurrency)
+        if (const auto bytes = currencyBytes(header, value.number()))
+            return *bytes;
     switch (value.kind()) {
     case Value::Kind::Text: return textBytes(header, value.text());
     case Value::Kind::Number: return numberBytes(header, value.number());
@@ -180,11 +197,11 @@ QByteArray valueBytes(QByteArray& header, const Value& value)
     return QByteArray(1, isNull ? 'L' : static_cast<char>(value.flag()));
 }
 
-QByteArray entryBytes(const QString& name, const Value& value)
+QByteArray entryBytes(const QString& name, const Value& value, bool asCurrency)
 {
     QByteArray header(headerLength, '\0');
     header[codePageAt] = 0x03;
-    const QByteArray contents = valueBytes(header, value);
+    const QByteArray contents = valueBytes(header, value, asCurrency);
     const QByteArray stored = QByteArray::fromStdString(code_page::encode(name.toUpper()));
     // A short name is the entry's first byte, where a control character would mean something else.
     if (!name.isEmpty() && name.front() >= u' ' && stored.size() <= longestShortName)
@@ -242,8 +259,11 @@ std::optional<Value> MemoryFile::find(const QString& name) const
 
 void MemoryFile::set(const QString& name, const Value& value)
 {
-    Entry changed{name.toLower(), value, entryBytes(name, value)};
-    const auto entry = std::ranges::find(entries_, changed.name, &Entry::name);
+    const auto entry = std::ranges::find(entries_, name.toLower(), &Entry::name);
+    // A currency stays one.
+    const bool wasCurrency =
+        entry != entries_.end() && entry->bytes.size() > typeAt && (entry->bytes[typeAt] & ~0x20) == 'Y';
+    Entry changed{name.toLower(), value, entryBytes(name, value, wasCurrency)};
     if (entry == entries_.end())
         entries_.push_back(std::move(changed));
     else if (entry->value != changed.value)

@@ -44,6 +44,24 @@ TEST(MemoryFiles, EntriesThatWeCannotReadAreKept)
     EXPECT_EQ(read.find("nuevo"), Value{2});
 }
 
+// A currency that is set again stays a currency, with every digit; what it cannot hold becomes a
+// number.
+TEST(MemoryFiles, ACurrencyKeepsEveryDigit)
+{
+    const QByteArray currency =
+        (QByteArray{"PRECIO"}.leftJustified(11, '\0') + "Y" + QByteArray(4, '\0') + "\x15\x04")
+            .leftJustified(32, '\0')
+        + QByteArray::fromHex("e803000000000000");
+    MemoryFile file = MemoryFile::parse(currency + '\x1A', "a.mem");
+    EXPECT_EQ(file.find("precio"), Value{0.1_dec});
+    for (const Decimal price : {Decimal::parse("922337203685477.5807").value(), -0.0001_dec, 0.00001_dec}) {
+        file.set("precio", price);
+        const QByteArray bytes = file.bytes();
+        EXPECT_EQ(MemoryFile::parse(bytes, "a.mem").find("precio"), Value{price}) << price.toDigits();
+        EXPECT_EQ(bytes[11], price == 0.00001_dec ? 'N' : 'Y') << price.toDigits();
+    }
+}
+
 TEST(MemoryFiles, AFileCutAnywhereIsAnErrorThatNamesIt)
 {
     MemoryFile file;

@@ -52,11 +52,19 @@ private:
     void paintEvent(QPaintEvent* event) override
     {
         QHeaderView::paintEvent(event);
-        std::map<QString, QRect> bands;
-        for (int section = 0; section < count(); ++section)
-            if (const QString& band = grid_.columns[section].band; !band.isEmpty())
-                bands[band] |=
-                    QRect{sectionViewportPosition(section), 0, sectionSize(section) - 1, rowPixels};
+        // A band spans a run of neighbouring columns: the same words may head another run further on.
+        std::vector<std::pair<QString, QRect>> bands;
+        for (int section = 0; section < count(); ++section) {
+            const QString& band = grid_.columns[section].band;
+            if (band.isEmpty())
+                continue;
+            const QRect area{sectionViewportPosition(section), 0, sectionSize(section) - 1, rowPixels};
+            const bool continues = section > 0 && !bands.empty() && grid_.columns[section - 1].band == band;
+            if (continues)
+                bands.back().second |= area;
+            else
+                bands.emplace_back(band, area);
+        }
         QPainter painter{viewport()};
         QFont bold = font();
         bold.setBold(true);
