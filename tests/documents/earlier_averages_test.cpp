@@ -52,6 +52,7 @@ TEST_F(EarlierAverages, AYearTypedInIsPutOnTenPointsAndTheButtonsConvertTheWhole
         EXPECT_EQ(screen.cell(0, "8./10"), "7.68");
         EXPECT_EQ(screen.paper(0, "8vo."), QColor(180, 225, 225));
         EXPECT_EQ(screen.paper(0, "9no."), QColor(0xe4, 0xe7, 0xe7));
+        EXPECT_EQ(screen.paper(1, "Alfab."), QColor(250, 224, 192));
 
         user.expectQuestion("Seguro de Dividir 9no para 2 ?", Answer::Yes);
         screen.click("9no");

@@ -250,6 +250,8 @@ void f_p_an2(Run& run)
         std::optional<AnyField> onTen;
         QString onTenHeading;
     };
+    // The graduation marks stand apart from the years while they are closed.
+    const QColor graduationMark{250, 224, 192};
     const std::vector<Year> years{{"8vo.", nota(1), nota_1(1), "8./10"},
                                   {"9no.", nota(2), nota_1(2), "9./10"},
                                   {"10mo.", nota(3), nota_1(3), "10./10"},
@@ -273,7 +275,7 @@ void f_p_an2(Run& run)
             }));
             columns.push_back(column(year.onTenHeading, onTen).blankZero());
         } else {
-            columns.push_back(typed);
+            columns.push_back(typed.lockedPaper(year.field.key == pro_gra.key ? QColor{} : graduationMark));
         }
     }
     const Grid list = grid(screen.list, columns).compact().enabledIf([&] { return enabled; });

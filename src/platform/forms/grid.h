@@ -25,6 +25,7 @@ struct GridColumnState {
     std::function<bool(const Record&)> typedOn;
     Predicate lockedWhile;
     Predicate tintedWhile;
+    QColor lockedPaper;
     Predicate bold;
     std::function<bool(const Record&, const Value&)> accepts;
     RecordAction onEnter;
@@ -63,6 +64,8 @@ public:
     {
         return with(&State::lockedWhile, std::move(condition));
     }
+    // The paper of the column while it is closed, where grey would not set it apart.
+    GridColumn lockedPaper(QColor paper) const { return with(&State::lockedPaper, paper); }
     GridColumn shown(bool yes) const { return with(&State::shown, yes); }
     GridColumn tinted(bool yes = true) const { return with(&State::tinted, yes); }
     // Tinted while the condition holds, such as while a tick box opens the column.

@@ -220,7 +220,7 @@ private:
     QColor paper(const GridColumnState& column, const Record& record, int row) const
     {
         if (isLocked(column))
-            return colours::grey;
+            return column.lockedPaper.isValid() ? column.lockedPaper : colours::grey;
         const QColor shade = grid_.rowShade ? grid_.rowShade(record) : QColor{};
         if (row == currentRow)
             return shade.isValid() ? colours::currentRow.darker(112) : colours::currentRow;
