@@ -536,5 +536,21 @@ TEST_F(GradePackage, EveryPartialOfTheFirstQuimestreHasItsViewersAndNoOtherPerio
     choose("ACADEMICO", "Notas Inicial y 1º Grado", "Recibir Archivos desde Email");
 }
 
+// The folder way: a blank in the path, and a header that cannot be read, which sends the path back.
+TEST_F(GradePackage, TheFolderWayRefusesABlankAndAnUnreadableHeader)
+{
+    sendToDrive();
+    files::write(package("g_prof_tmp.dbf"), files::read(package("g_prof_tmp.dbf")).left(40));
+    user.expectForm("nota_descarga", [&](Screen& screen) {
+        user.expectMessage("NO debe contener espacios la carpeta\n/mis notas");
+        screen.fill("carpeta", "/mis notas").click("Ver Información#2");
+        user.expectMessage("Nombre de carpeta erronea\ncolocar en una carpeta mas corta y sin espacios");
+        screen.fill("carpeta", files::resolve(usb.path(), "G_Notas") + '/').click("Ver Información#2");
+        EXPECT_EQ(screen.text("carpeta"), "C:");
+        EXPECT_TRUE(screen.isOpen());
+    });
+    choose("ACADEMICO", gradesMenu, "Descargar Arch. desde USB");
+}
+
 } // namespace
 } // namespace tavorin
