@@ -1,5 +1,6 @@
 #include "core/rules/tables/history.h"
 #include "exchange/rules/grade_package.h"
+#include "exchange/screens/returned_files.h"
 #include "exchange/teacher_program.h"
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
@@ -497,6 +498,58 @@ TEST_F(GradePackage, TheViewersShowTheReturnedPartialAndItsSingleMarks)
         screen.clickCell(1, "cod_mat").click("Ver Notas");
     });
     EXPECT_EQ(files::read(package("001B1_01A.dbf")), before);
+}
+
+// The viewers of the second and third partials, and the component viewers that each opens.
+TEST_F(GradePackage, EveryPartialOfTheFirstQuimestreHasItsViewersAndNoOtherPeriodHasOne)
+{
+    const TemporaryFolder staged;
+    const Table header = DataFolder{staged.path()}.create(prof_tmp::fileName, prof_tmp::gradeFields());
+    const Record row = header.append([&](const Record& line) {
+        line.copyFrom(run.open(tables::G_PRO_MAT).first(pro_mat::cod_mat == "B1 01"));
+    });
+    for (const int partial : {2, 3}) {
+        const Period period{Quimestre::First, partial};
+        const TemporaryFolder folder;
+        writeGradeClassFiles(run, header, period, Sexes::Todos, false, folder.path(),
+                             [](const QString&, Tone) {});
+        const Table file = Table::parse(files::read(folder.path("001B1_01A.dbf")), "001B1_01A");
+        user.expectForm(QString{"nota1%1d"}.arg(partial), [&](Screen& viewer) {
+            EXPECT_EQ(viewer.cell(0, "Apellidos / Nombres"), "ANDRADE ANA");
+            for (const auto& [button, form] :
+                 {std::pair{"Tareas", "nota-ta"}, std::pair{"Act.Individuales", "nota-ai"},
+                  std::pair{"Act.Grupales", "nota-ag"}, std::pair{"Lecciones", "nota-le"}}) {
+                user.expectForm(form);
+                viewer.click(button);
+            }
+        });
+        viewReturnedFile(run, file, row, period);
+    }
+    // For the exam, and the second quimestre, nothing opens.
+    viewReturnedFile(run, Table::inMemory(historial::classFileFields(Period::exam(Quimestre::First))), row,
+                     Period::exam(Quimestre::First));
+
+    user.expectForm("nota_descarga_imail", [&](Screen& screen) {
+        user.expectMessage("NO debe contener espacios la carpeta\nque contiene el archivo ZIP");
+        screen.fill("Archivo ZIP :", "/tmp/mis notas.zip").click("Ver Información");
+    });
+    choose("ACADEMICO", "Notas Inicial y 1º Grado", "Recibir Archivos desde Email");
+}
+
+// The folder way: a blank in the path, and a header that cannot be read, which sends the path back.
+TEST_F(GradePackage, TheFolderWayRefusesABlankAndAnUnreadableHeader)
+{
+    sendToDrive();
+    files::write(package("g_prof_tmp.dbf"), files::read(package("g_prof_tmp.dbf")).left(40));
+    user.expectForm("nota_descarga", [&](Screen& screen) {
+        user.expectMessage("NO debe contener espacios la carpeta\n/mis notas");
+        screen.fill("carpeta", "/mis notas").click("Ver Información#2");
+        user.expectMessage("Nombre de carpeta erronea\ncolocar en una carpeta mas corta y sin espacios");
+        screen.fill("carpeta", files::resolve(usb.path(), "G_Notas") + '/').click("Ver Información#2");
+        EXPECT_EQ(screen.text("carpeta"), "C:");
+        EXPECT_TRUE(screen.isOpen());
+    });
+    choose("ACADEMICO", gradesMenu, "Descargar Arch. desde USB");
 }
 
 } // namespace

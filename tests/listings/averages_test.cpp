@@ -1,4 +1,5 @@
 #include "core/rules/memory_files.h"
+#include "core/rules/tables/grade_records.h"
 #include "listings/board_school.h"
 #include "listings/rules/averages_board.h"
 
@@ -60,6 +61,25 @@ TEST_F(Averages, BandsAreSavedAsTypedAndTheBasicSubjectsMoveTheSheetByCourse)
     EXPECT_EQ(bandsOf(bands, 6.5_grade), (std::vector<int>{0, 1}));
     EXPECT_EQ(bandsOf(bands, 3.99_grade), (std::vector<int>{}));
     EXPECT_EQ(bandsOf(bands, 9_grade), (std::vector<int>{2}));
+}
+
+TEST_F(Averages, InTheSecondGradeTheBasicSubjectsMoveTheYearAndTheFormulasOneColumnOn)
+{
+    std::vector<Record> subjects;
+    for (const char* code : {"P2 01", "P2 02", "P2 03", "P2 04"})
+        subjects.push_back(addSubject(code, "MATERIA"));
+    const Record pupil = addStudent("ZAMORA", "LIA", "P2A");
+    for (const Record& subject : subjects)
+        addGrades(pupil, subject, {{mates::nota1, 8_grade}});
+    const ClassBoard board =
+        buildBoard(run, averagesBoard("P2", "A"), [](const Record&, const Record&) { return true; });
+    averagesSheet(run, board, {}, PerformanceBands{}).save(path("promedios.xlsx"));
+    const SavedWorkbook sheet{path("promedios.xlsx")};
+    EXPECT_EQ(sheet["F2"] + u'|' + sheet["G2"].left(12) + u'|' + sheet["G3"], "|Año Lectivo:|1er. Quimestre");
+    EXPECT_EQ(sheet.row(6).mid(2),
+              (QStringList{"8", "8", "8", "=AVERAGE(C6:E6)", "8", "=AVERAGE(C6,D6,E6,G6)"}));
+    EXPECT_EQ(sheet["F4"] + u'|' + sheet["H4"], "PROMEDIO BÁSICAS|PROMEDIO GENERAL");
+    EXPECT_EQ(sheet["G7"] + u'|' + sheet["F7"], "=AVERAGE(G6:G6)|=AVERAGE(C7:E7)");
 }
 
 } // namespace

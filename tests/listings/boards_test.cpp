@@ -204,6 +204,17 @@ TEST_F(Boards, AnExamAfterTheYearAveragesTheDefinitiveGrades)
     EXPECT_EQ(finalAverages(board.students.front(), 0, false), std::nullopt) << "no quantitative subject";
 }
 
+// A long subject name reaches the board whole, for its heading to wrap, and is not cut at 25 letters.
+TEST_F(Boards, ALongSubjectNameReachesTheBoardWhole)
+{
+    science.set(mater::nom_mat, "EDUCACIÓN CULTURAL Y ARTÍSTICA");
+    const ClassBoard board =
+        buildBoard(run, finalBoard("B1", "A"), [](const Record&, const Record&) { return true; });
+    const Table table = boardTable(board, {});
+    ASSERT_GT(table.recordCount(), 0);
+    EXPECT_EQ(table.first().value(TextField{"ma13", 40}).text(), "EDUCACIÓN CULTURAL Y ARTÍSTICA");
+}
+
 TEST(FinalAverageInWords, AWholeNumberSaysItsZero)
 {
     for (const auto& [average, words] : {std::pair{8.08_grade, "OCHO COMA CERO OCHO"},

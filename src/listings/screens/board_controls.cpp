@@ -80,7 +80,8 @@ Item layoutPicker(Run& run, int& subjects, const QString& family, const QString&
     return Group{"# Materias",
                  Matrix{{options[0], options[1], options[2], options[3], options[4]},
                         {options[5], options[6], options[7], options[8], options[9]},
-                        {options[10], options[11], options[12], button(designCaption, design)}}};
+                        {options[10], options[11], options[12]}},
+                 Row{button(designCaption, design), stretch}};
 }
 
 Print boardPrint(Run& run, const QString& family, const ClassBoard& board, const Table& table,

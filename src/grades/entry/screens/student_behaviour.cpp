@@ -5,6 +5,7 @@
 #include "core/rules/tables/students.h"
 #include "core/screens/document_viewer.h"
 #include "core/screens/documents.h"
+#include "core/screens/period_choice.h"
 #include "core/screens/school_controls.h"
 #include "grades/entry/rules/marks.h"
 #include "grades/entry/rules/student_behaviour.h"
@@ -26,12 +27,13 @@ public:
           classLine_{niv_(run.settings, cu_aux).trimmed() + "  paralelo " + pa_aux}
     {}
 
-    void open(int donde)
+    // The fourth option of a quimestre is the quimestre as a whole.
+    void open(Period period)
     {
-        if (donde <= 6)
-            partialGrid(Period::fromCode(donde));
+        if (period.isExam())
+            quimestreGrid(period.quimestre);
         else
-            quimestreGrid(donde == 7 ? First : Second);
+            partialGrid(period);
     }
 
 private:
@@ -138,17 +140,15 @@ void comp(Run& run)
 {
     QString& cu_aux = run.context.cu_aux = "B1";
     QString& pa_aux = run.context.pa_aux = "A";
-    int donde = 1;
-    const Choice period{donde};
+    Period period = allPartials[0];
     const auto carryOn = [&] {
         run.restoreSettings();
-        BehaviourGrids{run, cu_aux, pa_aux}.open(donde);
+        BehaviourGrids{run, cu_aux, pa_aux}.open(period);
     };
     Form form{run.ui, "comp", "Comportamiento Parciales"};
     form.show(Column{Row{box("Grado/Curso:", {cu_aux, curso}).named("cu_aux"),
                          box("Paralelo:", {pa_aux, paral}).named("pa_aux"), stretch},
-                     Row{quimestreOptions(period, First, "Quimestre", 7),
-                         quimestreOptions(period, Second, "Quimestre", 8)},
+                     Row{periodButtons(period, {.fourth = "Quimestre"})},
                      Row{stretch, button("Continuar", carryOn).primary(), closeButton()}});
 }
 
