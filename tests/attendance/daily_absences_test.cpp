@@ -3,7 +3,10 @@
 #include "core/rules/tables/all.h"
 #include "support/absences.h"
 #include "support/printed.h"
+#include "support/processes.h"
 #include "support/school.h"
+
+#include <list>
 
 namespace tavorin {
 namespace {
@@ -190,6 +193,39 @@ TEST_F(DailyAbsences, TheListingOfAStudentShowsEveryRowAndPrintsThoseThatCount)
         picker.click("Ver Faltas");
     });
     choose("ACADEMICO", "Ingreso de Faltas", "Listar Faltas por Estudiante");
+}
+
+// Two desktops enter the same days of the same class and subject at the same moment: every student
+// ends with one row for each day and period, not one from each desktop.
+TEST_F(DailyAbsences, TwoDesktopsEnteringTheSameDaysAtOnceMakeOneRowEach)
+{
+    std::list<ChildProcess> desktops;
+    for (int desktop = 0; desktop < 2; ++desktop) {
+        desktops.emplace_back([&] {
+            tavorin::Run own{user, path()};
+            own.campus = Campus::from(own.open(tables::G_EXTEN).first());
+            const View students = absenceStudents(own, "B1", "A");
+            ASSERT_EQ(students.size(), 2);
+            ChildProcess::pause();
+            for (int date = 1; date <= 20; ++date)
+                for (int period = 1; period <= 3; ++period)
+                    enterAbsenceDay(own.open(tables::G_FALTAS), students,
+                                    {"B1", "A", QDate{2026, 12, date}, period, "B1 02", "LENGUA"});
+        });
+        ASSERT_TRUE(desktops.back().waitUntilPaused());
+    }
+    std::ranges::for_each(desktops, &ChildProcess::resume);
+    for (ChildProcess& desktop : desktops)
+        EXPECT_TRUE(desktop.succeeds());
+
+    QMap<QString, int> rows; // by student, date and period
+    for (const Record row : View{days()})
+        ++rows[row[faltas::num_mat] + ' ' + row[faltas::fecha].toString(Qt::ISODate) + ' '
+               + QString::number(row[faltas::parcial])];
+    EXPECT_EQ(rows.size(), 2 * 20 * 3) << "Ana and Beto, twenty days, three periods";
+    EXPECT_EQ(days().recordCount(), rows.size());
+    for (const auto& [day, count] : rows.asKeyValueRange())
+        EXPECT_EQ(count, 1) << day.toStdString();
 }
 
 } // namespace
