@@ -5,6 +5,7 @@
 #include "platform/base/temporary_folder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <xlsxwriter.h>
 
@@ -86,11 +87,13 @@ QString naturalFormat(const Value& value)
 } // namespace
 
 // libxlsxwriter wants each cell's whole format at once, so the formats are first laid over the cells.
+// Every cell is then known, so the sheet is streamed row by row: the library keeps one row in memory
+// and writes text in place instead of gathering it into a shared table.
 class WorkbookWriter {
 public:
     WorkbookWriter(const Workbook& book, const QString& path)
-        : book_{book}, path_{path}, file_{workbook_new(QFile::encodeName(path)), lxw_workbook_free},
-          sheet_{workbook_add_worksheet(file_.get(), "Hoja1")}
+        : book_{book}, path_{path}, scratch_{QFile::encodeName(QFileInfo{path}.absolutePath())},
+          file_{open(path, scratch_), lxw_workbook_free}, sheet_{workbook_add_worksheet(file_.get(), "Hoja1")}
     {}
 
     void write()
@@ -103,8 +106,7 @@ public:
             lay(styling);
 
         writeShape();
-        for (const auto& [place, style] : styles_)
-            check(writeCell(place, formatOf(style)));
+        writeRows();
         for (const Workbook::Picture& picture : book_.pictures_)
             insert(picture);
         fitPicturesToRows();
@@ -164,17 +166,27 @@ private:
     lxw_format* formatOf(const Style& style)
     {
         lxw_format*& format = formats_[style];
-        if (!format)
+        if (!format) {
             describe(format = workbook_add_format(file_.get()), style);
+            // The library remembers the index only of the first of equal formats, so a plain cell's format,
+            // equal to the sheet's default, would be looked up again for every cell written with it.
+            format->xf_index = lxw_format_get_xf_index(format);
+        }
         return format;
     }
 
+    static lxw_workbook* open(const QString& path, QByteArray& scratch)
+    {
+        lxw_workbook_options options{
+            .constant_memory = LXW_TRUE, .tmpdir = scratch.data(), .use_zip64 = LXW_FALSE};
+        return workbook_new_opt(QFile::encodeName(path), &options);
+    }
+
+    // Before any row: an empty text without a format only records the range, whatever rows it spans.
     void writeShape()
     {
         for (const auto& [column, width] : book_.widths_)
             check(worksheet_set_column(sheet_, column - 1, column - 1, width, nullptr));
-        for (const auto& [row, height] : book_.heights_)
-            check(worksheet_set_row(sheet_, row - 1, height, nullptr));
         for (const CellBlock& block : book_.merges_) {
             styles_.try_emplace({block.firstRow, block.firstColumn});
             check(worksheet_merge_range(sheet_, block.firstRow - 1, block.firstColumn - 1, block.lastRow - 1,
@@ -182,17 +194,36 @@ private:
         }
     }
 
-    lxw_error writeCell(Place place, lxw_format* format)
+    // A row that is left can no longer be written to, so heights go in among the cells, in row order.
+    void writeRows()
+    {
+        auto height = book_.heights_.begin();
+        const auto setHeightsUpTo = [&](int row) {
+            for (; height != book_.heights_.end() && height->first <= row; ++height)
+                check(worksheet_set_row(sheet_, height->first - 1, height->second, nullptr));
+        };
+        // Every written cell has a style, so the cells are met in the same order as the styles.
+        auto cell = book_.cells_.begin();
+        for (const auto& [place, style] : styles_) {
+            setHeightsUpTo(place.first);
+            const bool written = cell != book_.cells_.end() && cell->first == place;
+            check(writeCell(place, written ? &cell->second : nullptr, formatOf(style)));
+            if (written)
+                ++cell;
+        }
+        setHeightsUpTo(CellBlock::allRows);
+    }
+
+    lxw_error writeCell(Place place, const Workbook::Cell* cell, lxw_format* format)
     {
         const lxw_row_t row = place.first - 1;
         const lxw_col_t column = place.second - 1;
-        const auto cell = book_.cells_.find(place);
-        if (cell == book_.cells_.end())
+        if (!cell)
             return worksheet_write_blank(sheet_, row, column, format);
 
-        const Value& value = cell->second.value;
+        const Value& value = cell->value;
         // An empty stored result makes every spreadsheet program work the formula out on opening.
-        if (cell->second.formula)
+        if (cell->formula)
             return worksheet_write_formula_str(sheet_, row, column, value.text().toUtf8(), format, "");
         switch (value.kind()) {
         case Value::Kind::Number:
@@ -247,6 +278,7 @@ private:
 
     const Workbook& book_;
     QString path_;
+    QByteArray scratch_;
     std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> file_;
     lxw_worksheet* sheet_;
     std::map<Place, Style> styles_;

@@ -71,6 +71,25 @@ TEST_F(Workbooks, FormatsAddUpWhateverTheOrderOfWriting)
     EXPECT_EQ(sheet.height(2), 25);
 }
 
+// The sheet is written row by row, so what spans rows or is set after them must still come out.
+TEST_F(Workbooks, MergesAndHeightsHoldWhateverRowsTheyTouch)
+{
+    book.at(9, 2).set(" Pérez\nLuna ");
+    book.at("A4").set(3);
+    book.at("A1:A3").merged().set("NIVEL").turned();
+    book.at("3:3").height(30);
+    book.at("7:7").height(18);
+    book.at("12:12").height(40);
+
+    const SavedWorkbook sheet = saved();
+    EXPECT_EQ(sheet.merges(), QStringList{"A1:A3"});
+    EXPECT_EQ(sheet.cell("A1").text + "|" + sheet.cell("A1").kind, "NIVEL|text");
+    EXPECT_EQ(sheet.cell("A1").rotation, 90);
+    EXPECT_EQ(sheet.cell("B9").text, " Pérez\nLuna ");
+    EXPECT_EQ(sheet["A4"], "3");
+    EXPECT_EQ(sheet.height(3) + sheet.height(7) + sheet.height(12), 30 + 18 + 40);
+}
+
 TEST_F(Workbooks, APictureFitsItsRowAndABadOneIsNamed)
 {
     QImage photo{130, 154, QImage::Format_RGB32};
