@@ -197,12 +197,7 @@ void writeGradeClassFiles(Run& run, const Table& header, Period period, Sexes se
         const QString code = row[pro_mat::cod_mat].leftJustified(7);
         const QString parallel = row[pro_mat::paral];
         const std::vector<Record> students =
-            classStudents(run.folder, run.settings,
-                          {.cod_ext = row[pro_mat::cod_ext],
-                           .curso = code.left(2),
-                           .paral = parallel,
-                           .grupo = parallel.trimmed().isEmpty() ? row[pro_mat::grupo] : QString{},
-                           .sexes = sexes});
+            classStudents(run.folder, run.settings, ClassChoice::ofAssignment(row, sexes));
         if (drive) {
             const QString espec = students.empty() ? QString{} : students.front()[estno::espec];
             if (espec.trimmed() != code.mid(2, 1).trimmed()) {

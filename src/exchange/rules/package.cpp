@@ -75,6 +75,16 @@ std::optional<QString> classFileName(const QString& cod_ext, const QString& cod_
     return name + ".dbf";
 }
 
+ClassChoice ClassChoice::ofAssignment(const Record& row, Sexes sexes)
+{
+    const QString parallel = row[pro_mat::paral];
+    return {.cod_ext = row[pro_mat::cod_ext],
+            .curso = row[pro_mat::cod_mat].leftJustified(7).left(2),
+            .paral = parallel,
+            .grupo = parallel.trimmed().isEmpty() ? row[pro_mat::grupo] : QString{},
+            .sexes = sexes};
+}
+
 std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, const ClassChoice& choice)
 {
     using namespace estno;

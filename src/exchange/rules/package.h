@@ -50,6 +50,9 @@ struct ClassChoice {
     QString grupo; // with a blank parallel: the group's students, of every parallel
     Sexes sexes = Sexes::Todos;
     bool withdrawnBySetting = true; // with "Todos", `it_reti` 1 brings in the withdrawn; else never
+
+    // The class of a row of the header table: an assignment with a blank parallel is a group's.
+    static ClassChoice ofAssignment(const Record& row, Sexes sexes);
 };
 std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, const ClassChoice& choice);
 

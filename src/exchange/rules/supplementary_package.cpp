@@ -82,14 +82,9 @@ void writeSupplementaryFiles(Run& run, const Table& header, ExamKind kind, Sexes
             continue;
         const QString code = row[pro_mat::cod_mat].leftJustified(7);
         const QString parallel = row[pro_mat::paral];
-        const std::vector<Record> students =
-            classStudents(run.folder, run.settings,
-                          {.cod_ext = row[pro_mat::cod_ext],
-                           .curso = code.left(2),
-                           .paral = parallel,
-                           .grupo = parallel.trimmed().isEmpty() ? row[pro_mat::grupo] : QString{},
-                           .sexes = sexes,
-                           .withdrawnBySetting = false});
+        ClassChoice choice = ClassChoice::ofAssignment(row, sexes);
+        choice.withdrawnBySetting = false;
+        const std::vector<Record> students = classStudents(run.folder, run.settings, choice);
         const QString espec = students.empty() ? QString{} : students.front()[estno::espec];
         if (espec.trimmed() != code.mid(2, 1).trimmed()) {
             tell("Materia no coincide con estudiante\n" + row[pro_mat::cod_mat] + " paralelo " + parallel,
