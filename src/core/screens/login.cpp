@@ -8,7 +8,7 @@ namespace tavorin {
 Login f_clave(Run& run)
 {
     Login login;
-    Form form{run.ui, "f_clave", "Clave", {.escape = false, .closeBox = false}};
+    Form form{run.ui, "f_clave", "Clave", {.escape = false, .closeBox = false, .maximiseBox = false}};
     const Column boxes{
         box("Clave de Usuario", {login.cla_aux, secre::clave}).password(),
         box("Fecha a imprimir", {run.fechita, TextField{"fechita", 80}}).width(34),

@@ -23,6 +23,7 @@ struct ReturnKind {
     std::function<QString(const Settings&, Period)> proofLayout;
     std::function<void(Run&, const Table& file, const Record& header, Period)> view; // may be empty
     std::optional<ExamKind> exam; // the supletorio and remedial packages, which name no period
+    bool movable = true;
 };
 
 const ReturnKind& gradeReturn()
@@ -34,7 +35,8 @@ const ReturnKind& gradeReturn()
                                  .specialty = true,
                                  .merge = mergeGradePackage,
                                  .proofLayout = gradeProofLayout,
-                                 .view = viewReturnedFile};
+                                 .view = viewReturnedFile,
+                                 .movable = false};
     return kind;
 }
 
@@ -91,7 +93,7 @@ public:
     void show()
     {
         using namespace pro_mat;
-        Form form{run_.ui, kind_.form, kind_.caption};
+        Form form{run_.ui, kind_.form, kind_.caption, {.movable = kind_.movable}};
         form_ = &form;
         const Record first = rows_.table().first();
         GridColumns columns{column("Ext", cod_ext), column("cod_mat", cod_mat), column("nom_mat", nom_mat),

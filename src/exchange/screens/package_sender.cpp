@@ -37,6 +37,7 @@ struct SenderKind {
         writeClassFiles;
     QString note = "Marca= materias que se carga al flash, sin marca omite la carga de la materia";
     std::optional<ExamKind> exam; // the supletorio and remedial packages: no period, no mail, no backup
+    bool movable = true;
 };
 
 bool isOfInitialLevels(const QString& code)
@@ -61,7 +62,8 @@ const SenderKind& gradeSender()
         .folderQuestion = "desea Crear una nueva y respaldar la anterior?",
         .spaceNotice = 300ms,
         .markedAtStart = [](const QString& code) { return !isOfInitialLevels(code); },
-        .writeClassFiles = writeGradeClassFiles};
+        .writeClassFiles = writeGradeClassFiles,
+        .movable = false};
     return kind;
 }
 
@@ -139,7 +141,7 @@ public:
 
     void show()
     {
-        Form form{run_.ui, kind_.form, kind_.caption, {.closeBox = true}};
+        Form form{run_.ui, kind_.form, kind_.caption, {.movable = kind_.movable}};
         form_ = &form;
         const Grid list = grid(teachers_, {column("Docentes", profesor::nombres).width(40)})
                               .visibleRows(7)

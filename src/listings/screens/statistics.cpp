@@ -99,8 +99,10 @@ public:
 
     void show()
     {
-        Form form{
-            run_.ui, "estadistica_ver", "Estadisticas de estudiantes matriculados", {.closeBox = false}};
+        Form form{run_.ui,
+                  "estadistica_ver",
+                  "Estadisticas de estudiantes matriculados",
+                  {.closeBox = false, .movable = false}};
         form.show(
             Column{list_, Row{orders(), stretch, previewButtons([this] { return report("alumnos"); })},
                    Row{classFilter(cu_aux_, pa_aux_, [this] { filterClass(); }),

@@ -142,7 +142,8 @@ private:
 
     Run& run_;
     SheetRequest request_;
-    Form form_{run_.ui, "envia_excel", "Enviar Información a Excel"};
+    Form form_{
+        run_.ui, "envia_excel", "Enviar Información a Excel", {.maximiseBox = false, .movable = false}};
     const Box courseBox_ = box("Grado/Curso :", {request_.course, TextField{"cu_aux", 2, "U9"}});
 };
 

@@ -98,7 +98,7 @@ void cierre(Run& run)
 {
     const QString hoy = run.today().toString(u"yyyyMMdd");
     QString nuevo = run.settings.secondYear();
-    Form form{run.ui, "cierre", "Cierre Año Lectivo"};
+    Form form{run.ui, "cierre", "Cierre Año Lectivo", {.movable = false}};
 
     const Box newFolder =
         box("2- Asignar Nueve Año Lectivo   . . . . . . . . . . .", {nuevo, TextField{"nuevo", 4, "9"}});

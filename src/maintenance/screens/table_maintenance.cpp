@@ -116,7 +116,7 @@ Item tableRow(Run& run, const MaintainedTable& maintained)
 
 void f_packza(Run& run)
 {
-    Form form{run.ui, "f_packza", "Pack   Zap   (programa peligroso)", {.closeBox = false}};
+    Form form{run.ui, "f_packza", "Pack   Zap   (programa peligroso)", {.closeBox = false, .movable = false}};
     Items rows{label("Programa Peligroso ejecutar con ciudado").alert(),
                label("Pack: Eliminar marcados").note(), label("Zap: Limpiar Base a cero").note(),
                label("Modificar Structura").note()};

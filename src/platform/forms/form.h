@@ -9,8 +9,10 @@ namespace tavorin {
 struct FormOptions {
     bool escape = true;   // whether Esc closes it
     bool closeBox = true; // whether it has one
+    bool maximiseBox = true;
     bool maximised = false;
     bool frameless = false;
+    bool movable = true; // whether the user may drag it elsewhere
 };
 
 // A window of controls. A modal form is a local variable of the function that opens it, and its

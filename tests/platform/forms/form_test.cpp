@@ -3,6 +3,8 @@
 #include "support/printers.h"
 #include "support/user.h"
 
+#include <QCoreApplication>
+
 namespace tavorin {
 
 using testing::ElementsAre;
@@ -177,6 +179,37 @@ TEST_F(Forms, AFormBesideAnotherStoresIntoTheRecordThatItShowed)
     });
     EXPECT_EQ(person[name], "ANA");
     EXPECT_EQ(second[name], "LUIS");
+}
+
+// A form that may not be moved goes back to its place; any other stays where it was dragged.
+TEST(FormPlace, OnlyAMovableFormStaysWhereItWasDragged)
+{
+    for (const bool movable : {true, false}) {
+        SCOPED_TRACE(movable ? "movable" : "not movable");
+        User user;
+        Form form{user, "prueba", "Prueba", {.movable = movable}};
+        user.expectForm("prueba", [&](Screen& screen) {
+            const QPoint placed = screen.window().pos();
+            screen.window().move(placed + QPoint{40, 30});
+            QCoreApplication::processEvents();
+            const QPoint expected = movable ? placed + QPoint{40, 30} : placed;
+            EXPECT_EQ(screen.window().pos(), expected);
+        });
+        form.show(button("Salir", [&] { form.close(); }));
+    }
+}
+
+TEST(FormPlace, TheFrameHasOnlyTheBoxesTheFormAsksFor)
+{
+    User user;
+    Form form{user, "prueba", "Prueba", {.closeBox = false, .maximiseBox = false}};
+    user.expectForm("prueba", [&](Screen& screen) {
+        const Qt::WindowFlags flags = screen.window().windowFlags();
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    });
+    form.show(button("Salir", [&] { form.close(); }));
 }
 
 TEST_F(Forms, WhatAHandlerThrowsReachesTheGateway)

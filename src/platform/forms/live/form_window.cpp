@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStackedWidget>
@@ -32,7 +33,7 @@ FormWindow::FormWindow(Ui& ui, const QString& name, LiveText caption, FormOption
     setObjectName(name);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags.setFlag(Qt::WindowCloseButtonHint, options.closeBox);
-    flags.setFlag(Qt::WindowMaximizeButtonHint);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, options.maximiseBox);
     setWindowFlags(options.frameless ? Qt::Dialog | Qt::FramelessWindowHint : flags);
 }
 
@@ -87,6 +88,8 @@ void FormWindow::setVisible(bool visible)
 
     // Once the window is up, so that a handler may show a message over it or close it.
     const auto start = [this] {
+        if (!options_.movable)
+            pinned_ = pos();
         const auto first =
             std::ranges::find_if(controls_, [](const auto& c) { return c->state().focusFirst; });
         requested_ = first == controls_.end() ? nullptr : first->get();
@@ -312,6 +315,15 @@ void FormWindow::closeEvent(QCloseEvent* event)
     if (options_.closeBox && depth_ == 0)
         dismiss();
     event->setAccepted(closed_);
+}
+
+// A form that may not be moved goes back to where it was put when it opened.
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    if (pinned_ && pos() != *pinned_)
+        QMetaObject::invokeMethod(
+            this, [this] { move(*pinned_); }, Qt::QueuedConnection);
 }
 
 void FormWindow::reject()

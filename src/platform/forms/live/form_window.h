@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <optional>
+
 namespace tavorin {
 
 // The window of a Form. It keeps its own idea of which control the user is in, and moves it only on
@@ -64,6 +66,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void reject() override;
 
     bool pressKey(Control& control, const QKeyEvent& key);
@@ -84,6 +87,7 @@ private:
     Control* requested_ = nullptr;
     int depth_ = 0;
     bool moving_ = false;
+    std::optional<QPoint> pinned_; // where a form that may not be moved stays
     bool opened_ = false;
     bool closed_ = false;
 };
