@@ -124,13 +124,40 @@ TEST_F(ClassSummary, AClassOfAnotherNumberOfSubjectsOrOfNoListedStudentPrintsNot
     choose("LISTADOS", "Faltas x Materia");
 }
 
+TEST_F(ClassSummary, APeriodCountsItsPartialItsWholeQuimestreOrTheYear)
+{
+    const Record record =
+        run.open(tables::G_MATES).first(mates::num_mat == ana[estno::num_mat] && mates::cod_mat == "B1 01");
+    record.set(mates::unjustified(Period{Quimestre::Second, 3}), 4);
+    record.set(mates::unjustified(Quimestre::First), 30);
+    record.set(mates::unjustified(Quimestre::Second), 7);
+    record.set(mates::justified(Quimestre::Second), 2);
+    const struct {
+        Period period;
+        int unjustified;
+        int justified;
+        const char* title;
+    } cases[]{
+        {second, 19, 5, "1er. Quimestre 2do.Parcial"},
+        {{Quimestre::Second, 3}, 4, 0, "2do. Quimestre 3er.Parcial"},
+        {Period::exam(Quimestre::First), 30, 0, "1er. Quimestre"},
+        {Period::exam(Quimestre::Second), 7, 2, "2do. Quimestre"},
+        {Period::year(), 37, 2, "1er. y 2do. Quimestre"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(unjustifiedIn(record, c.period), c.unjustified) << c.title;
+        EXPECT_EQ(justifiedIn(record, c.period), c.justified) << c.title;
+        EXPECT_EQ(summaryTitle(c.period), c.title);
+    }
+}
+
 TEST_F(ClassSummary, TwoStudentsOfTheSameNameKeepTheirOwnRows)
 {
     const Record twin = addStudent("ABAD", "BETO");
     for (const Record& subject : subjects)
         addGrades(twin, subject);
     counts(twin, "B1 03", 7, 1);
-    const std::optional<tavorin::ClassSummary> summary = classSummary(run, "B1", "A", 3);
+    const std::optional<tavorin::ClassSummary> summary = classSummary(run, "B1", "A", second);
     ASSERT_TRUE(summary);
     ASSERT_EQ(summary->rows.recordCount(), 3);
     QStringList held;

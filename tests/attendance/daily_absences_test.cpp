@@ -208,7 +208,7 @@ TEST_F(DailyAbsences, TwoDesktopsEnteringTheSameDaysAtOnceMakeOneRowEach)
             ASSERT_EQ(students.size(), 2);
             ChildProcess::pause();
             for (int date = 1; date <= 20; ++date)
-                for (int period = 1; period <= 3; ++period)
+                for (const Period period : partialsOf(Quimestre::First))
                     enterAbsenceDay(own.open(tables::G_FALTAS), students,
                                     {"B1", "A", QDate{2026, 12, date}, period, "B1 02", "LENGUA"});
         });

@@ -73,7 +73,8 @@ TEST_F(Averages, InTheSecondGradeTheBasicSubjectsMoveTheYearAndTheFormulasOneCol
         addGrades(pupil, subject, {{mates::nota1, 8_grade}});
     const ClassBoard board =
         buildBoard(run, averagesBoard("P2", "A"), [](const Record&, const Record&) { return true; });
-    averagesSheet(run, board, {}, PerformanceBands{}).save(path("promedios.xlsx"));
+    averagesSheet(run, board, Period::exam(Quimestre::First), PerformanceBands{})
+        .save(path("promedios.xlsx"));
     const SavedWorkbook sheet{path("promedios.xlsx")};
     EXPECT_EQ(sheet["F2"] + u'|' + sheet["G2"].left(12) + u'|' + sheet["G3"], "|Año Lectivo:|1er. Quimestre");
     EXPECT_EQ(sheet.row(6).mid(2),

@@ -18,23 +18,16 @@ Condition shownSubjects(const Settings& settings)
     return mater::subg != "S";
 }
 
-const IntField& counter(int code, bool unjustified)
-{
-    const Period period = Period::fromCode(code);
-    return unjustified ? mates::unjustified(period) : mates::justified(period);
-}
-
-int countIn(const Record& record, int option, bool unjustified)
+int countIn(const Record& record, Period period, bool unjustified)
 {
     const auto total = [&](Quimestre quimestre) {
         return record[unjustified ? mates::unjustified(quimestre) : mates::justified(quimestre)];
     };
-    switch (option) {
-    case 1: return total(Quimestre::First);
-    case 5: return total(Quimestre::Second);
-    case 9: return total(Quimestre::First) + total(Quimestre::Second);
-    default: return record[counter(option < 5 ? option - 1 : option - 2, unjustified)];
-    }
+    if (period.isYear())
+        return total(Quimestre::First) + total(Quimestre::Second);
+    if (period.isExam())
+        return total(period.quimestre);
+    return record[unjustified ? mates::unjustified(period) : mates::justified(period)];
 }
 
 } // namespace
@@ -44,30 +37,22 @@ QString summaryLayout(int subjects)
     return QString{"faltapar%1"}.arg(subjects, 2, 10, QChar{'0'});
 }
 
-const std::vector<SummaryPeriod>& summaryPeriods()
+QString summaryTitle(Period period)
 {
-    static const std::vector<SummaryPeriod> periods{
-        {"1er. QUIMESTRE", "1er. Quimestre"},
-        {"1er. Parcial", "1er. Quimestre 1er.Parcial"},
-        {"2do. Parcial", "1er. Quimestre 2do.Parcial"},
-        {"3er. Parcial", "1er. Quimestre 3er.Parcial"},
-        {"2do. QUIMESTRE", "2do. Quimestre"},
-        {"1er. Parcial", "2do. Quimestre 1er.Parcial"},
-        {"2do. Parcial", "2do. Quimestre 2do.Parcial"},
-        {"3er. Parcial", "2do. Quimestre 3er.Parcial"},
-        {"1ro y 2do Quimestre", "1er. y 2do. Quimestre"},
-    };
-    return periods;
+    if (period.isYear())
+        return "1er. y 2do. Quimestre";
+    const QString quimestre = quimestreCaption(period.quimestre);
+    return period.isExam() ? quimestre : quimestre + u' ' + periodOrdinal(period.partial) + "Parcial";
 }
 
-int unjustifiedIn(const Record& record, int option)
+int unjustifiedIn(const Record& record, Period period)
 {
-    return countIn(record, option, true);
+    return countIn(record, period, true);
 }
 
-int justifiedIn(const Record& record, int option)
+int justifiedIn(const Record& record, Period period)
 {
-    return countIn(record, option, false);
+    return countIn(record, period, false);
 }
 
 const TextField& subjectName(int group)
@@ -103,7 +88,7 @@ Fields summaryFields()
     return fields;
 }
 
-std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const QString& paral, int option)
+std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const QString& paral, Period period)
 {
     const Settings& settings = run.settings;
     Order order = classOrder(settings);
@@ -152,8 +137,8 @@ std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const Q
         const int group = 11 + static_cast<int>(place - summary.subjects.begin());
         row.set(subjectName(group), record[mates::nom_mat]);
         row.set(subjectMaximum(group), record[mates::h_falta]);
-        row.set(justifiedCount(group), justifiedIn(record, option));
-        row.set(unjustifiedCount(group), unjustifiedIn(record, option));
+        row.set(justifiedCount(group), justifiedIn(record, period));
+        row.set(unjustifiedCount(group), unjustifiedIn(record, period));
     }
     return summary;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/period.h"
 #include "core/rules/run.h"
 #include "platform/services/workbook.h"
 
@@ -11,15 +12,11 @@ namespace tavorin {
 inline constexpr std::pair summaryLayouts{6, 18};
 QString summaryLayout(int subjects);
 
-// The nine periods that the summary offers, from 1: the first quimestre, its partials, the second,
-// its partials, and the year.
-struct SummaryPeriod {
-    QString caption; // of its button
-    QString trime;   // the title that the documents print
-};
-const std::vector<SummaryPeriod>& summaryPeriods();
-int unjustifiedIn(const Record& record, int option);
-int justifiedIn(const Record& record, int option);
+// The periods that the summary offers: a partial, a whole quimestre (as `Period::exam`) or the year.
+// The title that the documents print for one: "1er. Quimestre 2do.Parcial", "1er. y 2do. Quimestre".
+QString summaryTitle(Period period);
+int unjustifiedIn(const Record& record, Period period);
+int justifiedIn(const Record& record, Period period);
 
 // The summary's columns of the subject in the n-th place, from 11: ma11, ho11, fju11 and fin11.
 inline constexpr int maximumSubjects = 20;
@@ -42,7 +39,7 @@ struct ClassSummary {
 // Empty when the class has no grade record at the run's campus. The subjects are those of the
 // first student's course and specialty under it_subg, and each count is placed by its subject code,
 // so that two students never mix their columns.
-std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const QString& paral, int option);
+std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const QString& paral, Period period);
 
 // The summary on a sheet: twenty pairs of columns whatever the number of subjects, and an
 // unjustified count in red where it passes the row's own allowed maximum.

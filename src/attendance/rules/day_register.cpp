@@ -14,7 +14,7 @@ namespace {
 
 Condition ofDay(const Day& day)
 {
-    return faltas::fecha == day.date && faltas::parcial == day.period;
+    return faltas::fecha == day.date && faltas::parcial == day.period.code();
 }
 
 // Finds or appends each student's row among those of the day, under one lock.
@@ -46,7 +46,7 @@ std::optional<Period> periodOf(const Record& row)
 
 void startRow(const Record& row, const Day& day)
 {
-    row.set(faltas::parcial, day.period);
+    row.set(faltas::parcial, day.period.code());
     row.set(faltas::fech, dateText(day.date));
     row.set(faltas::fecha, day.date);
 }

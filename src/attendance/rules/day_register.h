@@ -19,7 +19,7 @@ struct Day {
     QString curso;
     QString paral;
     QDate date;
-    int period = 1; // 1 to 6
+    Period period; // stored by its number in the year, 1 to 6
     QString cod_mat;
     QString nom_mat;
 };

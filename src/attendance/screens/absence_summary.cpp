@@ -5,6 +5,7 @@
 #include "core/rules/class_lists.h"
 #include "core/rules/tables/all.h"
 #include "core/screens/documents.h"
+#include "core/screens/period_choice.h"
 #include "core/screens/spreadsheets.h"
 #include "platform/forms/batch.h"
 #include "platform/forms/form.h"
@@ -16,12 +17,12 @@ void f_lis_fal(Run& run)
     run.context.cu_aux = "B1";
     run.context.pa_aux = "A";
     QString pro_guia(25, u' ');
-    int donde1 = 1;
+    Period period = Period::exam(Quimestre::First); // the whole quimestre
     int materias = summaryLayouts.first;
 
     const auto build = [&]() -> std::optional<ClassSummary> {
         std::optional<ClassSummary> summary =
-            classSummary(run, run.context.cu_aux, run.context.pa_aux, donde1);
+            classSummary(run, run.context.cu_aux, run.context.pa_aux, period);
         if (!summary) {
             run.ui.stop(noSuchClass(run.context.cu_aux, run.context.pa_aux));
             return {};
@@ -37,8 +38,7 @@ void f_lis_fal(Run& run)
         return summary;
     };
     const auto board = [&](const ClassSummary* summary) {
-        Board chosen{
-            .context = run.context, .pro_guia = pro_guia, .trime = summaryPeriods()[donde1 - 1].trime};
+        Board chosen{.context = run.context, .pro_guia = pro_guia, .trime = summaryTitle(period)};
         if (summary) {
             chosen.esp_aux = summary->esp_aux;
             for (const Record& subject : summary->subjects)
@@ -66,16 +66,12 @@ void f_lis_fal(Run& run)
         {
             const Waiting waiting{run.ui, "Un momento por favor, exportando a Excel...!"};
             if (const std::optional<ClassSummary> summary = build())
-                book = summaryWorkbook(run, *summary, summaryPeriods()[donde1 - 1].trime);
+                book = summaryWorkbook(run, *summary, summaryTitle(period));
         }
         if (book)
             showWorkbook(run, *book, "faltas");
     };
 
-    const Choice period{donde1};
-    const auto periodButton = [&](int option) {
-        return period.option(summaryPeriods()[option - 1].caption, option);
-    };
     const Choice count{materias};
     Items counts;
     for (int subjects = summaryLayouts.first; subjects <= summaryLayouts.second; ++subjects)
@@ -87,9 +83,13 @@ void f_lis_fal(Run& run)
         label("Cuadros de Resumen de Faltas").title(), allCourseButtons(run.context.cu_aux, courseBox),
         Row{courseBox, box("Paralelo :", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"),
             stretch},
-        Row{Group{"1er. Quimestre", periodButton(1), periodButton(2), periodButton(3), periodButton(4)},
-            Group{"2do. Quimestre", periodButton(5), periodButton(6), periodButton(7), periodButton(8)},
-            Group{"Año", periodButton(9)}, stretch},
+        Row{periodButtons(period, {.quimestreFirst =
+                                       [](Quimestre quimestre) {
+                                           return periodOrdinal(numberOf(quimestre)) + " QUIMESTRE";
+                                       },
+                                   .year = "1ro y 2do Quimestre",
+                                   .yearFrame = "Año"}),
+            stretch},
         Row{tutorBox(run, pro_guia), stretch}, Row{Group{"# Materias", Items{Row{counts}}}, stretch},
         Row{Group{"Tamaño de papel", "Letter (carta)  279x216 mm", "A4  297x210 mm",
                   "Oficio (folio)  330x216 mm", "Legal  356x216 mm"},

@@ -41,7 +41,7 @@ void falta_dia1(Run& run, const Day& day)
                     column("Nombres", faltas::nombres).width(24), dailyCount("Injust.", faltas::inj),
                     dailyCount("Justif.", faltas::jus)})
             .visibleRows(18);
-    const Period period = Period::fromCode(day.period);
+    const Period period = day.period;
     Form form{run.ui, "falta_dia1", "Faltas Injustificadas / Justificadas"};
     form.show(Column{Row{readOut("", niv_(run.settings, day.curso).trimmed() + " paralelo " + day.paral, 50)
                              .named("curso"),

@@ -51,7 +51,7 @@ void DayLauncher::enter()
     if (const std::optional<QString> question = weekendQuestion(fec_au1_);
         question && !run_.ui.ask(*question))
         return;
-    design_.enter(Day{.curso = cu_aux, .paral = pa_aux, .date = fec_au1_, .period = donde_.code()});
+    design_.enter(Day{.curso = cu_aux, .paral = pa_aux, .date = fec_au1_, .period = donde_});
     courseBox_.focus();
 }
 

@@ -23,7 +23,7 @@ void atraso1(Run& run, const Day& day)
                     column("Nombres", atrasos::nombres).width(24),
                     column("Atraso", atrasos::atraso).checkBox(1, 0)})
             .visibleRows(18);
-    const Period period = Period::fromCode(day.period);
+    const Period period = day.period;
     Form form{run.ui, "atraso1", "Atrasos"};
     form.show(
         Column{Row{readOut("", niv_(run.settings, day.curso).trimmed() + "  " + day.paral, 50).named("curso"),

@@ -16,13 +16,16 @@ constexpr int numberOf(Quimestre quimestre)
     return static_cast<int>(quimestre);
 }
 
-// A partial of a quimestre. Where the exam is chosen beside the partials, it counts as a fourth.
+// A partial of a quimestre. Where the exam is chosen beside the partials, it counts as a fourth; where
+// the whole year is chosen beside them, it comes after the second quimestre's exam.
 struct Period {
     Quimestre quimestre = Quimestre::First;
     int partial = 1;
 
     static constexpr Period exam(Quimestre quimestre) { return {quimestre, 4}; }
     constexpr bool isExam() const { return *this == exam(quimestre); }
+    static constexpr Period year() { return {Quimestre::Second, 5}; }
+    constexpr bool isYear() const { return *this == year(); }
 
     // Attendance numbers the six partials of the year from 1 to 6.
     static constexpr Period fromCode(int code)

@@ -31,7 +31,8 @@ Item framed(const Choice& choice, Quimestre quimestre, const PeriodButtons& word
     }
     if (!wording.fourth.isEmpty() && !wording.quimestreFirst)
         options.push_back(choice.option(wording.fourth, codeOf(Period::exam(quimestre))));
-    return Group{wording.frame ? wording.frame(quimestre) : quimestreCaption(quimestre), options};
+    const QString title = wording.frame ? wording.frame(quimestre) : quimestreCaption(quimestre);
+    return wording.across ? Group{title, Row{options}} : Group{title, options};
 }
 
 } // namespace
@@ -39,7 +40,10 @@ Item framed(const Choice& choice, Quimestre quimestre, const PeriodButtons& word
 Items periodButtons(Period& chosen, const PeriodButtons& wording)
 {
     const Choice choice = choiceOf(chosen, wording.onChoose);
-    return {framed(choice, Quimestre::First, wording), framed(choice, Quimestre::Second, wording)};
+    Items frames{framed(choice, Quimestre::First, wording), framed(choice, Quimestre::Second, wording)};
+    if (!wording.year.isEmpty())
+        frames.push_back(Group{wording.yearFrame, choice.option(wording.year, codeOf(Period::year()))});
+    return frames;
 }
 
 Item quimestrePeriodButtons(Period& chosen, Quimestre quimestre, const PeriodButtons& wording)
@@ -55,6 +59,16 @@ Items quimestreButtons(Quimestre& chosen, Action onChoose, const std::function<Q
     Items options;
     for (const Quimestre quimestre : quimestres)
         options.push_back(choice.option(caption(quimestre), quimestre));
+    return options;
+}
+
+Items quimestreButtons(Period& chosen, const QString& year)
+{
+    const Choice choice = choiceOf(chosen, {});
+    Items options;
+    for (const Quimestre quimestre : quimestres)
+        options.push_back(choice.option(quimestreCaption(quimestre), codeOf(Period::exam(quimestre))));
+    options.push_back(choice.option(year, codeOf(Period::year())));
     return options;
 }
 

@@ -18,10 +18,16 @@ struct PeriodButtons {
     std::function<QString(Quimestre)> quimestreFirst;
     // The frame of each quimestre: "1er. Quimestre" unless given.
     std::function<QString(Quimestre)> frame;
+    bool across = false; // a quimestre's options side by side in its frame, not one under another
+    // Where given, a last frame, titled `yearFrame`, with the option of the whole year, chosen as
+    // `Period::year()`.
+    QString year;
+    QString yearFrame;
     Action onChoose; // also when the chosen option is chosen again
 };
 
-// A frame for each quimestre, with its partials and its fourth option, for a row:
+// A frame for each quimestre, with its partials and its fourth option, and the year's where asked, for a
+// row:
 //
 //     Row{periodButtons(period_), stretch}
 Items periodButtons(Period& chosen, const PeriodButtons& wording = {});
@@ -31,5 +37,8 @@ Item quimestrePeriodButtons(Period& chosen, Quimestre quimestre, const PeriodBut
 // "1er. Quimestre" and "2do. Quimestre", or as `caption` words them.
 Items quimestreButtons(Quimestre& chosen, Action onChoose = {},
                        const std::function<QString(Quimestre)>& caption = quimestreCaption);
+// The same, each quimestre chosen whole as `Period::exam`, and then the whole year as `Period::year()`,
+// worded `year`.
+Items quimestreButtons(Period& chosen, const QString& year);
 
 } // namespace tavorin

@@ -8,15 +8,15 @@
 
 namespace tavorin {
 
-const GradeField& AveragesPeriod::grade() const
+const GradeField& averagedGrade(Period period)
 {
-    return partial == 0 ? mates::quimestreGrade(quimestre) : mates::partial({quimestre, partial});
+    return period.isExam() ? mates::quimestreGrade(period.quimestre) : mates::partial(period);
 }
 
-QString AveragesPeriod::title() const
+QString averagesTitle(Period period)
 {
-    const QString ofQuimestre = quimestreCaption(quimestre);
-    return partial == 0 ? ofQuimestre : ofQuimestre + u' ' + periodCaption({quimestre, partial});
+    const QString ofQuimestre = quimestreCaption(period.quimestre);
+    return period.isExam() ? ofQuimestre : ofQuimestre + u' ' + periodCaption(period);
 }
 
 BoardRequest averagesBoard(const QString& curso, const QString& paral)
@@ -48,8 +48,7 @@ int basicSubjects(const QString& curso)
     return 0;
 }
 
-Workbook averagesSheet(const Run& run, const ClassBoard& board, AveragesPeriod period,
-                       const PerformanceBands& bands)
+Workbook averagesSheet(const Run& run, const ClassBoard& board, Period period, const PerformanceBands& bands)
 {
     const int subjects = board.count();
     const int basics = basicSubjects(board.curso);
@@ -82,7 +81,7 @@ Workbook averagesSheet(const Run& run, const ClassBoard& board, AveragesPeriod p
     const Record first = board.students.front().first;
     book.at("A3").set(niv_(run.settings, first[mates::curso]).trimmed()
                       + "  Paralelo: " + first[mates::paral]);
-    book.at(3, yearColumn).set(period.title());
+    book.at(3, yearColumn).set(averagesTitle(period));
     book.at("B4").set("APELLIDOS/NOMBRES").centred();
 
     for (int position = 0; position < subjects; ++position) {
@@ -103,7 +102,7 @@ Workbook averagesSheet(const Run& run, const ClassBoard& board, AveragesPeriod p
         QStringList cells;
         for (int position = 0; position < subjects; ++position) {
             const Record grade = student[ClassBoard::firstGroup + position];
-            const Grade value = grade ? grade[period.grade()] : Grade{};
+            const Grade value = grade ? grade[averagedGrade(period)] : Grade{};
             setGrade(book.at(row, columnOf(position)), value);
             cells << cell(row, columnOf(position));
             for (const int band : bandsOf(bands, value))

@@ -9,14 +9,10 @@
 // fall in each performance band.
 namespace tavorin {
 
-// A quimestre, or one of its partials.
-struct AveragesPeriod {
-    Quimestre quimestre = Quimestre::First;
-    int partial = 0; // none for the quimestre
-
-    const GradeField& grade() const;
-    QString title() const; // "1er. Quimestre 3er. Parcial"
-};
+// The averages are of a partial, or of a whole quimestre as `Period::exam`: the grade that they average and
+// the title of the sheet, "1er. Quimestre 3er. Parcial" or "1er. Quimestre".
+const GradeField& averagedGrade(Period period);
+QString averagesTitle(Period period);
 
 BoardRequest averagesBoard(const QString& curso, const QString& paral);
 
@@ -30,7 +26,6 @@ QString bandLabel(const PerformanceBands::Band& band);
 // four from the fourth to the tenth, none in bachillerato.
 int basicSubjects(const QString& curso);
 
-Workbook averagesSheet(const Run& run, const ClassBoard& board, AveragesPeriod period,
-                       const PerformanceBands& bands);
+Workbook averagesSheet(const Run& run, const ClassBoard& board, Period period, const PerformanceBands& bands);
 
 } // namespace tavorin

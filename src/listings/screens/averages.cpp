@@ -34,8 +34,6 @@ private:
             period_, {.quimestreFirst = quimestreCaption, .frame = [](Quimestre) { return QString{}; }});
     }
 
-    AveragesPeriod period() const { return {period_.quimestre, period_.isExam() ? 0 : period_.partial}; }
-
     Item bandEditor()
     {
         std::vector<Items> lines{{"CRITERIO", "desde", "hasta"}};
@@ -62,7 +60,7 @@ private:
                 return;
             if (board->count() == 0)
                 return run_.ui.stop(noSuchClass(chosen_.cu_aux, chosen_.pa_aux));
-            book = averagesSheet(run_, *board, period(), bands_);
+            book = averagesSheet(run_, *board, period_, bands_);
         }
         showWorkbook(run_, *book, "promedios");
     }

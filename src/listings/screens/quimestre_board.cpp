@@ -1,4 +1,5 @@
 #include "listings/rules/quimestre_board.h"
+#include "core/screens/period_choice.h"
 #include "listings/screens/board_controls.h"
 #include "listings/screens/boards.h"
 
@@ -12,13 +13,12 @@ public:
     void show()
     {
         Form form{run_.ui, "f_lis_rend_q", "Rendimiento Acumulativo"};
-        const auto ofQuimestre = [this] { return period_ != 3; };
+        const auto ofQuimestre = [this] { return !period_.isYear(); };
         form.show(Column{
             label("Cuadros de Rendimiento Quimestrales").title(),
             label("Ojo, este cuadro no sirve para subir notas a la web del Ministerio").alert(),
             boardClassChooser(chosen_, boardCourses()), boardTutorBox(run_, chosen_),
-            Row{Group{"",
-                      Row{Choice{period_}.numbered({"1er. Quimestre", "2do. Quimestre", "Promedio Quim."})}},
+            Row{Group{"", Row{quimestreButtons(period_, "Promedio Quim.")}},
                 layoutPicker(run_, subjects_, "juntaqui"), stretch},
             Row{button("Imprimir", [this] { print(); }).primary(),
                 label("Calcular NOTAS / Imprimir 1.(1Q. 2Q. Prom)").note(), stretch},
@@ -44,9 +44,9 @@ public:
 private:
     QuimestreChoice choice() const
     {
-        if (period_ == 3)
+        if (period_.isYear())
             return {};
-        return {period_ == 1 ? Quimestre::First : Quimestre::Second};
+        return {period_.quimestre};
     }
 
     Button sheetButton(const QString& caption, QuimestreSheet sheet)
@@ -73,7 +73,7 @@ private:
 
     Run& run_;
     BoardClass chosen_;
-    int period_ = 1;
+    Period period_ = Period::exam(Quimestre::First); // a whole quimestre, or the year
     int subjects_ = 6;
 };
 

@@ -3,6 +3,7 @@
 #include "core/rules/course.h"
 #include "core/rules/institution.h"
 #include "core/rules/tables/grade_records.h"
+#include "core/screens/period_choice.h"
 #include "core/screens/printing.h"
 #include "core/screens/school_controls.h"
 #include "grades/entry/rules/partial_entry.h"
@@ -144,17 +145,11 @@ void notaAverages(ClassGrades& grades, Quimestre quimestre)
 
 void nota(Run& run)
 {
-    const auto periods = [](const Choice& donde) {
-        const auto quimestre = [&](const QString& title, int first, int exam) {
-            return Group{title, donde.option("1er. Parcial", first), donde.option("2do. Parcial", first + 1),
-                         donde.option("3er. Parcial", first + 2), donde.option("Examen", exam)};
-        };
-        return Row{quimestre("1er. Quimestre", 1, 7), quimestre("2do. Quimestre", 4, 8), stretch};
-    };
-    const auto open = [](ClassGrades& grades, int donde) {
-        if (donde >= 7)
-            return notaExam(grades, donde == 7 ? Quimestre::First : Quimestre::Second);
-        notaPartial(grades, Period::fromCode(donde));
+    const auto periods = [](Period& chosen) { return Row{periodButtons(chosen), stretch}; };
+    const auto open = [](ClassGrades& grades, Period period) {
+        if (period.isExam())
+            return notaExam(grades, period.quimestre);
+        notaPartial(grades, period);
     };
     gradeLauncher(run, {.name = "nota",
                         .caption = "NOTAS PARCIALES",
@@ -165,12 +160,8 @@ void nota(Run& run)
 
 void nota_prom(Run& run)
 {
-    const auto periods = [](const Choice& donde) {
-        return Row{donde.option("1er. Quimestre", 1), donde.option("2do. Quimestre", 2), stretch};
-    };
-    const auto open = [](ClassGrades& grades, int donde) {
-        notaAverages(grades, donde == 1 ? Quimestre::First : Quimestre::Second);
-    };
+    const auto periods = [](Period& chosen) { return Row{quimestreButtons(chosen.quimestre), stretch}; };
+    const auto open = [](ClassGrades& grades, Period period) { notaAverages(grades, period.quimestre); };
     gradeLauncher(run, {.name = "nota_prom",
                         .caption = "INGRESO DE PROMEDIOS DEL PARCIAL",
                         .courses = coursesBetween("P2", "D3"),

@@ -23,11 +23,10 @@ public:
 
     void show()
     {
-        const Choice period{donde_};
         if (!design_.helpTopic.isEmpty())
             form_.onKey(Qt::Key_F1, [this] { showHelpTopic(run_, design_.helpTopic); });
         form_.show(Column{classChoice(), subjectChoice(), label([this] { return teacherLine_; }),
-                          design_.periods ? design_.periods(period) : Item{""},
+                          design_.periods ? design_.periods(period_) : Item{""},
                           Row{design_.picture.isEmpty() ? stretch : Item{brandPicture(run_, design_.picture)},
                               stretch, button("Continuar", [this] { carryOn(); }).primary().enabledIf([this] {
                                   return subjectChosen();
@@ -135,7 +134,7 @@ private:
                            .subject = subject_,
                            .student = student_,
                            .records = records};
-        design_.open(chosen, donde_);
+        design_.open(chosen, period_);
     }
 
     Run& run_;
@@ -143,7 +142,7 @@ private:
     QString& cu_aux_ = run_.context.cu_aux; // the class stays chosen for the next entries
     QString& pa_aux_ = run_.context.pa_aux;
     QString cm_aux_ = design_.cm_aux;
-    int donde_ = design_.donde;
+    Period period_ = design_.period;
     QString nom_mat_ = noSubjectYet;
     QString teacherLine_;
     Record student_;

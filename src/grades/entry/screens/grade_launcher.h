@@ -29,12 +29,13 @@ struct LauncherDesign {
     QString picture;     // of the `iconos` folder
     QString helpTopic;   // F1 opens the manual at it
 
-    // The options of the period, over `donde`, and the one chosen at arrival.
-    std::function<Item(const Choice& donde)> periods;
-    int donde = 1;
+    // The choice of the period, from `periodButtons` or `quimestreButtons` of core/screens/period_choice.h,
+    // and the one chosen at arrival.
+    std::function<Item(Period& chosen)> periods;
+    Period period;
 
     // Opens the grid of that period and returns once it has closed.
-    std::function<void(ClassGrades& grades, int donde)> open;
+    std::function<void(ClassGrades& grades, Period period)> open;
 };
 
 void gradeLauncher(Run& run, const LauncherDesign& design);

@@ -3,6 +3,7 @@
 #include "core/rules/institution.h"
 #include "core/rules/procedures.h"
 #include "core/rules/tables/grade_records.h"
+#include "core/screens/period_choice.h"
 #include "core/screens/printing.h"
 #include "core/screens/school_controls.h"
 #include "grades/entry/rules/grade_class.h"
@@ -45,14 +46,14 @@ public:
         chosen.doc_aux = teacherOf(run_, chosen.cm_aux, chosen.pa_aux);
     }
 
-    void open(int donde)
+    void open(Period period)
     {
-        if (donde <= 6)
-            partialGrid(Period::fromCode(donde));
-        else if (donde <= 8)
-            examGrid(donde == 7 ? First : Second);
-        else
+        if (period.isYear())
             finalReport();
+        else if (period.isExam())
+            examGrid(period.quimestre);
+        else
+            partialGrid(period);
     }
 
 private:
@@ -176,9 +177,8 @@ private:
 
 void nota_i(Run& run)
 {
-    const auto moments = [](const Choice& donde) {
-        return Row{quimestreOptions(donde, First, "Examen", 7), quimestreOptions(donde, Second, "Examen", 8),
-                   Group{"", donde.option("Informe Final", 9)}, stretch};
+    const auto moments = [](Period& chosen) {
+        return Row{periodButtons(chosen, {.across = true, .year = "Informe Final"}), stretch};
     };
     gradeLauncher(
         run,
@@ -196,7 +196,7 @@ void nota_i(Run& run)
          .teacher = false,
          .picture = "kelvaro3.jpg",
          .periods = moments,
-         .open = [](ClassGrades& chosen, int donde) { InitialGrids{chosen}.open(donde); }});
+         .open = [](ClassGrades& chosen, Period period) { InitialGrids{chosen}.open(period); }});
 }
 
 } // namespace tavorin

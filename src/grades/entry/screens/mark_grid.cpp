@@ -77,15 +77,6 @@ Item classHeading(const ClassGrades& grades, bool teacherEditable)
                               "Docente :", [&doc_aux] { return doc_aux; }, 40)}}};
 }
 
-Item quimestreOptions(const Choice& donde, Quimestre quimestre, const QString& whole, int wholeValue)
-{
-    Items options;
-    for (const Period period : partialsOf(quimestre))
-        options.push_back(donde.option(periodOrdinal(period.partial) + " Parcial", period.code()));
-    options.push_back(donde.option(whole, wholeValue));
-    return Group{quimestreCaption(quimestre), Row{options}};
-}
-
 Print classSheet(const ClassGrades& grades, const QString& layout, const Condition& only)
 {
     // The screen shows "..." for a subject without a teacher; the sheet leaves the name to be written.

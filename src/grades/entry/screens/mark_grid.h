@@ -43,10 +43,6 @@ struct ClassGrades {
     View& records;    // the class's grade records for the subject, in the order of the list
 };
 
-// The three partials of a quimestre under its title, "1er. Parcial" to "3er. Parcial" for the periods
-// 1 to 3 or 4 to 6, and the option of the whole quimestre after them.
-Item quimestreOptions(const Choice& donde, Quimestre quimestre, const QString& whole, int wholeValue);
-
 // A class's sheet, with the subject and the class's first student beside its rows.
 class Print;
 Print classSheet(const ClassGrades& grades, const QString& layout, const Condition& only = {});

@@ -152,7 +152,7 @@ void examLauncher(Run& run, SupplementaryExam exam)
                         .teacher = false,
                         .picture = "kelvaro3.jpg",
                         .helpTopic = helpTopic,
-                        .open = [&screen](ClassGrades& chosen, int) {
+                        .open = [&screen](ClassGrades& chosen, Period) {
                             chosen.records.goToRow(0);
                             if (chosen.records.at(0)[suple_n] == u"-")
                                 chosen.run.ui.prompt(
