@@ -84,7 +84,8 @@ TEST_F(ShippedLayouts, TheDesignerShowsALayoutOfAFamilyWithWhatItsFamilyGives)
 {
     addLayouts(run, {"libreta11a"});
     const Record first =
-        View{run.open(tables::G_ESTNO), estno::matri == "S", {estno::curso, estno::paral}}.current();
+        View{run.open(tables::G_ESTNO), estno::matri == Enrolment::Enrolled, {estno::curso, estno::paral}}
+            .current();
     const QString tutor = run.open(tables::G_PROFESOR)
                               .first(profesor::curso == first[estno::curso]
                                      && profesor::paral == first[estno::paral])[profesor::nombres];

@@ -129,7 +129,7 @@ Print YearEndDocuments::promotionCertificate(Printing printing) const
     const Record student = students_.current();
     SubjectResults results = promotionResults(run_, student, printing);
     if (printing == Printing::Single && screen_.promotionModel == PromotionModel::Basica1)
-        results.rows.setFilter(mater::cuan != "S");
+        results.rows.setFilter(mater::cuan != YesNoLetter::Yes);
     Certificate certificate = ofStudent(results);
     certificate.proy_aux = results.proy_aux;
     certificate.curso2_aux = promotedTo(run_.settings, student[estno::curso]);
