@@ -1,6 +1,7 @@
 #include "core/layouts.h"
 
 #include "core/layouts/templates.h"
+#include "core/screens/printing.h"
 
 namespace tavorin {
 namespace {
@@ -27,7 +28,8 @@ Layout visor()
 
 void addCoreLayouts(Layouts& layouts)
 {
-    layouts[previewerPage] = visor;
+    layouts[previewerPage] = {visor,
+                              {.sample = [](Run& run, const QString&) { return previewerSheet(run); }}};
 }
 
 } // namespace tavorin

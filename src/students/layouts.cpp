@@ -3,7 +3,10 @@
 #include "core/layouts/templates.h"
 #include "core/rules/tables/all.h"
 #include "core/rules/tables/applicants.h"
+#include "core/screens/documents.h"
 #include "students/rules/family.h"
+#include "students/screens/applicant_form.h"
+#include "students/screens/applicants.h"
 
 namespace tavorin {
 namespace {
@@ -191,10 +194,17 @@ void addStudentLayouts(Layouts& layouts)
     layouts["alumnos"] = {alumnos, students};
     layouts["retirados"] = {retirados, students};
     layouts["discapac"] = {discapac, students};
-    layouts["nom_ins"] = nom_ins;
-    layouts["nom_ins1"] = nom_ins1;
-    layouts["inscrip1"] = inscrip1;
-    layouts["inscrip2"] = inscrip2;
+    const PrintedFrom applicants{
+        .family = Family::ClassList, .sample = [](Run& run, const QString& layout) {
+            return applicantList(run, layout, "Todos", run.select(tables::G_INSCRIP, {}, {inscrip::num_ins}));
+        }};
+    layouts["nom_ins"] = {nom_ins, applicants};
+    layouts["nom_ins1"] = {nom_ins1, applicants};
+    const PrintedFrom applicant{.family = Family::Certificate, .sample = [](Run& run, const QString& layout) {
+                                    return applicantSheet(run, layout, run.open(tables::G_INSCRIP).first());
+                                }};
+    layouts["inscrip1"] = {inscrip1, applicant};
+    layouts["inscrip2"] = {inscrip2, applicant};
 }
 
 } // namespace tavorin

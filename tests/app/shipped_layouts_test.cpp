@@ -9,19 +9,7 @@
 namespace tavorin {
 namespace {
 
-bool hasFamily(const ShippedLayout& shipped)
-{
-    return shipped.from.family != Family::List || shipped.from.rows;
-}
-
-// A layout of a family is printed as its screens print it. One without is shown as the designer shows
-// it, with the names it lacks taken as blanks.
-ReportData dataFor(Run& run, const QString& name, const ShippedLayout& shipped, const Layout& layout)
-{
-    return hasFamily(shipped) ? sampleDocument(run, name, shipped.from).data() : sampleFor(run, layout);
-}
-
-// What a layout of a family reads and nothing declares, and where it writes a number of the regulation.
+// What a layout reads and nothing declares, and where it writes a number of the regulation.
 QStringList faultsOf(const Layout& layout, ReportData data)
 {
     QStringList faults;
@@ -34,6 +22,18 @@ QStringList faultsOf(const Layout& layout, ReportData data)
     return faults;
 }
 
+// A layout is printed as its screens print it, through its family, from what `printed` receives.
+QStringList faultsOf(Run& run, const QString& name, const ShippedLayout& shipped,
+                     ReportData* printed = nullptr)
+{
+    if (!shipped.from.given())
+        return {"no family"};
+    const ReportData data = sampleDocument(run, name, shipped.from).data();
+    if (printed)
+        *printed = data;
+    return faultsOf(shipped(), data);
+}
+
 class ShippedLayouts : public testing::Test, public School {
 protected:
     ShippedLayouts() : School{{.students = 20, .graded = true}} {}
@@ -43,14 +43,12 @@ TEST_F(ShippedLayouts, EachIsPrintedThroughItsFamilyAndReadsOnlyWhatItDeclares)
 {
     for (const auto& [name, shipped] : allLayouts()) {
         SCOPED_TRACE(name.toStdString());
-        const Layout layout = shipped();
         try {
-            const ReportData data = dataFor(run, name, shipped, layout);
-            if (hasFamily(shipped))
-                EXPECT_EQ(faultsOf(layout, data).join(", "), "");
-            else
-                EXPECT_EQ(numbersOfTheRegulation(layout).join(", "), "");
-            const Document preview = compose(layout, data, name);
+            ReportData data;
+            EXPECT_EQ(faultsOf(run, name, shipped, &data).join(", "), "");
+            if (!shipped.from.given())
+                continue;
+            const Document preview = compose(shipped(), data, name);
             EXPECT_FALSE(preview.pages.front().empty());
             if (!galleryPath({}).isEmpty())
                 Printed{preview};
@@ -60,7 +58,8 @@ TEST_F(ShippedLayouts, EachIsPrintedThroughItsFamilyAndReadsOnlyWhatItDeclares)
     }
 }
 
-// A misspelt name, a screen's value that the family lacks, and the pass mark written as a number.
+// A misspelt name, a screen's value that the family lacks, the pass mark written as a number, and a
+// layout registered without the family that prints it.
 TEST_F(ShippedLayouts, AWrongLayoutIsRefused)
 {
     const auto faults = [&](const QString& text, const QString& printWhen = {}) {
@@ -76,6 +75,9 @@ TEST_F(ShippedLayouts, AWrongLayoutIsRefused)
     EXPECT_EQ(faults("{iif(pro_def >= 7, 'Aprobada', '')}", "7.00 > est.aprov or pro_not<7"),
               (QStringList{"literal pro_def >= 7", "literal pro_not<7", "literal 7.00 > est.aprov"}));
     EXPECT_EQ(faults("{pro_def * 7}", "pro_def > 0 and f_tot < 7"), QStringList{});
+    const auto page = [] { return Layout{}; };
+    EXPECT_EQ(faultsOf(run, "hoja", {page}), QStringList{"no family"});
+    EXPECT_EQ(faultsOf(run, "hoja", {page, {Family::List, tables::G_ESTNO}}), QStringList{});
 }
 
 // Opened from the menu without its screen, a card shows in the designer what its family gives it: the

@@ -204,8 +204,10 @@ TEST_F(Boards, AnExamAfterTheYearAveragesTheDefinitiveGrades)
     EXPECT_EQ(finalAverages(board.students.front(), 0, false), std::nullopt) << "no quantitative subject";
 }
 
-// A long subject name reaches the board whole, for its heading to wrap, and is not cut at 25 letters.
-TEST_F(Boards, ALongSubjectNameReachesTheBoardWhole)
+// A long subject name reaches the board whole, not cut at 25 letters, and its heading, which reads
+// upwards, wraps or shrinks it to its column: every word stands between the class's facts and the
+// headings under it, within the width of the subject's columns.
+TEST_F(Boards, ALongSubjectNameIsPrintedWholeInItsColumn)
 {
     science.set(mater::nom_mat, "EDUCACIÓN CULTURAL Y ARTÍSTICA");
     const ClassBoard board =
@@ -213,6 +215,24 @@ TEST_F(Boards, ALongSubjectNameReachesTheBoardWhole)
     const Table table = boardTable(board, {});
     ASSERT_GT(table.recordCount(), 0);
     EXPECT_EQ(table.first().value(TextField{"ma13", 40}).text(), "EDUCACIÓN CULTURAL Y ARTÍSTICA");
+
+    openBoard("Juntas de Curso Parciales", "f_lis_rend_p", [&](Screen& screen) {
+        const Printed printed = print(screen, "Imprimir", "juntapar06");
+        const std::vector<QRectF> subheadings = printed.placesOf("Nota");
+        ASSERT_GE(subheadings.size(), 2U);
+        const double column = subheadings[1].left() - subheadings[0].left();
+        const double top = printed.placesOf("Paralelo:").at(0).bottom();
+        QRectF name;
+        for (const QString word : {"EDUCACIÓN", "CULTURAL", "ARTÍSTICA"}) {
+            const std::vector<QRectF> places = printed.placesOf(word);
+            ASSERT_EQ(places.size(), 1U) << word.toStdString();
+            EXPECT_GT(places[0].height(), places[0].width()) << "reads upwards";
+            name |= places[0];
+        }
+        EXPECT_GT(name.top(), top);
+        EXPECT_LT(name.bottom(), subheadings[0].top());
+        EXPECT_LT(name.width(), column);
+    });
 }
 
 TEST(FinalAverageInWords, AWholeNumberSaysItsZero)

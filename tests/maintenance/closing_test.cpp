@@ -5,6 +5,7 @@
 #include "maintenance/rules/promotion.h"
 #include "maintenance/screens/closing.h"
 #include "platform/base/files.h"
+#include "platform/base/temporary_folder.h"
 #include "platform/services/secrets.h"
 #include "platform/tables/index_file.h"
 #include "support/failures.h"
@@ -178,6 +179,15 @@ TEST_F(Closing, BuildsTheNextYearAfterAFirstTryThatKeptTheSchoolYear)
     EXPECT_EQ(next.open(tables::G_MATES).recordCount(), 0);
     EXPECT_EQ(next.open(tables::G_MATER).recordCount(), 1);
     EXPECT_EQ(next.open("g_pension.dbf").recordCount(), 0);
+    for (const QString name : {"G_MATES.dbf", "g_pension.dbf"}) {
+        const TemporaryFolder copy;
+        files::write(copy.path(name), before.at(name));
+        const Table emptied = DataFolder{copy.path()}.open(name);
+        const Exclusive alone{emptied};
+        ASSERT_TRUE(alone);
+        emptied.zap();
+        EXPECT_EQ(files::read(next.path(name)), files::read(copy.path(name))) << name.toStdString();
+    }
     for (const char* index : {"g_pension.idx", "G_MATES.idx", "G_MATE1.idx"})
         EXPECT_FALSE(files::read(next.path(index)).contains("2026-0001")) << index;
     EXPECT_EQ(FolioCounters::load(next.path()), (FolioCounters{.fol3 = 2}));

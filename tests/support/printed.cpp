@@ -35,13 +35,35 @@ Printed Printed::fromFile(const QString& path)
             .captured(1);
     if (const QString kept = galleryPath(title + ".pdf"); !title.isEmpty() && !kept.isEmpty())
         files::copy(path, kept);
-    return Printed{
-        Contents{pages, QSizeF{size.captured(1).toDouble(), size.captured(2).toDouble()} * 25.4 / 72}};
+    return Printed{Contents{pages,
+                            QSizeF{size.captured(1).toDouble(), size.captured(2).toDouble()} * 25.4 / 72,
+                            files::read(path)}};
 }
 
 Printed Printed::page(int number) const
 {
-    return Printed{Contents{contents_->pages.mid(number - 1, 1), contents_->millimetres}};
+    return Printed{Contents{contents_->pages.mid(number - 1, 1), contents_->millimetres, contents_->pdf,
+                            contents_->onlyPage > 0 ? contents_->onlyPage : number}};
+}
+
+std::vector<QRectF> Printed::placesOf(const QString& word) const
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("print.pdf");
+    files::write(path, contents_->pdf);
+    static const QRegularExpression box{
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"};
+    QStringList arguments{"-bbox", "-enc", "UTF-8", path, "-"};
+    if (const QString page = QString::number(contents_->onlyPage); contents_->onlyPage > 0)
+        arguments = QStringList{"-f", page, "-l", page} + arguments;
+    std::vector<QRectF> places;
+    for (const QRegularExpressionMatch& match :
+         box.globalMatch(QString::fromUtf8(outputOf("pdftotext", arguments)))) {
+        if (match.captured(5) == word)
+            places.push_back(QRectF{QPointF{match.captured(1).toDouble(), match.captured(2).toDouble()},
+                                    QPointF{match.captured(3).toDouble(), match.captured(4).toDouble()}});
+    }
+    return places;
 }
 
 testing::AssertionResult Printed::shows(const QStringList& inThisOrder) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QSizeF>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -27,12 +28,18 @@ public:
     bool has(const QString& text) const { return this->text().contains(text.simplified()); }
     testing::AssertionResult shows(const QStringList& inThisOrder) const;
 
+    // Where the word stands wherever it is printed, in points from its page's top left; a word that
+    // reads upwards is as tall as it is long.
+    std::vector<QRectF> placesOf(const QString& word) const;
+
 private:
     friend Printed expectPreview(User& user, const QString& layout);
 
     struct Contents {
         QStringList pages;
         QSizeF millimetres;
+        QByteArray pdf;
+        int onlyPage = 0; // of the pdf, from 1; 0 for all
     };
 
     explicit Printed(Contents contents) : contents_{std::make_shared<Contents>(std::move(contents))} {}

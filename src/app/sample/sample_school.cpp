@@ -258,6 +258,40 @@ void addGradeRecords(DataFolder& folder, const std::vector<Class>& classes, bool
         filling->batch.commit();
 }
 
+// Those who apply for next year's first courses, from families new to the school: some have paid, some
+// owe, some wait; the evaluated have their mark.
+void addApplicants(DataFolder& folder, int count, SamplePeople& people)
+{
+    constexpr std::array firstCourses{"I1", "P1", "B1", "D1"};
+    constexpr std::array payments{"PAGADO", "COBRAR", "PAGADO", "ESPERA"};
+    const Table child = Table::inMemory(tables::G_ESTNO.fields());
+    const Table parents = Table::inMemory(tables::G_PADRES.fields());
+    Filling applicants{folder, tables::G_INSCRIP};
+    for (int number = 1; number <= count; ++number) {
+        const QString course = firstCourses[number % firstCourses.size()];
+        const Record described = child.append([&](const Record& record) {
+            people.describeStudent(
+                record, SampleSchool::firstYear - 2 - yearsAtSchool(Class{.curso = course}), parents);
+        });
+        applicants.table.append([&](const Record& applicant) {
+            using namespace inscrip;
+            applicant.copyFrom(described);
+            applicant.set(num_ins, number);
+            applicant.set(curso, course);
+            applicant.set(paral, "A");
+            applicant.set(plantel, course == u"I1" ? "" : "ESCUELA FISCAL LOS CEIBOS");
+            applicant.set(pago, payments[number % payments.size()]);
+            applicant.set(matri, "N");
+            if (applicant[pago] != u"ESPERA") {
+                applicant.set(fec_eva, QDateTime{QDate{SampleSchool::firstYear + 1, 3, 2 + number % 20},
+                                                 QTime{8 + number % 4, 30}});
+                applicant.set(nota, Grade::fromHundredths(700 + number * 37 % 300));
+            }
+        });
+    }
+    applicants.batch.commit();
+}
+
 } // namespace
 
 void fillWithSample(DataFolder& folder, const SampleSchool& sample)
@@ -275,6 +309,7 @@ void fillWithSample(DataFolder& folder, const SampleSchool& sample)
     addTeachers(folder, classes, people);
     addStudents(folder, sample.students, classes, people);
     addGradeRecords(folder, classes, sample.graded);
+    addApplicants(folder, std::max(4, sample.students / 20), people);
 }
 
 } // namespace tavorin

@@ -29,9 +29,11 @@ struct Run;
 struct PrintedFrom {
     Family family = Family::List;
     std::optional<Schema> rows; // a list without one is shown with the table that suits it best
-    // Of a family whose rows an area makes in memory, such as a class board: the layout printed from
-    // the data folder's first class.
+    // Of a layout whose rows or values its screen makes, such as a class board or a promotion
+    // certificate: the layout printed as that screen prints it, from the data folder's first class.
     std::function<Print(Run& run, const QString& layout)> sample = {};
+
+    bool given() const { return family != Family::List || rows || sample; }
 };
 
 struct ShippedLayout {
@@ -49,7 +51,7 @@ struct ShippedLayout {
 };
 
 // The layouts that come with the program, by name. Every area adds its own in its layouts.cpp, with
-// the family and the table that print it:
+// the family and the table that print it, which the test of the shipped layouts asks of each:
 //
 //     layouts["alumnos"] = {alumnos, {Family::List, tables::G_ESTNO}};
 //     layouts["nota11"] = {[] { return partialSheet(...); }, {Family::ClassSheet, tables::G_MATES}};

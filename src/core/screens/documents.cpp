@@ -304,7 +304,8 @@ NamedValues ClassList::values() const
                                  {"profesor", profesor},
                                  {"fec_cal", fec_cal},
                                  {"edad_aux", edad_aux},
-                                 {"lnAnio", lnAnio}});
+                                 {"lnAnio", lnAnio},
+                                 {"tal_aux", tal_aux}});
     return values;
 }
 

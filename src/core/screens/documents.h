@@ -66,8 +66,8 @@ struct StudentDocument {
     static StudentDocument of(Run& run, const Context& context);
 };
 
-// A certificate or a record of one student. `of` fills in what his record gives; the screen adds what
-// the user typed or chose. `esp` is his specialty.
+// A certificate or a record of one student, or of one applicant. `of` fills in what a student's record
+// gives; the screen adds what the user typed or chose. `esp` is his specialty.
 struct Certificate {
     QString num_aux; // his enrolment number
     QString ape;
@@ -138,8 +138,8 @@ struct CouncilBoard {
     Print print(Run& run, const QString& layout, const Table& board) const;
 };
 
-// A list of a class for the secretariat, with the headings that its screen offers. `est` is the row's
-// student where the rows are not students themselves.
+// A list of a class, or of the applicants, for the secretariat, with the headings that its screen offers.
+// `est` is the row's student where the rows are not students themselves.
 struct ClassList {
     Context context;
     QString nivel_aux;  // the course's long name and the parallel
@@ -152,6 +152,7 @@ struct ClassList {
     QDate fec_cal;    // the day at which ages are counted
     int edad_aux = 0; // the least age listed
     int lnAnio = 0;
+    QString tal_aux; // of a list of applicants, the word for those it lists: "Talento"
 
     NamedValues values() const;
     Print print(Run& run, const QString& layout, const Table& table, std::vector<Record> rows) const;

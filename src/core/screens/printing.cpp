@@ -310,9 +310,12 @@ void reportPreviewer(Run& run)
         run.ui.stop("No existe la aplicación del Visor de Reportes: " + layoutFile(previewerPage), 5s);
         return;
     }
-    Print{run, previewerPage, Table::inMemory({}), {Record{}}}
-        .with("nom_impresora", printerName(run))
-        .preview();
+    previewerSheet(run).preview();
+}
+
+Print previewerSheet(Run& run)
+{
+    return Print{run, previewerPage, Table::inMemory({}), {Record{}}}.with("nom_impresora", printerName(run));
 }
 
 } // namespace tavorin

@@ -81,5 +81,6 @@ bool cardsStartNewPage(const Run& run, const QString& layout);
 void setCardsStartNewPage(Run& run, const QStringList& layouts, bool newPage);
 
 void reportPreviewer(Run& run);
+Print previewerSheet(Run& run); // the previewer's own page, which names the run's printer
 
 } // namespace tavorin

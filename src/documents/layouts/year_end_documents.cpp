@@ -1,8 +1,10 @@
 #include "documents/layouts/certificates.h"
 
+#include "core/rules/class_lists.h"
 #include "core/rules/tables/all.h"
 #include "core/rules/tables/grade_records.h"
 #include "documents/layouts/phrases.h"
+#include "documents/screens/year_end_documents.h"
 
 namespace tavorin {
 namespace {
@@ -89,7 +91,7 @@ Layout promotionCertificate(PromotionKind kind)
                                ? boxes({{"Proyectos escolares", "**{club_(proy_aux)}**  {club_1(proy_aux)}"}})
                                      .when("proy_aux > 0")
                                : Block{};
-    return Certificate{
+    return paper::Certificate{
         .title = "CERTIFICADO DE PROMOCIÓN",
         .subtitle = kind.bachillerato ? "Bachillerato" : "Educación General Básica",
         .look = {.size = 10.5, .serif = true},
@@ -225,8 +227,8 @@ Layout behaviourCertificate(bool byQuimestre)
                           "'obtuvo en comportamiento la valoración ')}"
                           "**{iif(empty(compor), '', compor + ' (' + comp_(compor) + ')')}**"
                           "{iif(empty(compor), '.', ': ' + compor_(compor))}");
-    return Certificate{.title = "CERTIFICADO DE COMPORTAMIENTO",
-                       .body = {weCertify(), statement, closingFormula()}};
+    return paper::Certificate{.title = "CERTIFICADO DE COMPORTAMIENTO",
+                              .body = {weCertify(), statement, closingFormula()}};
 }
 
 Layout absenceList(const Text& subtitle, const Columns& columns, const QString& counted)
@@ -242,24 +244,46 @@ Layout absenceList(const Text& subtitle, const Columns& columns, const QString& 
         .below = signatures({rector(), secretary()})};
 }
 
+// The first student of the first class of the basic courses from the eighth grade, or of the
+// bachillerato, as the screen would stand on him.
+Record firstStudentOf(Run& run, bool bachillerato)
+{
+    using namespace estno;
+    return View{run.open(tables::G_ESTNO),
+                enrolled() && startsWith(curso, bachillerato ? "D" : "B"),
+                {curso, paral, apellid, nombres}}
+        .current();
+}
+
 } // namespace
 
 void addYearEndLayouts(Layouts& layouts)
 {
-    layouts["cer_promoc"] = [] { return promotionCertificate({.byArea = true}); };
-    layouts["cer_promoc1"] = [] { return promotionCertificate({}); };
-    layouts["cer_promoc2"] = [] { return promotionCertificate({.bachillerato = true, .byArea = true}); };
-    layouts["cer_promoc3"] = [] { return promotionCertificate({.bachillerato = true}); };
+    using enum PromotionModel;
+    const auto promotion = [&](const char* name, PromotionModel model, PromotionKind kind) {
+        const bool bachillerato = kind.bachillerato;
+        layouts[name] = {
+            [kind] { return promotionCertificate(kind); },
+            {.family = Family::Certificate, .sample = [model, bachillerato](Run& run, const QString&) {
+                 return promotionCertificateOf(run, firstStudentOf(run, bachillerato), model,
+                                               Printing::Single);
+             }}};
+    };
+    promotion("cer_promoc", Basica1, {.byArea = true});
+    promotion("cer_promoc1", Basica2, {});
+    promotion("cer_promoc2", Bachiller1, {.bachillerato = true, .byArea = true});
+    promotion("cer_promoc3", Bachiller2, {.bachillerato = true});
 
-    layouts["hoj_cal"] = [] {
-        return gradeSheet(quimestreMarks() + supplementaryMarks() + Columns{finalMark("Nota final")});
+    const auto sheet = [&](int model, const Columns& columns) {
+        layouts[model == 0 ? QString{"hoj_cal"} : "hoj_cal" + QString::number(model)] = {
+            [columns] { return gradeSheet(columns); },
+            {.family = Family::Certificate, .sample = [model](Run& run, const QString&) {
+                 return gradeSheetOf(run, firstStudentOf(run, false), model, Printing::Single);
+             }}};
     };
-    layouts["hoj_cal1"] = [] {
-        return gradeSheet(quimestreMarks() + Columns{finalMark("Nota final")} + hoursAndAbsences());
-    };
-    layouts["hoj_cal2"] = [] {
-        return gradeSheet(Columns{finalMarkInFiguresAndWords()} + subjectBehaviour());
-    };
+    sheet(0, quimestreMarks() + supplementaryMarks() + Columns{finalMark("Nota final")});
+    sheet(1, quimestreMarks() + Columns{finalMark("Nota final")} + hoursAndAbsences());
+    sheet(2, Columns{finalMarkInFiguresAndWords()} + subjectBehaviour());
 
     addAs(layouts, {Family::StudentDocument, tables::G_ESTNO}, addAnnualRegisters);
 

@@ -13,7 +13,37 @@ QString modelOf(const QString& family, int model)
     return model == 0 ? family : family + QString::number(model);
 }
 
+// His certificate over his results.
+Certificate ofStudent(Run& run, const Record& student, const SubjectResults& results)
+{
+    Certificate certificate = Certificate::of(run, student);
+    certificate.esp_aux = results.esp_aux;
+    certificate.ap_re_au1 = static_cast<int>(results.outcome);
+    certificate.ap_re_aux = results.verdict();
+    return certificate;
+}
+
 } // namespace
+
+// "Básica 1" gives the qualitative subject a line of its own, under the table.
+Print promotionCertificateOf(Run& run, const Record& student, PromotionModel model, Printing printing)
+{
+    SubjectResults results = promotionResults(run, student, printing);
+    if (printing == Printing::Single && model == PromotionModel::Basica1)
+        results.rows.setFilter(mater::cuan != YesNoLetter::Yes);
+    Certificate certificate = ofStudent(run, student, results);
+    certificate.proy_aux = results.proy_aux;
+    certificate.curso2_aux = promotedTo(run.settings, student[estno::curso]);
+    return certificate.print(run, modelOf("cer_promoc", static_cast<int>(model)), results.rows.table(),
+                             results.rows.records());
+}
+
+Print gradeSheetOf(Run& run, const Record& student, int model, Printing printing)
+{
+    const SubjectResults results = gradeSheetResults(run, student, printing);
+    return ofStudent(run, student, results)
+        .print(run, modelOf("hoj_cal", model), results.rows.table(), results.rows.records());
+}
 
 void selectStudents(YearEnd& screen, Selection selection)
 {
@@ -123,28 +153,15 @@ Item YearEndDocuments::selectionGroup()
                  Row{selection.numbered({"Todos", "Aprobados", "Supletorio", "Remedial", "Gracia"}, 0)}};
 }
 
-// "Básica 1" gives the qualitative subject a line of its own, under the table.
 Print YearEndDocuments::promotionCertificate(Printing printing) const
 {
-    const Record student = students_.current();
-    SubjectResults results = promotionResults(run_, student, printing);
-    if (printing == Printing::Single && screen_.promotionModel == PromotionModel::Basica1)
-        results.rows.setFilter(mater::cuan != YesNoLetter::Yes);
-    Certificate certificate = ofStudent(results);
-    certificate.proy_aux = results.proy_aux;
-    certificate.curso2_aux = promotedTo(run_.settings, student[estno::curso]);
-    return certificate
-        .print(run_, modelOf("cer_promoc", static_cast<int>(screen_.promotionModel)), results.rows.table(),
-               results.rows.records())
+    return promotionCertificateOf(run_, students_.current(), screen_.promotionModel, printing)
         .messageTimeout(10s);
 }
 
 Print YearEndDocuments::gradeSheet(Printing printing) const
 {
-    const SubjectResults results = gradeSheetResults(run_, students_.current(), printing);
-    return ofStudent(results)
-        .print(run_, modelOf("hoj_cal", gradeSheet_), results.rows.table(), results.rows.records())
-        .messageTimeout(10s);
+    return gradeSheetOf(run_, students_.current(), gradeSheet_, printing).messageTimeout(10s);
 }
 
 Print YearEndDocuments::annualRegister() const
@@ -168,15 +185,6 @@ Print YearEndDocuments::absenceList() const
                      : Print{run_, "perdido_f2",
                              run_.select(tables::G_MATES, overAllowedAbsences(), byClassAndName())};
     return list.messageTimeout(10s);
-}
-
-Certificate YearEndDocuments::ofStudent(const SubjectResults& results) const
-{
-    Certificate certificate = Certificate::of(run_, students_.current());
-    certificate.esp_aux = results.esp_aux;
-    certificate.ap_re_au1 = static_cast<int>(results.outcome);
-    certificate.ap_re_aux = results.verdict();
-    return certificate;
 }
 
 bool YearEndDocuments::isApproved() const

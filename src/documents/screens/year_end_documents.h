@@ -8,6 +8,10 @@ namespace tavorin {
 
 void selectStudents(YearEnd& screen, Selection selection);
 
+// A student's promotion certificate and grade sheet over his results. The first model of each is 0.
+Print promotionCertificateOf(Run& run, const Record& student, PromotionModel model, Printing printing);
+Print gradeSheetOf(Run& run, const Record& student, int model, Printing printing);
+
 // The groups of the year-end screen that print its list, with what the user has chosen in them.
 class YearEndDocuments {
 public:
@@ -32,7 +36,6 @@ private:
     Print annualRegister() const;
     Print behaviourCertificate() const;
     Print absenceList() const;
-    Certificate ofStudent(const SubjectResults& results) const; // his certificate over his results
 
     bool isApproved() const;
     void printWithComma(const Print& print);

@@ -10,6 +10,7 @@
 #include "platform/base/files.h"
 #include "platform/services/desktop.h"
 #include "platform/tables/index_file.h"
+#include "platform/tables/table.h"
 
 #include <QRegularExpression>
 
@@ -45,11 +46,19 @@ void removeFiles(const QString& folder, const QStringList& names)
         files::remove(files::resolve(folder, name));
 }
 
-void copyFiles(const DataFolder& folder, const QStringList& names, const QString& to)
+void copyFiles(const DataFolder& folder, const QStringList& names, const QString& to,
+               files::Replacements& copies)
 {
     for (const QString& name : names)
         if (folder.has(name))
-            files::copy(folder.path(name), files::resolve(to, name));
+            copies.copy(folder.path(name), files::resolve(to, name));
+}
+
+bool isEmptiedTable(const QString& name)
+{
+    return std::ranges::any_of(emptiedTables, [&](const QString& table) {
+        return name.compare(table + ".dbf", Qt::CaseInsensitive) == 0;
+    });
 }
 
 QStringList tablesAndSettings(const DataFolder& folder)
@@ -59,7 +68,7 @@ QStringList tablesAndSettings(const DataFolder& folder)
 
 // Our own indexes are written anew. Another program's index is known only by being named after its
 // table: it is emptied with that table, kept when the table stays as it is, and otherwise left behind.
-void carryIndexes(const DataFolder& folder, const QString& to)
+void carryIndexes(const DataFolder& folder, const QString& to, files::Replacements& copies)
 {
     const QStringList tables = dataFilesIn(folder.path());
     for (const QString& name : indexFilesIn(folder.path())) {
@@ -68,9 +77,9 @@ void carryIndexes(const DataFolder& folder, const QString& to)
         };
         if (std::ranges::any_of(emptiedTables, isOf)) {
             if (const auto emptied = emptiedIndex(files::read(folder.path(name))))
-                files::write(files::resolve(to, name), *emptied);
+                copies.write(files::resolve(to, name), *emptied);
         } else if (std::ranges::none_of(packedTables, isOf) && std::ranges::any_of(tables, isOf)) {
-            files::copy(folder.path(name), files::resolve(to, name));
+            copies.copy(folder.path(name), files::resolve(to, name));
         }
     }
 }
@@ -136,7 +145,9 @@ void makeSafetyCopy(const DataFolder& folder, const QString& name)
     const QString copy = folder.path(name);
     files::makeFolder(copy);
     removeFiles(copy, dataFilesIn(copy));
-    copyFiles(folder, tablesAndSettings(folder), copy);
+    files::Replacements copies;
+    copyFiles(folder, tablesAndSettings(folder), copy, copies);
+    copies.finish();
 }
 
 void copyToYearFolder(const Run& closing, const QString& path)
@@ -147,9 +158,17 @@ void copyToYearFolder(const Run& closing, const QString& path)
         removeFiles(path, dataFilesIn(path) + indexFilesIn(path));
     files::write(files::resolve(path, unfinishedClosingFile), closing.settings[it::anolec].toUtf8());
 
-    copyFiles(folder, tablesAndSettings(folder) + namesLike(folder.path(), R"(.*\.(exe|dll))"), path);
-    copyFiles(folder, {FolioCounters::fileName, Configuration::fileName, keyFileName}, path);
-    carryIndexes(folder, path);
+    files::Replacements copies;
+    for (const QString& name : tablesAndSettings(folder) + namesLike(folder.path(), R"(.*\.(exe|dll))")) {
+        // The tables that the new year starts without records are not copied only to be emptied.
+        if (isEmptiedTable(name))
+            copies.write(files::resolve(path, name), emptiedTableFile(folder.path(name)));
+        else
+            copies.copy(folder.path(name), files::resolve(path, name));
+    }
+    copyFiles(folder, {FolioCounters::fileName, Configuration::fileName, keyFileName}, path, copies);
+    carryIndexes(folder, path, copies);
+    copies.finish();
     files::makeFolder(files::resolve(path, "EXCEL"));
     for (const QString name : {"IMP", "FOTOS", "ARCH", "ICONOS", "reconstruye", "Manuales"}) {
         files::makeFolder(files::resolve(path, name));

@@ -68,23 +68,21 @@ QByteArray read(const QString& path)
 
 void write(const QString& path, QByteArrayView contents)
 {
-    StagedFile staged{path};
-    staged.append(contents);
-    staged.replaceTarget();
+    Replacements replacement;
+    replacement.write(path, contents);
+    replacement.finish();
 }
 
 void copy(const QString& from, const QString& to)
 {
-    constexpr std::int64_t piece = 1 << 20;
-    const OsFile source = OsFile::openToRead(from);
-    const std::int64_t size = source.stamp().size;
-    StagedFile staged{to};
-    for (std::int64_t offset = 0; offset < size; offset += piece)
-        staged.append(source.read(offset, std::min(piece, size - offset)));
-    staged.replaceTarget();
+    Replacements replacement;
+    replacement.copy(from, to);
+    replacement.finish();
 }
 
-void copyFolder(const QString& from, const QString& to)
+namespace {
+
+void copyFolderInto(const QString& from, const QString& to, Replacements& copies)
 {
     const QDir source{from};
     if (!source.exists() || !source.isReadable())
@@ -94,11 +92,56 @@ void copyFolder(const QString& from, const QString& to)
     const QStringList folders = source.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     makeFolder(to);
     for (const QString& name : source.entryList(QDir::Files | QDir::Hidden))
-        copy(source.filePath(name), resolve(to, name));
+        copies.copy(source.filePath(name), resolve(to, name));
     for (const QString& name : folders) {
         if (QFileInfo{source.filePath(name)} != QFileInfo{to})
-            copyFolder(source.filePath(name), resolve(to, name));
+            copyFolderInto(source.filePath(name), resolve(to, name), copies);
     }
+}
+
+} // namespace
+
+void copyFolder(const QString& from, const QString& to)
+{
+    Replacements copies;
+    copyFolderInto(from, to, copies);
+    copies.finish();
+}
+
+Replacements::Replacements() = default;
+Replacements::~Replacements() = default;
+
+StagedFile& Replacements::stage(const QString& path)
+{
+    // Each waiting file holds a descriptor of its own, and the system gives a program only so many.
+    constexpr std::size_t mostWaiting = 64;
+    if (staged_.size() >= mostWaiting)
+        finish();
+    return *staged_.emplace_back(std::make_unique<StagedFile>(path));
+}
+
+void Replacements::write(const QString& path, QByteArrayView contents)
+{
+    stage(path).append(contents);
+}
+
+void Replacements::copy(const QString& from, const QString& to)
+{
+    constexpr std::int64_t piece = 1 << 20;
+    const OsFile source = OsFile::openToRead(from);
+    const std::int64_t size = source.stamp().size;
+    StagedFile& staged = stage(to);
+    for (std::int64_t offset = 0; offset < size; offset += piece)
+        staged.append(source.read(offset, std::min(piece, size - offset)));
+}
+
+void Replacements::finish()
+{
+    std::vector<StagedFile*> waiting;
+    for (const auto& staged : staged_)
+        waiting.push_back(staged.get());
+    StagedFile::replaceTargets(waiting);
+    staged_.clear();
 }
 
 void rename(const QString& from, const QString& to)

@@ -5,6 +5,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+namespace tavorin {
+class StagedFile;
+}
 
 // Checked file operations. Each one either completes or throws an Error that names the file.
 namespace tavorin::files {
@@ -25,6 +31,24 @@ QByteArray read(const QString& path);
 void write(const QString& path, QByteArrayView contents);
 void copy(const QString& from, const QString& to);
 void copyFolder(const QString& from, const QString& to);
+
+// Files that take their places together, each as `write` or `copy` puts it, but with one sync of
+// each folder for all of them. Those that have not taken their places when it goes are dropped.
+class Replacements {
+public:
+    Replacements();
+    ~Replacements();
+    Replacements(const Replacements&) = delete;
+
+    void write(const QString& path, QByteArrayView contents);
+    void copy(const QString& from, const QString& to);
+    void finish();
+
+private:
+    StagedFile& stage(const QString& path);
+
+    std::vector<std::unique_ptr<StagedFile>> staged_;
+};
 
 void rename(const QString& from, const QString& to); // replaces `to`
 void remove(const QString& path);                    // a missing file is no error

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -94,13 +95,25 @@ int setLock(int descriptor, ByteRange range, short type)
 }
 
 // Makes a new name last. Some network shares cannot sync a folder, and the name is in place by now.
-void syncFolderOf(const QString& path)
+void syncFolder(const QString& path)
 {
-    const int folder = openPath(QFileInfo{path}.path(), O_RDONLY | O_DIRECTORY);
+    const int folder = openPath(path, O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
     }
+}
+
+void syncFolderOf(const QString& path)
+{
+    syncFolder(QFileInfo{path}.path());
+}
+
+void renameInPlace(const QString& from, const QString& to)
+{
+    beforeStep(to);
+    if (::rename(native(from).constData(), native(to).constData()) != 0)
+        fail("reemplazar", to);
 }
 
 } // namespace
@@ -313,10 +326,8 @@ void StagedFile::append(QByteArrayView bytes)
 
 void StagedFile::replaceTarget()
 {
-    file_.sync();
-    os::rename(temporary_, file_.path());
-    temporary_.clear();
-    file_.unlock(stagingLock);
+    StagedFile* const self = this;
+    replaceTargets({&self, 1});
 }
 
 bool StagedFile::createTarget()
@@ -337,11 +348,26 @@ bool StagedFile::createTarget()
     return true;
 }
 
+void StagedFile::replaceTargets(std::span<StagedFile* const> staged)
+{
+    for (const StagedFile* file : staged)
+        file->file_.sync();
+    std::vector<QString> folders;
+    for (StagedFile* file : staged) {
+        renameInPlace(file->temporary_, file->file_.path());
+        file->temporary_.clear();
+        file->file_.unlock(stagingLock);
+        if (QString folder = QFileInfo{file->file_.path()}.path();
+            std::ranges::find(folders, folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    for (const QString& folder : folders)
+        syncFolder(folder);
+}
+
 void os::rename(const QString& from, const QString& to)
 {
-    beforeStep(to);
-    if (::rename(native(from).constData(), native(to).constData()) != 0)
-        fail("reemplazar", to);
+    renameInPlace(from, to);
     syncFolderOf(to);
 }
 

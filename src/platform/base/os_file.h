@@ -77,6 +77,10 @@ public:
     void replaceTarget();
     bool createTarget(); // false when the name is taken
 
+    // Each takes its target's place as `replaceTarget` does, but none is renamed before all are
+    // synced, and each folder is synced once at the end.
+    static void replaceTargets(std::span<StagedFile* const> staged);
+
     static void removeAbandoned(const QString& folder);
 
 private:

@@ -165,6 +165,14 @@ void Table::copyTo(const QString& path, const Condition& where) const
     staged.replaceTarget();
 }
 
+QByteArray emptiedTableFile(const QString& path)
+{
+    const OsFile file = OsFile::openToRead(path);
+    const QByteArray header =
+        file.read(0, Structure::headerLengthIn(file.read(0, Structure::fixedLength), path));
+    return Structure{header, path}.header(0);
+}
+
 void Table::refresh() const
 {
     store_->refresh();

@@ -64,6 +64,9 @@ private:
     std::shared_ptr<TableStore> store_;
 };
 
+// The file of the table at `path` as `zap` would leave it: the same fields, and no records.
+QByteArray emptiedTableFile(const QString& path);
+
 // The short lock of a find-then-append or next-number step. It waits for its turn, keeps other
 // desktops from appending or taking the same lock, and starts from what the file holds now.
 // Never ask the user anything while it is held.

@@ -3,7 +3,7 @@
 #include "core/rules/course.h"
 #include "core/rules/student.h"
 #include "core/rules/tables/applicants.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "core/screens/school_controls.h"
 #include "students/rules/age.h"
 #include "students/rules/applicants.h"
@@ -180,10 +180,7 @@ private:
         parallel_.focus();
     }
 
-    Print report() const
-    {
-        return Print{run_, layout_, applicant_}.with("anis", ageInYears(applicant_[fec_nac], run_.today()));
-    }
+    Print report() const { return applicantSheet(run_, layout_, applicant_); }
 
     // Unlike the test of the box, this lets either character be missing.
     void leave()
@@ -213,6 +210,11 @@ void f_inscrip1(Run& run, const Record& applicant)
 {
     applicant.reload();
     ApplicantForm{run, applicant}.show();
+}
+
+Print applicantSheet(Run& run, const QString& layout, const Record& applicant)
+{
+    return Certificate{.anis = ageInYears(applicant[fec_nac], run.today())}.print(run, layout, applicant);
 }
 
 } // namespace tavorin

@@ -2,7 +2,7 @@
 
 #include "core/rules/class_lists.h"
 #include "core/rules/tables/applicants.h"
-#include "core/screens/printing.h"
+#include "core/screens/documents.h"
 #include "core/screens/school_controls.h"
 #include "core/screens/spreadsheets.h"
 #include "platform/forms/batch.h"
@@ -99,12 +99,7 @@ private:
         list_.focus();
     }
 
-    Print report()
-    {
-        static const QHash<QString, QString> headings{
-            {"Todos", "Total"}, {"PAGADO", "Talento"}, {"COBRAR", "Normal"}, {"ESPERA", "Espera"}};
-        return Print{run_, layout_, applicants_}.with("tal_aux", headings[payment_]);
-    }
+    Print report() { return applicantList(run_, layout_, payment_, applicants_); }
 
     void checkStudents()
     {
@@ -145,6 +140,13 @@ private:
 void f_inscrip(Run& run)
 {
     Applicants{run}.show();
+}
+
+Print applicantList(Run& run, const QString& layout, const QString& payment, const View& applicants)
+{
+    static const QHash<QString, QString> headings{
+        {"Todos", "Total"}, {"PAGADO", "Talento"}, {"COBRAR", "Normal"}, {"ESPERA", "Espera"}};
+    return ClassList{.tal_aux = headings[payment]}.print(run, layout, applicants);
 }
 
 } // namespace tavorin

@@ -40,16 +40,29 @@ TEST(Files, AReplacedFileKeepsItsPermissions)
     EXPECT_EQ(QFile::permissions(path), permissions);
 }
 
+// The files of a folder take their places together, but each one is whole wherever it stops.
 TEST(Files, AFolderIsCopiedWholeOrWithAnError)
 {
     const TemporaryFolder folder;
     const QByteArray large(1'500'000, 'x');
     files::makeFolder(folder.path("de/sub"));
     files::write(folder.path("de/sub/a"), large);
-    failEachStep(
-        {.operation = [&] { files::copyFolder(folder.path("de"), folder.path("a")); },
-         .check = [&](bool completed) { EXPECT_EQ(files::exists(folder.path("a/sub/a")), completed); }});
-    EXPECT_EQ(files::read(folder.path("a/sub/a")), large);
+    files::write(folder.path("de/b"), "b");
+    files::write(folder.path("de/sub/c"), "c");
+    const std::map<QString, QByteArray> copied{{"a/sub/a", large}, {"a/b", "b"}, {"a/sub/c", "c"}};
+    failEachStep({.prepare = [&] { QDir{folder.path("a")}.removeRecursively(); },
+                  .operation = [&] { files::copyFolder(folder.path("de"), folder.path("a")); },
+                  .check =
+                      [&](bool completed) {
+                          for (const auto& [name, contents] : copied) {
+                              if (completed || files::exists(folder.path(name)))
+                                  EXPECT_EQ(files::read(folder.path(name)), contents) << name.toStdString();
+                          }
+                          for (const char* inside : {"a", "a/sub"})
+                              EXPECT_EQ(
+                                  QDir{folder.path(inside)}.entryList(QDir::Files | QDir::Hidden).size(),
+                                  QDir{folder.path(inside)}.entryList(QDir::Files).size());
+                      }});
     EXPECT_THAT([&] { files::copyFolder(folder.path("falta"), folder.path("a")); },
                 FailsWith(ErrorCode::FileMissing, "falta"));
 }
