@@ -281,7 +281,7 @@ void addApplicants(DataFolder& folder, int count, SamplePeople& people)
             applicant.set(paral, "A");
             applicant.set(plantel, course == u"I1" ? "" : "ESCUELA FISCAL LOS CEIBOS");
             applicant.set(pago, payments[number % payments.size()]);
-            applicant.set(matri, "N");
+            applicant.setValue(matri, "N"); // not yet a student of the school
             if (applicant[pago] != u"ESPERA") {
                 applicant.set(fec_eva, QDateTime{QDate{SampleSchool::firstYear + 1, 3, 2 + number % 20},
                                                  QTime{8 + number % 4, 30}});
