@@ -64,7 +64,7 @@ void calculateTheYear(Run& run)
     approveSecondary(calculation);
     approvePrimary(calculation);
     calculateSecondaryFinalAverages(calculation);
-    const View students = run.select(tables::G_ESTNO, estno::matri == "S");
+    const View students = run.select(tables::G_ESTNO, estno::matri == Enrolment::Enrolled);
     for (int grade = 2; grade <= 7; ++grade)
         convertToTenPoints(students, estno::pri(grade), estno::pri_1(grade));
     for (int year = 1; year <= 5; ++year)
