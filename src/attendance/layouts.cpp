@@ -2,6 +2,7 @@
 
 #include "attendance/rules/class_summary.h"
 #include "core/layouts/templates.h"
+#include "core/rules/class_lists.h"
 #include "core/rules/tables/all.h"
 #include "core/screens/documents.h"
 
@@ -75,7 +76,7 @@ Print classSummarySample(Run& run, const QString& layout)
 {
     using namespace estno;
     const Record first =
-        View{run.open(tables::G_ESTNO), matri == "S", {curso, paral, apellid, nombres}}.current();
+        View{run.open(tables::G_ESTNO), enrolled(), {curso, paral, apellid, nombres}}.current();
     const Period period = Period::exam(Quimestre::First);
     tavorin::Board board = tavorin::Board::of(run, {first[curso], first[paral], {}});
     board.trime = summaryTitle(period);
