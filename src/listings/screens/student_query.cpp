@@ -188,8 +188,8 @@ private:
     Box note(const QString& caption, const AnyField& field)
     {
         return view(caption, field).visited().onEnter([this] {
-            if (shown_ && shown_.isBlank(direcc2))
-                shown_.set(direcc2, shown_[direcc1]);
+            if (shown_)
+                fillCrossStreet(shown_);
         });
     }
 
