@@ -7,12 +7,6 @@ namespace tavorin {
 
 using namespace estno;
 
-void fillCrossStreet(const Record& student)
-{
-    if (student.isBlank(direcc2))
-        student.set(direcc2, student[direcc1]);
-}
-
 QString enrolmentText(const Record& student)
 {
     return student[matri] == Enrolment::Enrolled ? "SI Matriculado" : "NO Matriculado";

@@ -5,9 +5,6 @@
 // The texts of the student query.
 namespace tavorin {
 
-// An empty cross street takes the main street of the address.
-void fillCrossStreet(const Record& student);
-
 QString enrolmentText(const Record& student);  // "SI Matriculado", "NO Matriculado"
 QString withdrawalText(const Record& student); // "Retirado a Vespertina"; blank while he attends
 QString resultText(const Record& student);     // what the grades screen heads: "APROBADO", ...

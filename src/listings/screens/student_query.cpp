@@ -1,6 +1,7 @@
 #include "listings/screens/student_query.h"
 
 #include "core/rules/procedures.h"
+#include "core/rules/student.h"
 #include "core/rules/tables/grade_records.h"
 #include "core/screens/school_controls.h"
 #include "listings/rules/statistics.h"
