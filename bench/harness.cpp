@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include "core/rules/indexes.h"
 #include "platform/base/temporary_folder.h"
 #include "platform/forms/look.h"
 
@@ -31,7 +32,12 @@ void atBothSizes(benchmark::internal::Benchmark* benchmark)
 School& sampleSchool(const benchmark::State& state)
 {
     const int students = static_cast<int>(state.range(0));
-    return samples.try_emplace(students, SampleSchool{.students = students, .graded = true}).first->second;
+    const auto [sample, made] =
+        samples.try_emplace(students, SampleSchool{.students = students, .graded = true});
+    // With the index files that the program's start-up writes.
+    if (made)
+        writeMissingIndexes(sample->second.run.folder);
+    return sample->second;
 }
 
 void timeOnCopies(benchmark::State& state, const std::function<void(School&)>& work,

@@ -1,3 +1,4 @@
+#include "core/rules/indexes.h"
 #include "core/rules/tables/history.h"
 #include "exchange/rules/grade_package.h"
 #include "exchange/screens/returned_files.h"
@@ -455,6 +456,45 @@ TEST_F(GradePackage, TwoDesktopsMergingTheSamePeriodLoseNoRowAndNoGrade)
     const Record luisMaths =
         run.open(tables::G_MATES).first(mates::cod_mat == "B1 02" && mates::num_mat == "2026-0002");
     EXPECT_EQ(luisMaths[mates::component({Quimestre::First, 1}, 2)], 6.25_grade);
+}
+
+// The index of the grade records was written before another desktop made one record anew and swapped
+// the students of two others: each returned row still goes to its student's own record.
+TEST_F(GradePackage, AMergeThroughAnOutdatedIndexWritesEachStudentsOwnRecord)
+{
+    using namespace mates;
+    // Every row finds its record, so that none makes the merge read the whole table.
+    grades(dora, "B1 01");
+    grades(eva, "B1 01");
+    grades(eva, "B1 02");
+    sendToDrive();
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0001", QJsonObject{{"nota11", "8.5"}}}});
+    teacherFills(package("001B1_02A.dbf"), {{"2026-0002", QJsonObject{{"nota112", "6.25"}}},
+                                            {"2026-0003", QJsonObject{{"nota112", "9"}}}});
+    writeIndexes(run.folder, tables::G_MATES);
+
+    DataFolder other{path()};
+    const Table theirs = other.open(tables::G_MATES);
+    const Record gone = theirs.record(anaLanguage.number());
+    const Record anew = theirs.append([&](const Record& record) { record.copyFrom(gone); });
+    gone.markDeleted();
+    const auto maths = [&](const QString& student) {
+        return theirs.first(cod_mat == "B1 02" && num_mat == student);
+    };
+    const Record luisMaths = maths("2026-0002");
+    const Record doraMaths = maths("2026-0003");
+    luisMaths.set(num_mat, "2026-0003");
+    doraMaths.set(num_mat, "2026-0002");
+
+    const Table header = DataFolder{package()}.open(prof_tmp::fileName);
+    EXPECT_EQ(mergeGradePackage(run, ReturnedPackage{package()}, header, [](const QString&, Tone) {}).rows,
+              0);
+    for (const Record& record : {anew, gone, luisMaths, doraMaths})
+        record.reload();
+    EXPECT_EQ(anew[partial(firstPartial)], 8.5_grade);
+    EXPECT_EQ(gone[partial(firstPartial)], 6_grade);
+    EXPECT_EQ(doraMaths[component(firstPartial, 2)], 6.25_grade); // Luis's now
+    EXPECT_EQ(luisMaths[component(firstPartial, 2)], 9_grade);
 }
 
 // The viewers show what the teacher left, and change nothing.

@@ -87,6 +87,16 @@ void writeIndexes(DataFolder& folder)
         writeIndexes(folder, schema);
 }
 
+QString indexFileOf(const DataFolder& folder, const Schema& schema, const Fields& key)
+{
+    const auto sameKey = [&](const Index& index) {
+        return index.table.name == schema.name
+               && std::ranges::equal(index.key, key, {}, &AnyField::key, &AnyField::key);
+    };
+    const auto found = std::ranges::find_if(permanentIndexes(), sameKey);
+    return found == permanentIndexes().end() ? QString{} : folder.path(found->fileName);
+}
+
 void writeMissingIndexes(DataFolder& folder)
 {
     for (const Index& index : permanentIndexes()) {

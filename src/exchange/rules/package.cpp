@@ -1,5 +1,6 @@
 #include "exchange/rules/package.h"
 
+#include "core/rules/indexes.h"
 #include "core/rules/mails.h"
 #include "core/rules/settings.h"
 #include "core/rules/tables/all.h"
@@ -106,12 +107,14 @@ std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, 
 }
 
 RecordsByKey::RecordsByKey(DataFolder& folder, const Schema& schema)
-    : view_{folder.open(schema), {}, {mates::cod_mat, mates::num_mat}}
+    : seek_{folder.open(schema),
+            {mates::cod_mat, mates::num_mat},
+            indexFileOf(folder, schema, {mates::cod_mat, mates::num_mat})}
 {}
 
 Record RecordsByKey::find(const QString& cod_mat, const QString& num_mat) const
 {
-    return view_.find({cod_mat, num_mat});
+    return seek_.find({cod_mat, num_mat});
 }
 
 void writeSettingsCopy(const Run& run, const QString& path)

@@ -3,6 +3,7 @@
 #include "core/rules/period.h"
 #include "core/rules/run.h"
 #include "core/rules/tables/staff.h"
+#include "platform/tables/key_seek.h"
 
 #include <QTemporaryDir>
 
@@ -56,14 +57,15 @@ struct ClassChoice {
 };
 std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, const ClassChoice& choice);
 
-// A student's record of a subject, found in an order made once for the whole package.
+// A student's record of a subject, sought through the table's index of that key: a package reads the
+// records of its students, not the whole table.
 class RecordsByKey {
 public:
     RecordsByKey(DataFolder& folder, const Schema& schema);
     Record find(const QString& cod_mat, const QString& num_mat) const;
 
 private:
-    View view_;
+    KeySeek seek_;
 };
 
 // The copy of the settings that travels: the institution's mail password stays at home.

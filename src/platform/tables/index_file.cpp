@@ -112,6 +112,14 @@ const StoredField& keyPart(const TableStore& store, const AnyField& field)
     return stored;
 }
 
+// Spelt alike: "COD_MAT + NUM_MAT" is "cod_mat+num_mat".
+QString plainExpression(std::string_view stored)
+{
+    QString expression = code_page::decode(stored.substr(0, stored.find('\0'))).toLower();
+    expression.remove(u' ');
+    return expression;
+}
+
 } // namespace
 
 QString keyExpression(const Table& table, const Fields& key)
@@ -166,6 +174,104 @@ std::optional<QByteArray> emptiedIndex(QByteArrayView contents)
     writeLevel(file, {}, 1, leafAttribute);
     writeExtent(file);
     return file;
+}
+
+std::optional<IndexReader> IndexReader::open(const QString& path, const QString& expression, int keyLength)
+{
+    if (keyLength <= 0 || entriesPerNode(keyLength) < 2 || !files::exists(path))
+        return std::nullopt;
+    try {
+        OsFile file = OsFile::openToRead(path);
+        const std::int64_t size = file.stamp().size;
+        if (size < 2 * nodeSize)
+            return std::nullopt;
+        const QByteArray header = file.read(0, nodeSize);
+        // Only the plain form of every record: an index with a condition, of unique keys or compact
+        // leaves does not list every record as written here.
+        if (header[optionsAt] != 0
+            || qFromLittleEndian<quint16>(header.constData() + keyLengthAt) != keyLength
+            || plainExpression({header.constData() + expressionAt, expressionRoom})
+                   != plainExpression(code_page::encode(expression)))
+            return std::nullopt;
+        return IndexReader{std::move(file), keyLength, size,
+                           qFromLittleEndian<qint32>(header.constData() + rootAt)};
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+IndexReader::IndexReader(OsFile file, int keyLength, std::int64_t size, std::int64_t root)
+    : file_{std::move(file)}, keyLength_{keyLength}, size_{size}, root_{root}
+{}
+
+const char* IndexReader::node(std::int64_t offset) const
+{
+    if (offset < nodeSize || offset % nodeSize != 0 || offset + nodeSize > size_)
+        return nullptr;
+    if (const auto held = nodes_.find(offset); held != nodes_.end())
+        return held->second.data();
+    // A look-up reads a few nodes; a long merge keeps no more than a few megabytes of them.
+    if (nodes_.size() >= 4096)
+        nodes_.clear();
+    std::array<char, nodeSize>& read = nodes_[offset];
+    try {
+        file_.read(offset, read.data(), nodeSize);
+    } catch (const Error&) {
+        nodes_.erase(offset);
+        return nullptr;
+    }
+    const int count = qFromLittleEndian<quint16>(read.data() + countAt);
+    if (count > entriesPerNode(keyLength_)) {
+        nodes_.erase(offset);
+        return nullptr;
+    }
+    return read.data();
+}
+
+std::optional<std::vector<int>> IndexReader::numbersOf(std::string_view key) const
+{
+    if (std::ssize(key) != keyLength_)
+        return std::nullopt;
+    const int entryLength = keyLength_ + pointerSize;
+    const auto keyAt = [&](const char* node, int place) {
+        return std::string_view{node + entriesAt + place * entryLength, std::size_t(keyLength_)};
+    };
+    const auto pointerAt = [&](const char* node, int place) {
+        return qFromBigEndian<qint32>(node + entriesAt + place * entryLength + keyLength_);
+    };
+    const auto countOf = [](const char* node) { return int{qFromLittleEndian<quint16>(node + countAt)}; };
+    const auto isLeaf = [](const char* node) { return qFromLittleEndian<quint16>(node) & leafAttribute; };
+
+    // Down the last keys of the children to the first leaf that may hold the key.
+    const char* node = this->node(root_);
+    for (int depth = 0; node && !isLeaf(node); ++depth) {
+        const int count = countOf(node);
+        int place = 0;
+        while (place < count && keyAt(node, place) < key)
+            ++place;
+        if (place == count)
+            return std::vector<int>{};
+        node = depth < 32 ? this->node(pointerAt(node, place)) : nullptr;
+    }
+
+    // Along the leaves while the keys are this one.
+    std::vector<int> numbers;
+    for (std::int64_t steps = 0; node; ++steps) {
+        if (!isLeaf(node) || steps > size_ / nodeSize)
+            return std::nullopt;
+        for (int place = 0, count = countOf(node); place < count; ++place) {
+            const std::string_view there = keyAt(node, place);
+            if (there == key)
+                numbers.push_back(pointerAt(node, place));
+            else if (there > key)
+                return numbers;
+        }
+        const qint32 right = qFromLittleEndian<qint32>(node + rightAt);
+        if (right == none)
+            return numbers;
+        node = this->node(right);
+    }
+    return std::nullopt;
 }
 
 } // namespace tavorin

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/base/os_file.h"
 #include "platform/tables/table.h"
+
+#include <array>
+#include <map>
 
 namespace tavorin {
 
 // A standard .idx file. Our own orders are Views; these files are for the other programs that read
-// the data folder.
+// the data folder, and a KeySeek takes one as a guide.
 struct IndexDefinition {
     Fields key;         // joined as they are stored: a number as STR gives it, a date as DTOS
     QString expression; // the same key as those programs spell it: "curso+paral"
@@ -22,5 +26,27 @@ void writeIndexFile(const QString& path, const Table& table, const IndexDefiniti
 
 // Another program's index with its key kept and every entry gone. Nothing unless it is in the standard form.
 std::optional<QByteArray> emptiedIndex(QByteArrayView contents);
+
+// A standard .idx file, read a node at a time. Nobody keeps it in step with its table, so what it
+// gives is where to look, never what is there.
+class IndexReader {
+public:
+    // Nothing when the file is missing, or is not the standard form of this key of every record.
+    static std::optional<IndexReader> open(const QString& path, const QString& expression, int keyLength);
+
+    // The record numbers that the file lists under these key bytes, in its order. Nothing when its
+    // nodes do not hold together.
+    std::optional<std::vector<int>> numbersOf(std::string_view key) const;
+
+private:
+    IndexReader(OsFile file, int keyLength, std::int64_t size, std::int64_t root);
+    const char* node(std::int64_t offset) const;
+
+    OsFile file_;
+    int keyLength_;
+    std::int64_t size_;
+    std::int64_t root_;
+    mutable std::map<std::int64_t, std::array<char, 512>> nodes_; // those read so far
+};
 
 } // namespace tavorin

@@ -3,6 +3,10 @@
 #include "support/printers.h"
 #include "support/user.h"
 
+#include <QEvent>
+#include <QScreen>
+#include <QTableView>
+
 namespace tavorin {
 
 using testing::ElementsAre;
@@ -40,7 +44,67 @@ protected:
     QStringList events;
 };
 
+// The grid as the screen shows it, against the grid drawn afresh.
+bool showsWhatItHolds(const Screen& screen)
+{
+    settle();
+    QWidget* area = screen.window().findChild<QTableView*>()->viewport();
+    const QPoint at = area->mapTo(area->window(), QPoint{});
+    const QImage shown =
+        area->screen()
+            ->grabWindow(area->window()->winId(), at.x(), at.y(), area->width(), area->height())
+            .toImage();
+    return shown.convertToFormat(QImage::Format_RGB32)
+           == area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Counts how often a widget is drawn.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 } // namespace
+
+TEST_F(Grids, WhatChangesUnderTheGridIsDrawnAtTheNextStepAndNothingElse)
+{
+    QString search;
+    const Grid marks = grid(students, {column(name), column(first), column(tick).checkBox(1, 0)});
+    show(Column{marks, box("Buscar", {search, name}),
+                button("Notas", [&] { marks.unlock(first).focus(first); })},
+         [&](Screen& screen) {
+             screen.click("Buscar").type("A");
+             ASSERT_TRUE(showsWhatItHolds(screen));
+             Paints paints{screen.window().findChild<QTableView*>()->viewport()};
+             screen.type("NA");
+             EXPECT_EQ(paints.count, 0);
+
+             // Another desktop writes, and the user goes on typing elsewhere.
+             students.table().record(3).set(first, 9.5_dec);
+             students.table().record(2).set(tick, 1);
+             screen.type("S");
+             EXPECT_TRUE(showsWhatItHolds(screen));
+             EXPECT_EQ(screen.cell(2, "nota1"), "9.50");
+
+             screen.click("Notas"); // the frame of the current cell comes
+             EXPECT_TRUE(showsWhatItHolds(screen));
+             screen.type("7\n").press(Qt::Key_Up);
+             EXPECT_TRUE(showsWhatItHolds(screen));
+
+             students.table().append().set(name, "BETO");
+             screen.press(Qt::Key_Down);
+             EXPECT_TRUE(showsWhatItHolds(screen));
+             EXPECT_THAT(screen.cells("nombre"), ElementsAre("ANA", "BETO", "LUIS", "ROSA"));
+         });
+}
 
 TEST_F(Grids, TypingReplacesCellsAndEveryWayOutStoresThem)
 {

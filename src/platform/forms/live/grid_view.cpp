@@ -3,10 +3,12 @@
 #include "platform/forms/look.h"
 #include "platform/forms/ui.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <numeric>
 
@@ -233,8 +235,82 @@ private:
     mutable bool failed_ = false;
 };
 
-GridView::GridView(const GridState& grid, Ui& ui) : grid_{grid}, model_{new Model{grid, ui, this}}
+// Draws each cell as Qt's own delegate does, and remembers what each cell in sight was drawn with.
+class GridView::Delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // What a cell is drawn from, besides the state of the view, which Qt follows itself.
+    struct Face {
+        QString text;
+        QFont font;
+        QBrush ink;
+        QBrush paper;
+        Qt::Alignment alignment;
+        Qt::CheckState check = Qt::Unchecked;
+        QStyleOptionViewItem::ViewItemFeatures features;
+        bool operator==(const Face&) const = default;
+    };
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        drawn_.insert(keyOf(index), faceOf(shown));
+        const QWidget* widget = option.widget;
+        (widget ? widget->style() : QApplication::style())
+            ->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
+    }
+
+    // Whether the cell would now be drawn otherwise than it was.
+    bool changed(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        const auto found = drawn_.constFind(keyOf(index));
+        if (found == drawn_.cend())
+            return true;
+        QStyleOptionViewItem now = option;
+        initStyleOption(&now, index);
+        return *found != faceOf(now);
+    }
+
+    // A cell out of sight is drawn afresh when it comes back.
+    void keepOnly(const Cells& cells)
+    {
+        drawn_.removeIf([&](const auto& cell) {
+            const int row = static_cast<int>(cell.key() >> 32);
+            const int column = static_cast<int>(cell.key() & 0xffffffff);
+            return row < cells.top || row > cells.bottom || column < cells.left || column > cells.right;
+        });
+    }
+
+    void forget() { drawn_.clear(); }
+
+private:
+    static Face faceOf(const QStyleOptionViewItem& option)
+    {
+        constexpr auto drawnFeatures =
+            QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator;
+        return {option.text,
+                option.font,
+                option.palette.brush(QPalette::Text),
+                option.backgroundBrush,
+                option.displayAlignment,
+                option.checkState,
+                option.features & drawnFeatures};
+    }
+
+    static quint64 keyOf(const QModelIndex& index)
+    {
+        return static_cast<quint64>(index.row()) << 32 | static_cast<quint32>(index.column());
+    }
+
+    mutable QHash<quint64, Face> drawn_;
+};
+
+GridView::GridView(const GridState& grid, Ui& ui)
+    : grid_{grid}, model_{new Model{grid, ui, this}}, delegate_{new Delegate{this}}
 {
+    setItemDelegate(delegate_);
     if (std::ranges::any_of(grid.columns,
                             [](const GridColumnState& column) { return !column.band.isEmpty(); }))
         setHorizontalHeader(new BandedHeader{grid});
@@ -311,7 +387,58 @@ void GridView::showCell(int row, int column)
         if (!selectsCells(grid_))
             horizontalScrollBar()->setValue(across);
     }
-    viewport()->update();
+    if (reset)
+        delegate_->forget();
+    repaintChanged();
+}
+
+GridView::Frame GridView::frame() const
+{
+    return {currentIndex(), hasFocus(), currentIndex().isValid() && selectsCells(grid_)};
+}
+
+std::optional<GridView::Cells> GridView::cellsInSight() const
+{
+    const QRect room = viewport()->rect();
+    const int top = rowAt(room.top());
+    const int left = columnAt(room.left());
+    if (top < 0 || left < 0)
+        return std::nullopt;
+    const int bottom = rowAt(room.bottom());
+    const int right = columnAt(room.right());
+    return Cells{top, bottom < 0 ? model_->rowCount({}) - 1 : bottom, left,
+                 right < 0 ? model_->columnCount({}) - 1 : right};
+}
+
+// The rows of a grid may change under it at any time: what they show now is compared with what was
+// drawn, cell by cell, over the part in sight.
+void GridView::repaintChanged()
+{
+    const std::optional<Cells> cells = cellsInSight();
+    if (!cells) {
+        delegate_->forget();
+        viewport()->update();
+        return;
+    }
+    delegate_->keepOnly(*cells);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    if (option.state & QStyle::State_Enabled) // as the table view draws its cells
+        option.palette.setCurrentColorGroup(QPalette::Normal);
+    QRegion changed;
+    for (int row = cells->top; row <= cells->bottom; ++row)
+        for (int column = cells->left; column <= cells->right; ++column)
+            if (const QModelIndex cell = model_->index(row, column); delegate_->changed(option, cell))
+                changed += visualRect(cell);
+
+    if (const Frame now = frame(); now != drawnFrame_) {
+        for (const Frame& frame : {drawnFrame_, now})
+            if (frame.cell.isValid())
+                changed += visualRect(frame.cell);
+        drawnFrame_ = now;
+    }
+    if (!changed.isEmpty())
+        viewport()->update(changed);
 }
 
 void GridView::scrollSideways(int step)
@@ -335,6 +462,8 @@ QSize GridView::minimumSizeHint() const
 void GridView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
+    if (const std::optional<Cells> cells = cellsInSight())
+        delegate_->keepOnly(*cells);
     if (!currentIndex().isValid() || !selectsCells(grid_))
         return;
     QPainter painter{viewport()};

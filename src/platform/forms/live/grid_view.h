@@ -24,7 +24,8 @@ public:
     // The width in pixels that each column would like. Spare or missing room goes to the long ones.
     void setNaturalWidths(std::vector<int> widths);
 
-    // Takes in the view as it is now, and keeps the cell in sight when it has moved.
+    // Takes in the view as it is now, and keeps the cell in sight when it has moved. Only the cells
+    // whose face has changed since they were drawn are drawn again.
     void showCell(int row, int column);
     void scrollSideways(int step);
 
@@ -33,6 +34,21 @@ public:
 
 private:
     class Model;
+    class Delegate;
+
+    // Where the frame of the current cell is drawn, and how.
+    struct Frame {
+        QModelIndex cell;
+        bool focused = false;
+        bool shown = false;
+        bool operator==(const Frame&) const = default;
+    };
+    Frame frame() const;
+    struct Cells {
+        int top, bottom, left, right;
+    };
+    std::optional<Cells> cellsInSight() const;
+    void repaintChanged();
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -41,7 +57,9 @@ private:
 
     const GridState& grid_;
     Model* model_;
+    Delegate* delegate_;
     std::vector<int> naturalWidths_;
+    Frame drawnFrame_;
 };
 
 } // namespace tavorin

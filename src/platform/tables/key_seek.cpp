@@ -1,0 +1,163 @@
+#include "platform/tables/key_seek.h"
+
+#include "platform/tables/field_coding.h"
+#include "platform/tables/index_file.h"
+#include "platform/tables/sort_bytes.h"
+#include "platform/tables/table_store.h"
+
+#include <unordered_map>
+
+namespace tavorin {
+
+struct KeySeek::State {
+    Table table;
+    Order order;
+    std::optional<IndexReader> index;
+    int listed = 0;                             // the records from the first that the index lists
+    std::unordered_map<std::string, int> later; // the first record of each key past them
+    std::optional<View> whole;
+
+    TableStore& store() const { return TableStore::of(table); }
+
+    // As an index file holds it.
+    std::string storedKey(int number) const
+    {
+        std::string key;
+        for (const SortKey& step : order)
+            key += coding::bytesOf(store().field(*step.field), store().bytes(number));
+        return key;
+    }
+
+    std::string sortKey(const Record& record) const
+    {
+        std::string key;
+        appendSortBytes(key, order, record);
+        return key;
+    }
+
+    bool lists(int number)
+    {
+        const auto numbers = index->numbersOf(storedKey(number));
+        if (!numbers)
+            index.reset();
+        return numbers && std::ranges::find(*numbers, number) != numbers->end();
+    }
+
+    // The index lists the records that the table had when it was written, and perhaps some appended
+    // since: a run from the first. A record whose key was changed since is not where the index puts
+    // it; a look-up of either key then goes to the whole table.
+    void findListed()
+    {
+        int low = 0;
+        int high = store().count();
+        while (low < high && index) {
+            const int middle = low + (high - low + 1) / 2;
+            if (lists(middle))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        listed = index ? low : 0;
+    }
+
+    void readLater()
+    {
+        const int count = store().count();
+        // Reading so much is reading the table: better in its order, once.
+        if (count - listed > std::max(count / 4, 1000)) {
+            index.reset();
+            return;
+        }
+        for (int number = listed + 1; number <= count; ++number) {
+            const Record record = table.record(number);
+            if (!record.isDeleted())
+                later.try_emplace(sortKey(record), number);
+        }
+    }
+
+    const View& wholeTable()
+    {
+        index.reset();
+        if (!whole)
+            whole.emplace(table, Condition{}, order);
+        return *whole;
+    }
+
+    // The record, read again, still under this key. False when the index cannot be believed.
+    bool stillHolds(int number, const std::string& sought, int& first)
+    {
+        if (number < 1 || number > store().count())
+            return false;
+        const Record record = table.record(number);
+        record.reload();
+        if (record.isDeleted())
+            return true;
+        if (sortKey(record) != sought)
+            return false;
+        first = first == 0 ? number : std::min(first, number);
+        return true;
+    }
+
+    Record find(const Key& key)
+    {
+        if (!index || key.size() != order.size())
+            return wholeTable().find(key);
+        const std::optional<std::string> sought = sortBytesOfKey(store(), order, key);
+        if (!sought)
+            return {};
+        auto numbers = index->numbersOf(*sought);
+        if (!numbers)
+            return wholeTable().find(key);
+        if (const auto after = later.find(*sought); after != later.end())
+            numbers->push_back(after->second);
+        int first = 0;
+        for (const int number : *numbers)
+            if (!stillHolds(number, *sought, first))
+                return wholeTable().find(key);
+        return first != 0 ? table.record(first) : wholeTable().find(key);
+    }
+};
+
+namespace {
+
+bool isPlainText(const TableStore& store, const AnyField& field)
+{
+    const StoredField* stored = store.structure().find(field.key);
+    return stored && stored->type == 'C' && stored->nullBit < 0;
+}
+
+} // namespace
+
+KeySeek::KeySeek(Table table, Fields key, const QString& indexPath)
+    : state_{new State{.table = std::move(table)}}
+{
+    State& state = *state_;
+    int length = 0;
+    bool plain = !key.empty();
+    for (const AnyField& field : key) {
+        state.order.push_back(field);
+        plain = plain && isPlainText(state.store(), field);
+        length += plain ? state.store().field(field).width : 0;
+    }
+    if (plain && state.store().file())
+        state.index = IndexReader::open(indexPath, keyExpression(state.table, key), length);
+    if (state.index) {
+        state.findListed();
+        state.readLater();
+    }
+}
+
+KeySeek::KeySeek(KeySeek&&) noexcept = default;
+KeySeek::~KeySeek() = default;
+
+Record KeySeek::find(const Key& key) const
+{
+    return state_->find(key);
+}
+
+bool KeySeek::readWholeTable() const
+{
+    return state_->whole.has_value();
+}
+
+} // namespace tavorin
