@@ -246,6 +246,19 @@ TEST_F(RankingScreens, TheBestGraduatesSheetStopsAtNinetyEightStudents)
     screen.click("Salir");
 }
 
+TEST_F(RankingScreens, TheBestGraduatesSheetOfAShorterListClosesTheScreen)
+{
+    student("D3AA", {{aprov, 9_grade}});
+    student("D3AB");
+    choose("LISTADOS", "Mejor Bachiller");
+    Screen screen = user.modeless("mej_bach");
+    user.expectMessage("Ok!  Calculado");
+    screen.click("Calcular Truncar");
+    screen.click("Enviar a Excel");
+    EXPECT_FALSE(user.hasModeless("mej_bach"));
+    EXPECT_EQ(SavedWorkbook{user.opened.value(0)}.lastRow(), 4);
+}
+
 TEST_F(RankingScreens, TheBestGraduatesAndTheirSheets)
 {
     FieldValues years{{nota_1(4), 9.5_grade},
