@@ -99,6 +99,26 @@ TEST_F(ShippedLayouts, EachIsPrintedThroughItsFamilyAndReadsOnlyWhatItDeclares)
     }
 }
 
+// A ranking and the roll are made anew for the sample, as their screens make them: every graduate of
+// the school is in them, not one class, and the flag bearers' sums are added up.
+TEST_F(ShippedLayouts, TheRankingsAndTheRollListEveryGraduate)
+{
+    const auto graduates = QString::number(run.select(tables::G_ESTNO, graduating()).records().size());
+    ASSERT_NE(graduates, "0");
+    for (const auto& [layout, total] :
+         std::vector<std::pair<QString, QString>>{{"abande", "Total de estudiantes: "},
+                                                  {"abande1", "Total de estudiantes: "},
+                                                  {"mej_bac", "Total de estudiantes: "},
+                                                  {"nom_grad", "Total de graduados: "},
+                                                  {"nom_gradc", "Total de graduados: "}}) {
+        SCOPED_TRACE(layout.toStdString());
+        const ShippedLayout shipped = allLayouts().at(layout);
+        const Printed printed{compose(shipped(), sampleDocument(run, layout, shipped.from).data(), layout)};
+        EXPECT_TRUE(printed.has(total + graduates));
+        EXPECT_FALSE(printed.has(" 0.00 "));
+    }
+}
+
 // A misspelt name, a screen's value that the family lacks, the pass mark written as a number, and a
 // layout registered without the family that prints it.
 TEST_F(ShippedLayouts, AWrongLayoutIsRefused)

@@ -4,6 +4,7 @@
 #include "core/screens/printing.h"
 #include "documents/layouts/phrases.h"
 #include "documents/rules/graduation.h"
+#include "documents/screens/graduates_roll.h"
 #include "documents/screens/graduation.h"
 
 namespace tavorin {
@@ -307,7 +308,7 @@ void addGraduationLayouts(Layouts& layouts)
                                return graduationSample(run, layout, wholeCourse);
                            }};
     };
-    const PrintedFrom roll{Family::Graduation, tables::G_NO_GRA};
+    const PrintedFrom roll{.family = Family::Graduation, .rows = tables::G_NO_GRA, .sample = rollSample};
     layouts["prom_antes"] = {earlierAverages, students};
     layouts["cert_participa"] = {participationCertificate, ofGraduate};
     layouts["cert_monograf"] = {monographCertificate, ofGraduate};

@@ -4,6 +4,7 @@
 #include "core/screens/documents.h"
 #include "core/screens/printing.h"
 #include "documents/rules/graduation.h"
+#include "documents/rules/year_end_documents.h"
 #include "documents/screens/graduation.h"
 #include "platform/forms/form.h"
 #include "platform/tables/change_each.h"
@@ -49,20 +50,23 @@ struct RollPrint {
     QString initials;
 };
 
+Print rollReport(Run& run, const View& rows, const RollPrint& print)
+{
+    const GraduationDocument roll{.n_g_ho = print.n_g_ho,
+                                  .n_g_de = print.n_g_de,
+                                  .n_g_ti = print.n_g_ti,
+                                  .n_g_tt = print.n_g_tt,
+                                  .n_g_es = print.n_g_es,
+                                  .ini_aux = print.initials,
+                                  .fechita = print.fechita};
+    return roll.print(run, print.form == 0 ? "nom_grad" : "nom_gradc", rows)
+        .where([](const Record& row) { return !row.isDeleted(); })
+        .messageTimeout(10s);
+}
+
 void acta_nom1(Run& run, const View& rows, RollPrint& print)
 {
-    const auto report = [&] {
-        const GraduationDocument roll{.n_g_ho = print.n_g_ho,
-                                      .n_g_de = print.n_g_de,
-                                      .n_g_ti = print.n_g_ti,
-                                      .n_g_tt = print.n_g_tt,
-                                      .n_g_es = print.n_g_es,
-                                      .ini_aux = print.initials,
-                                      .fechita = print.fechita};
-        return roll.print(run, print.form == 0 ? "nom_grad" : "nom_gradc", rows)
-            .where([](const Record& row) { return !row.isDeleted(); })
-            .messageTimeout(10s);
-    };
+    const auto report = [&] { return rollReport(run, rows, print); };
     Form form{run.ui, "acta_nom1", "Nomina de Graduados"};
     const Choice layout{print.form};
     form.show(Column{Row{layout.option("Forma 1", 0), layout.option("Forma 2", 1), stretch},
@@ -83,6 +87,19 @@ void acta_nom1(Run& run, const View& rows, RollPrint& print)
 }
 
 } // namespace
+
+Print rollSample(Run& run, const QString& layout)
+{
+    const View graduates = run.select(tables::G_ESTNO, graduating(),
+                                      {estno::curso, estno::paral, estno::apellid, estno::nombres});
+    const View rows{rollOf(graduates), {}, {apellid}};
+    changeEach(rows, writeGradeInWords);
+    const RollPrint print{.form = layout == "nom_gradc" ? 1 : 0,
+                          .n_g_es = specialtyDescription(run, graduates.at(0)).leftJustified(50),
+                          .fechita = run.fechita,
+                          .initials = run.account.inicial};
+    return rollReport(run, rows, print);
+}
 
 void editRoll(Run& run, HeldRoll& roll, const RollEditing& editing)
 {

@@ -4,6 +4,8 @@
 
 namespace tavorin {
 
+class Print;
+
 // The roll for this desktop alone, while the editor is open. Nothing, after saying so, while
 // another desktop has it.
 struct HeldRoll {
@@ -19,5 +21,8 @@ struct RollEditing {
 };
 
 void editRoll(Run& run, HeldRoll& roll, const RollEditing& editing);
+
+// The roll made anew from the last course, in the order of names, as the records screen prints it.
+Print rollSample(Run& run, const QString& layout);
 
 } // namespace tavorin

@@ -2,6 +2,8 @@
 
 #include "core/layouts/templates.h"
 #include "core/rules/tables/students.h"
+#include "core/screens/printing.h"
+#include "grades/calculations/screens/rankings.h"
 
 namespace tavorin {
 namespace {
@@ -89,12 +91,15 @@ Layout flagBearers(bool fromSecond)
 void addCalculationLayouts(Layouts& layouts)
 {
     // Each ranking prints its own table, whose fields are those of the students' of the same names.
-    const PrintedFrom ranking{Family::StudentDocument, tables::G_ESTNO};
-    layouts["mej_pro1"] = {bestAverages, ranking};
-    layouts["mej_bac"] = {[] { return bestGraduates(false); }, ranking};
-    layouts["mej_bac1"] = {[] { return bestGraduates(true); }, ranking};
-    layouts["abande"] = {[] { return flagBearers(false); }, ranking};
-    layouts["abande1"] = {[] { return flagBearers(true); }, ranking};
+    const auto ranking = [](std::function<Print(Run&, const QString&)> sample) {
+        return PrintedFrom{
+            .family = Family::StudentDocument, .rows = tables::G_ESTNO, .sample = std::move(sample)};
+    };
+    layouts["mej_pro1"] = {bestAverages, ranking(bestAveragesSample)};
+    layouts["mej_bac"] = {[] { return bestGraduates(false); }, ranking(bestGraduatesSample)};
+    layouts["mej_bac1"] = {[] { return bestGraduates(true); }, ranking(bestGraduatesSample)};
+    layouts["abande"] = {[] { return flagBearers(false); }, ranking(flagBearersSample)};
+    layouts["abande1"] = {[] { return flagBearers(true); }, ranking(flagBearersSample)};
 }
 
 } // namespace tavorin

@@ -3,7 +3,9 @@
 #include "core/layouts/templates.h"
 #include "core/rules/course.h"
 #include "core/rules/tables/students.h"
+#include "core/screens/printing.h"
 #include "listings/rules/statistics.h"
+#include "listings/screens/statistics.h"
 
 namespace tavorin {
 namespace {
@@ -278,8 +280,15 @@ Layout cumple()
 void addStatisticsLayouts(Layouts& layouts)
 {
     const PrintedFrom school{.family = Family::StudentDocument, .rows = tables::G_ESTNO, .wholeSchool = true};
-    const PrintedFrom browsed{
-        .family = Family::StudentDocument, .rows = statistics::browsed, .wholeSchool = true};
+    const PrintedFrom browsed{.family = Family::StudentDocument,
+                              .rows = statistics::browsed,
+                              .wholeSchool = true,
+                              .sample = browsedSample};
+    const PrintedFrom ages{
+        .family = Family::StudentDocument, .rows = statistics::ageTable, .sample = agesSample};
+    const auto results = [](const Schema& rows) {
+        return PrintedFrom{.family = Family::StudentDocument, .rows = rows, .sample = resultsSample};
+    };
     layouts["e_matric"] = {e_matric, school};
     layouts["e_matric1"] = {e_matric1, school};
     layouts["e_matric2"] = {e_matric2, school};
@@ -290,11 +299,11 @@ void addStatisticsLayouts(Layouts& layouts)
     layouts["estadist2"] = {estadist2, browsed};
     layouts["estadist3"] = {estadist3, browsed};
     layouts["estadist4"] = {estadist4, browsed};
-    layouts["n_basica"] = {n_basica, {Family::StudentDocument, statistics::ageTable}};
-    layouts["n_basica1"] = {n_basica1, {Family::StudentDocument, statistics::ageTable}};
-    layouts["e_ap_re"] = {e_ap_re, {Family::StudentDocument, statistics::resultTable}};
-    layouts["e_ap_re2"] = {e_ap_re2, {Family::StudentDocument, statistics::makeUpTable}};
-    layouts["e_ap_re3"] = {e_ap_re3, {Family::StudentDocument, statistics::makeUpTable}};
+    layouts["n_basica"] = {n_basica, ages};
+    layouts["n_basica1"] = {n_basica1, ages};
+    layouts["e_ap_re"] = {e_ap_re, results(statistics::resultTable)};
+    layouts["e_ap_re2"] = {e_ap_re2, results(statistics::makeUpTable)};
+    layouts["e_ap_re3"] = {e_ap_re3, results(statistics::makeUpTable)};
     layouts["cumple"] = {cumple, {Family::StudentDocument, statistics::birthdayTable}};
 }
 

@@ -35,6 +35,43 @@ Item layoutButtons(
     return Row{button("Imprimir", print).enabledIf(enabled), button("mod", design)};
 }
 
+// A statistic of the browsed copy, of its campus or of the class it is narrowed to.
+Print browsedReport(Run& run, const View& rows, const QString& campus, const QString& layout)
+{
+    return StudentDocument{.context = run.context, .cod_ext_au1 = campus}
+        .print(run, layout, rows)
+        .messageTimeout(10s);
+}
+
+Print agesReport(Run& run, QDate fec_cal, int form)
+{
+    const Table ages = statistics::agesOn(run.open(tables::G_ESTNO), fec_cal);
+    const Order order =
+        form == 1 ? Order{curso, espec, veces, sexo, statistics::anis} : Order{statistics::anis};
+    return StudentDocument{.context = run.context, .fec_cal = fec_cal}
+        .print(run, form == 1 ? "n_basica" : "n_basica1", View{ages, {}, order})
+        .messageTimeout(8s);
+}
+
+const QString resultsTitle = "Estadistica sobre alumnado Aprobado / Reprobado";
+
+Print resultsReport(Run& run, const QString& level)
+{
+    const Table students = statistics::results(run.open(tables::G_ESTNO), level, false);
+    return StudentDocument{.context = run.context, .titulo = resultsTitle}
+        .print(run, "e_ap_re", View{students, {}, {curso, espec, sexo, ap_re}})
+        .messageTimeout(10s);
+}
+
+Print makeUpsReport(Run& run, const QString& level, int byParallel)
+{
+    const Table students = statistics::results(run.open(tables::G_ESTNO), level, true);
+    return StudentDocument{.context = run.context, .titulo = resultsTitle}
+        .print(run, byParallel == 1 ? "e_ap_re2" : "e_ap_re3",
+               View{students, {}, {curso, paral, espec, ap_re}})
+        .messageTimeout(10s);
+}
+
 class EnrolmentStatistics {
 public:
     explicit EnrolmentStatistics(Run& run) : run_{run} {}
@@ -182,12 +219,7 @@ private:
                          [=] { return !locked(); })};
     }
 
-    Print report(const QString& layout)
-    {
-        return StudentDocument{.context = run_.context, .cod_ext_au1 = campus_}
-            .print(run_, layout, rows_)
-            .messageTimeout(10s);
-    }
+    Print report(const QString& layout) { return browsedReport(run_, rows_, campus_, layout); }
 
     void toSpreadsheet()
     {
@@ -227,6 +259,24 @@ Item dateOfList(Run& run, QDate& fec_cal, const QString& caption)
 
 } // namespace
 
+Print browsedSample(Run& run, const QString& layout)
+{
+    const View rows{statistics::enrolledCopy(run.open(tables::G_ESTNO), run.today())};
+    return browsedReport(run, rows, rows.at(0)[cod_ext], layout);
+}
+
+Print agesSample(Run& run, const QString& layout)
+{
+    return agesReport(run, run.today(), layout == "n_basica" ? 1 : 2);
+}
+
+Print resultsSample(Run& run, const QString& layout)
+{
+    if (layout == "e_ap_re")
+        return resultsReport(run, "P");
+    return makeUpsReport(run, "P", layout == "e_ap_re2" ? 1 : 2);
+}
+
 void estadistica(Run& run)
 {
     EnrolmentStatistics{run}.show();
@@ -242,14 +292,7 @@ void f_edades(Run& run)
     QDate fec_cal = run.today();
     int form = 1;
     const auto layout = [&form] { return form == 1 ? QString{"n_basica"} : QString{"n_basica1"}; };
-    const auto report = [&] {
-        const Table ages = statistics::agesOn(run.open(tables::G_ESTNO), fec_cal);
-        const Order order =
-            form == 1 ? Order{curso, espec, veces, sexo, statistics::anis} : Order{statistics::anis};
-        return StudentDocument{.context = run.context, .fec_cal = fec_cal}
-            .print(run, layout(), View{ages, {}, order})
-            .messageTimeout(8s);
-    };
+    const auto report = [&] { return agesReport(run, fec_cal, form); };
     Form screen{run.ui, "f_edades", "Estadistica por Edades", {.closeBox = false}};
     screen.show(
         Column{label("Estadistica por edades").title(), dateOfList(run, fec_cal, "Fecha a Calcular"),
@@ -261,20 +304,11 @@ void f_ap_re(Run& run)
 {
     QString level = "P";
     int byParallel = 1;
-    const QString titulo = "Estadistica sobre alumnado Aprobado / Reprobado";
-    const auto results = [&] {
-        const Table students = statistics::results(run.open(tables::G_ESTNO), level, false);
-        return StudentDocument{.context = run.context, .titulo = titulo}
-            .print(run, "e_ap_re", View{students, {}, {curso, espec, sexo, ap_re}})
-            .messageTimeout(10s);
-    };
+    const auto results = [&] { return resultsReport(run, level); };
     const auto makeUpsLayout = [&] { return byParallel == 1 ? QString{"e_ap_re2"} : QString{"e_ap_re3"}; };
     const auto makeUps = [&]() -> std::optional<Print> {
         try {
-            const Table students = statistics::results(run.open(tables::G_ESTNO), level, true);
-            return StudentDocument{.context = run.context, .titulo = titulo}
-                .print(run, makeUpsLayout(), View{students, {}, {curso, paral, espec, ap_re}})
-                .messageTimeout(10s);
+            return makeUpsReport(run, level, byParallel);
         } catch (const Error& error) {
             if (error.code() != ErrorCode::FileBusy)
                 throw;

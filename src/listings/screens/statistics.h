@@ -10,4 +10,12 @@ void f_edades(Run& run);
 void f_ap_re(Run& run);
 void f_cumple(Run& run);
 
+class Print;
+
+// Each statistic printed as its screen prints it as it opens: the browsed copy of the school, the ages
+// on today, and the results of the first level.
+Print browsedSample(Run& run, const QString& layout);
+Print agesSample(Run& run, const QString& layout);
+Print resultsSample(Run& run, const QString& layout);
+
 } // namespace tavorin

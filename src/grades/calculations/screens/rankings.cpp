@@ -17,6 +17,44 @@ namespace tavorin {
 
 using namespace estno;
 
+namespace {
+
+// What the best averages print: the ranking's best `can_aux`, of the school, a course or a class.
+struct BestAverages {
+    QString course; // blank: "Mejor promedio del Plantel"
+    bool oneParallel = false;
+    QString par_aux = "A";
+    int can_aux = 45;
+    QString opt_au1 = " ";
+};
+
+Print bestAveragesReport(Run& run, const std::optional<Table>& ranking, const BestAverages& chosen)
+{
+    const Table rows = ranking.value_or(Table::inMemory(mejpro::fields(), "g_mej_pro"));
+    Condition taken;
+    QString title = "Mejor promedio del Plantel";
+    if (!chosen.course.isEmpty()) {
+        taken = curso == chosen.course;
+        if (chosen.oneParallel)
+            taken = taken && paral == chosen.par_aux;
+        title = niv_(run.settings, chosen.course); // the course name as its setting holds it
+    }
+    std::vector<Record> best = ranked(rows, mejpro::aprov, taken);
+    if (best.size() > static_cast<std::size_t>(std::max(chosen.can_aux, 0)))
+        best.resize(std::max(chosen.can_aux, 0));
+    return StudentDocument{.titulo = title + chosen.opt_au1}.print(run, "mej_pro1", rows, best);
+}
+
+} // namespace
+
+Print bestAveragesSample(Run& run, const QString&)
+{
+    Progress progress;
+    const RankedMoment moment = RankedMoment::Final;
+    return bestAveragesReport(run, rankBestAverages(run.folder, run.campus.cod_ext, moment, progress).table,
+                              {.opt_au1 = momentText(moment)});
+}
+
 void mej_pro(Run& run)
 {
     QString course;           // blank: "Mejor promedio del Plantel"
@@ -50,19 +88,12 @@ void mej_pro(Run& run)
         }
     };
     const auto report = [&] {
-        const Table rows = ranking.value_or(Table::inMemory(mejpro::fields(), "g_mej_pro"));
-        Condition taken;
-        QString title = "Mejor promedio del Plantel";
-        if (!course.isEmpty()) {
-            taken = curso == course;
-            if (oneParallel)
-                taken = taken && paral == par_aux;
-            title = niv_(run.settings, course); // the course name as its setting holds it
-        }
-        std::vector<Record> best = ranked(rows, mejpro::aprov, taken);
-        if (best.size() > static_cast<std::size_t>(std::max(can_aux, 0)))
-            best.resize(std::max(can_aux, 0));
-        return StudentDocument{.titulo = title + opt_au1}.print(run, "mej_pro1", rows, best);
+        return bestAveragesReport(run, ranking,
+                                  {.course = course,
+                                   .oneParallel = oneParallel,
+                                   .par_aux = par_aux,
+                                   .can_aux = can_aux,
+                                   .opt_au1 = opt_au1});
     };
     // Before any calculation there is nothing to empty.
     const auto empty = [&] {
@@ -124,7 +155,38 @@ Print bestGraduatesReport(BestGraduateScreen& screen, const QString& layout, std
         .print(screen.run, layout, table, std::move(rows));
 }
 
+// The best forty, or the best of each specialty.
+Print bestGraduatesReport(BestGraduateScreen& screen, bool bySpecialty)
+{
+    if (bySpecialty)
+        return bestGraduatesReport(screen, "mej_bac1",
+                                   screen.ranking ? bestBySpecialty(*screen.ranking) : std::vector<Record>{});
+    std::vector<Record> rows = ranked(*screen.ranking, not_def);
+    if (rows.size() > 40)
+        rows.resize(40);
+    return bestGraduatesReport(screen, "mej_bac", rows);
+}
+
+// The class and specialty of the course's first student, which the documents head.
+void takeFirstGraduate(BestGraduateScreen& screen)
+{
+    const Record first = screen.run.folder
+                             .select(tables::G_ESTNO, curso == "D3" && matri == Enrolment::Enrolled,
+                                     {curso, paral, apellid, nombres})
+                             .at(0);
+    screen.pa_aux = first[paral];
+    screen.esp_aux = specialtyName(screen.run, first);
+}
+
 } // namespace
+
+Print bestGraduatesSample(Run& run, const QString& layout)
+{
+    BestGraduateScreen screen{.run = run};
+    takeFirstGraduate(screen);
+    screen.ranking = rankBestGraduates(run.folder).table;
+    return bestGraduatesReport(screen, layout == "mej_bac1");
+}
 
 void mej_bach(Run& run)
 {
@@ -133,12 +195,7 @@ void mej_bach(Run& run)
     const auto calculate = [&screen] {
         Run& run = screen.run;
         screen.ranking.reset();
-        const Record first = run.folder
-                                 .select(tables::G_ESTNO, curso == "D3" && matri == Enrolment::Enrolled,
-                                         {curso, paral, apellid, nombres})
-                                 .at(0);
-        screen.pa_aux = first[paral];
-        screen.esp_aux = specialtyName(run, first);
+        takeFirstGraduate(screen);
         run.restoreSettings();
         BestGraduates best = rankBestGraduates(run.folder);
         if (!best.stoppedAt.isNull())
@@ -147,16 +204,8 @@ void mej_bach(Run& run)
         run.ui.inform("Ok!  Calculado");
     };
     const auto ready = [&screen] { return screen.ranking.has_value(); };
-    const auto best40 = [&screen] {
-        std::vector<Record> rows = ranked(*screen.ranking, not_def);
-        if (rows.size() > 40)
-            rows.resize(40);
-        return bestGraduatesReport(screen, "mej_bac", rows);
-    };
-    const auto bySpecialtyReport = [&screen] {
-        return bestGraduatesReport(screen, "mej_bac1",
-                                   screen.ranking ? bestBySpecialty(*screen.ranking) : std::vector<Record>{});
-    };
+    const auto best40 = [&screen] { return bestGraduatesReport(screen, false); };
+    const auto bySpecialtyReport = [&screen] { return bestGraduatesReport(screen, true); };
     const auto exportBest = [&screen, &form] {
         const std::vector<Record> rows = ranked(*screen.ranking, not_def);
         showWorkbook(screen.run, bestGraduatesSheet(rows, false), "mejor-bachiller");
@@ -246,14 +295,28 @@ Item variant(FlagBearerScreen& screen, FlagBearerYears years, const QString& tex
                   button("mod", [&screen, years] { flagBearersReport(screen, years).design(); }), stretch}};
 }
 
+int flagBearerDecimals(const Settings& settings)
+{
+    return settings[it::dec] == 2 ? 3 : 2;
+}
+
 } // namespace
+
+Print flagBearersSample(Run& run, const QString& layout)
+{
+    const FlagBearerYears years =
+        layout == "abande" ? FlagBearerYears::FromEighth : FlagBearerYears::FromSecond;
+    FlagBearerScreen screen{.run = run, .dec_aux = flagBearerDecimals(run.settings)};
+    screen.ranking = rankFlagBearers(run.folder, years, screen.ex_aux, screen.dec_aux);
+    return flagBearersReport(screen, years);
+}
 
 void abande(Run& run)
 {
     Form& form = Form::modeless(run.ui, "abande", "Abanderados", {.escape = false});
     run.restoreSettings();
     FlagBearerScreen& screen =
-        form.keep(FlagBearerScreen{.run = run, .dec_aux = run.settings[it::dec] == 2 ? 3 : 2});
+        form.keep(FlagBearerScreen{.run = run, .dec_aux = flagBearerDecimals(run.settings)});
     const auto campusChosen = [&screen](const ListRow& campus) {
         screen.no_aux = campus.cells.value(1);
         screen.printable = {};
