@@ -15,9 +15,7 @@ void prepareFullClass(School& school)
         subjects.push_back(school.addSubject("D1X" + QString::number(number).rightJustified(2, u'0'),
                                              "ASIGNATURA DE PRUEBA " + QString::number(number)));
     for (int number = 0; number < 40; ++number) {
-        const Record student =
-            school.addStudent("ALUMNO " + QString::number(number), "DE PRUEBA", "D1XZ",
-                              {{estno::num_mat, "2099-" + QString::number(number).rightJustified(4, u'0')}});
+        const Record student = school.addStudent("ALUMNO " + QString::number(number), "DE PRUEBA", "D1XZ");
         for (int at = 0; at < 18; ++at) {
             const Grade grade = Grade::fromHundredths(600 + 20 * at + 7 * number);
             school.addGrades(student, subjects[static_cast<std::size_t>(at)],

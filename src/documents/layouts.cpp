@@ -10,11 +10,15 @@ namespace tavorin {
 void addDocumentLayouts(Layouts& layouts)
 {
     addReportCardLayouts(layouts);
-    addAs(layouts, {Family::StudentDocument, tables::G_INICIAL}, addInitialCardLayouts);
+    addAs(layouts, {.family = Family::StudentDocument, .rows = tables::G_INICIAL, .courses = "I"},
+          addInitialCardLayouts);
     addYearEndLayouts(layouts);
     addAs(layouts, {Family::Certificate, tables::G_ESTNO}, addEnrolmentCertificateLayouts);
-    addAs(layouts, {Family::StudentDocument, tables::G_ESTNO}, addInitialCertificateLayouts);
+    addAs(layouts, {.family = Family::StudentDocument, .rows = tables::G_ESTNO, .courses = "I"},
+          addInitialCertificateLayouts);
     layouts["cert_ini1"].from.rows = tables::G_INICIAL;
+    for (const char* eligibility : {"apt_gra", "apt_gra2", "apt_gra3"})
+        layouts[eligibility].from.courses = "D3";
     addGraduationLayouts(layouts);
 }
 

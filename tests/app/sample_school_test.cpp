@@ -51,6 +51,22 @@ TEST(SampleSchool, HasEveryKindOfStudentAndMark)
     EXPECT_THROW(fillWithSample(school.run.folder, {.students = 1}), Error);
 }
 
+// Past 9,999 students a fifth digit would be cut from the code, and every student added would share
+// "2026-1000" with one already there and his grade records.
+TEST(SampleSchool, StudentsAddedToALargeSchoolHaveCodesOfTheirOwn)
+{
+    School school{{.students = 10'000}};
+    const QString first = school.addStudent("NUEVA", "UNA")[estno::num_mat];
+    const QString second = school.addStudent("NUEVA", "OTRA")[estno::num_mat];
+
+    EXPECT_NE(first, second);
+    for (const QString& code : {first, second}) {
+        EXPECT_TRUE(code.startsWith("2026-")) << code.toStdString();
+        EXPECT_EQ(school.run.open(tables::G_ESTNO).count(estno::num_mat == code), 1) << code.toStdString();
+        EXPECT_EQ(school.run.open(tables::G_MATES).count(mates::num_mat == code), 0) << code.toStdString();
+    }
+}
+
 // What the fee program and the teachers' tools see of a whole school: every table, every live record,
 // the accents and the marks.
 TEST(SampleSchool, OtherProgramsReadEveryTableAlike)

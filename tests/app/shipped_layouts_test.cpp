@@ -1,6 +1,15 @@
 #include "app/layouts.h"
+#include "core/rules/course.h"
 #include "core/screens/documents.h"
 #include "core/screens/layout_editor.h"
+#include "documents/rules/earlier_averages.h"
+#include "documents/rules/graduation.h"
+#include "grades/calculations/rules/approval.h"
+#include "grades/calculations/rules/averages.h"
+#include "grades/calculations/rules/behaviour.h"
+#include "grades/calculations/rules/composites.h"
+#include "grades/calculations/rules/final_averages.h"
+#include "grades/calculations/rules/supplementary.h"
 #include "platform/reports/assumed_names.h"
 #include "support/printed.h"
 #include "support/school.h"
@@ -34,9 +43,41 @@ QStringList faultsOf(Run& run, const QString& name, const ShippedLayout& shipped
     return faultsOf(shipped(), data);
 }
 
+// The batches that close a year, in the order in which a secretariat runs them.
+void calculateTheYear(Run& run)
+{
+    Progress progress;
+    const Calculation calculation{run.folder, progress};
+    for (const Quimestre quimestre : quimestres) {
+        for (const QString& course : allCourses())
+            calculateComposites(calculation, quimestre, course);
+        calculatePartialBehaviour(calculation, quimestre);
+        calculateQuimestreBehaviour(calculation, quimestre);
+        for (const Period period : partialsOf(quimestre))
+            calculateInitialPartialBehaviour(calculation, period, true);
+        calculateInitialQuimestreBehaviour(calculation, quimestre);
+    }
+    calculateDefinitiveGrades(calculation);
+    calculateYearBehaviour(calculation);
+    calculateInitialYearBehaviour(calculation);
+    classifySecondary(calculation);
+    approveSecondary(calculation);
+    approvePrimary(calculation);
+    calculateSecondaryFinalAverages(calculation);
+    const View students = run.select(tables::G_ESTNO, estno::matri == "S");
+    for (int grade = 2; grade <= 7; ++grade)
+        convertToTenPoints(students, estno::pri(grade), estno::pri_1(grade));
+    for (int year = 1; year <= 5; ++year)
+        convertToTenPoints(students, estno::nota(year), estno::nota_1(year));
+    const View graduates = run.select(tables::G_ESTNO, graduating());
+    calculateShares(graduates);
+    calculateGraduationGrades(graduates);
+}
+
+// Some students in every class, as a school's documents have them.
 class ShippedLayouts : public testing::Test, public School {
 protected:
-    ShippedLayouts() : School{{.students = 20, .graded = true}} {}
+    ShippedLayouts() : School{{.students = 100, .graded = true}} { calculateTheYear(run); }
 };
 
 TEST_F(ShippedLayouts, EachIsPrintedThroughItsFamilyAndReadsOnlyWhatItDeclares)

@@ -6,6 +6,8 @@
 #include "core/rules/grade_record.h"
 #include "core/rules/setup/new_folder.h"
 #include "core/rules/subject_code.h"
+#include "enrolment/rules/new_students.h"
+#include "platform/base/error.h"
 #include "platform/base/files.h"
 
 namespace tavorin {
@@ -83,12 +85,25 @@ Record School::add(const Schema& table, const FieldValues& values)
     return run.open(table).append([&](const Record& record) { fill(record, values); });
 }
 
+QString School::codeForNewStudent()
+{
+    // A number of five digits would be cut to the code's nine characters, and so give every student
+    // added to a large school one code, often that of a student who is there already.
+    const int number = nextNumber(tables::G_ESTNO);
+    if (number <= 9999)
+        return "2026-" + digits(number, 4);
+    const QString code = tavorin::nextStudentCode(run);
+    if (code.isEmpty())
+        throw Error{"No student code is left for 2026"};
+    return code;
+}
+
 Record School::addStudent(const QString& apellid, const QString& nombres, const QString& placement,
                           const FieldValues& values)
 {
     using namespace estno;
     const Record student =
-        add(tables::G_ESTNO, {{num_mat, "2026-" + digits(nextNumber(tables::G_ESTNO), 4)},
+        add(tables::G_ESTNO, {{num_mat, codeForNewStudent()},
                               {estno::apellid, apellid},
                               {estno::nombres, nombres},
                               {sexo, "F"},

@@ -49,8 +49,8 @@ public:
 
     Record add(const Schema& table, const FieldValues& values);
 
-    // Enrolled, with the next code from "2026-0001". The class is "B1A", or "D1AB" for specialty A,
-    // parallel B.
+    // Enrolled, with the next code from "2026-0001"; past 9,999 students, with the code that enrolment
+    // would give next. The class is "B1A", or "D1AB" for specialty A, parallel B.
     Record addStudent(const QString& apellid, const QString& nombres, const QString& placement = "B1A",
                       const FieldValues& values = {});
 
@@ -75,6 +75,7 @@ public:
 private:
     void takeInData();
     int nextNumber(const Schema& table) { return run.open(table).recordCount() + 1; }
+    QString codeForNewStudent();
 
     std::shared_ptr<MainWindow> window_; // made on first use
 };

@@ -9,6 +9,12 @@ QString fullName(const Record& student)
     return student[estno::apellid].trimmed() + u' ' + student[estno::nombres].trimmed();
 }
 
+QString enrolmentOrdinal(int veces)
+{
+    const QStringList ordinals{"PRIMERA", "SEGUNDA", "TERCERA", "CUARTA", "QUINTA"};
+    return ordinals.value(veces, ordinals.first()) + " MATRÍCULA";
+}
+
 void stampChange(const Run& run, const Record& student)
 {
     student.set(estno::ini_cambio, run.account.inicial);

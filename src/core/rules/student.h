@@ -7,6 +7,8 @@ namespace tavorin {
 // "PÉREZ MORA ANA LUCÍA", from a student or from any record that copies his names.
 QString fullName(const Record& student);
 
+QString enrolmentOrdinal(int veces); // "SEGUNDA MATRÍCULA" for 1
+
 // Notes on the student who changed him, and when.
 void stampChange(const Run& run, const Record& student);
 

@@ -2,6 +2,7 @@
 
 #include "core/rules/class_lists.h"
 #include "core/rules/procedures.h"
+#include "core/rules/student.h"
 #include "core/rules/tables/all.h"
 #include "core/screens/layout_editor.h"
 
@@ -64,12 +65,12 @@ Record firstOf(Run& run, const Context& context)
         .current();
 }
 
-// The class of the first enrolled student, by course and parallel.
-Context firstClass(Run& run)
+// The class of the first enrolled student of these courses, by course and parallel.
+Context firstClass(Run& run, const QString& courses)
 {
     const Record first = View{
         run.open(tables::G_ESTNO),
-        enrolled(),
+        enrolled() && startsWith(estno::curso, courses),
         {estno::curso, estno::paral, estno::apellid,
          estno::nombres}}.current();
     return {first[estno::curso], first[estno::paral], {}};
@@ -245,6 +246,7 @@ Certificate Certificate::of(Run& run, const Record& student)
         .esp_aux = student[curso] + student[estno::espec],
         .esp_au1 = specialty[espec::descrip],
         .des_aux = specialty[espec::descrip],
+        .vec_aux = enrolmentOrdinal(student[veces]),
         .fol_aux = student[folio],
         .nom_ext_aux =
             run.open(tables::G_EXTEN).first(extensiones::cod_ext == student[cod_ext])[extensiones::nom_ext],
@@ -405,7 +407,7 @@ Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
 {
     if (from.sample)
         return from.sample(run, layout);
-    const Context context = firstClass(run);
+    const Context context = firstClass(run, from.courses);
     const auto rows = [&](bool oneSubject) {
         return rowsOfClass(sampleTable(run, from.rows.value_or(tables::G_ESTNO)), context, oneSubject);
     };

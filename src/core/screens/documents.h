@@ -81,7 +81,7 @@ struct Certificate {
     QString esp1;        // the specialty as the screen words it
     QString anis;        // his age in years
     QString anis1;       // in years, months and days
-    QString vec_aux;     // "SEGUNDA MATRÍCULA"
+    QString vec_aux;     // "SEGUNDA MATRÍCULA", by his enrolments
     int fol_aux = 0;     // his folio
     QString nom_ext_aux; // the name of his campus
     QString nom_ext_au1;

@@ -1,8 +1,10 @@
 #include "documents/layouts/graduation.h"
 
 #include "core/rules/tables/students.h"
+#include "core/screens/printing.h"
 #include "documents/layouts/phrases.h"
 #include "documents/rules/graduation.h"
+#include "documents/screens/graduation.h"
 
 namespace tavorin {
 namespace {
@@ -141,9 +143,11 @@ Block graduationShares()
             space(2), framed(Text{"NOTA DE GRADO:  **{not_def:2}**   ({upper(NtoL(not_def))})"}.centered())};
 }
 
-QString graduateSentence()
+// After "de", which joins the masculine article: "de" + "l estudiante", "de" + " la estudiante".
+QString graduateSentence(bool afterDe = false)
 {
-    return theStudent() + "{iif(empty(cedula), '', ', con documento de identidad n.º ' + alltrim(cedula))}"
+    return (afterDe ? gendered("l", " la") + " estudiante **{apellid} {nombres}**" : theStudent())
+           + "{iif(empty(cedula), '', ', con documento de identidad n.º ' + alltrim(cedula))}"
            + ", del **{niv_()}**{iif(empty(esp.descrip), '', ', especialidad ')}**{esp.descrip}**"
              ", paralelo **{paral}**, con código {num_mat},";
 }
@@ -166,8 +170,8 @@ Layout graduationRecord(ActForm form)
                 "{lower(miem01v)}"
                 + otherMembers()
                 + " y **{miem06}**, {lower(miem06v)}, para proceder a "
-                  "la graduación de "
-                + graduateSentence() + " quien obtuvo las siguientes calificaciones:"),
+                  "la graduación de"
+                + graduateSentence(true) + " quien obtuvo las siguientes calificaciones:"),
             space(2),
             graduationShares(),
             space(3),
@@ -192,7 +196,7 @@ Layout graduationRecord(ActForm form)
         body = {paragraph("{fec_aux}, ante el Consejo Ejecutivo de **{it_nombre}**:"),
                 Text{"{miembros}"}.growing(),
                 space(2),
-                paragraph("se procedió a la graduación de " + graduateSentence()
+                paragraph("se procedió a la graduación de" + graduateSentence(true)
                           + " con la nota de grado de **{not_def:2}** ({upper(NtoL(not_def))}) sobre diez."),
                 space(2),
                 graduationShares(),
@@ -207,8 +211,10 @@ Layout graduationRecord(ActForm form)
 
 Layout graduationSummary(bool isLong)
 {
+    // A share of the grade is no grade, and is never shown as failing.
     const auto share = [](const char* heading, const char* field) {
-        return TableColumn{heading, grade(field), 5};
+        const bool weighted = QString{heading}.contains(u'%');
+        return TableColumn{heading, weighted ? number(field, 2).blankWhenZero() : grade(field), 5};
     };
     Columns columns{rowNumber(), {"Cédula", cedula, 11}, studentName(isLong ? 32 : 40)};
     if (isLong)
@@ -296,7 +302,12 @@ void addGraduationLayouts(Layouts& layouts)
 {
     const PrintedFrom students{Family::List, tables::G_ESTNO};
     const PrintedFrom ofStudent{Family::Certificate, tables::G_ESTNO};
-    const PrintedFrom graduates{Family::Graduation, tables::G_ESTNO};
+    const auto graduates = [](bool wholeCourse) {
+        return PrintedFrom{.family = Family::Graduation,
+                           .sample = [wholeCourse](Run& run, const QString& layout) {
+                               return graduationSample(run, layout, wholeCourse);
+                           }};
+    };
     const PrintedFrom roll{Family::Graduation, tables::G_NO_GRA};
     layouts["prom_antes"] = {earlierAverages, students};
     layouts["cert_participa"] = {participationCertificate, ofStudent};
@@ -306,14 +317,14 @@ void addGraduationLayouts(Layouts& layouts)
         layouts["acta" + QString::number(number)] = {[=] {
                                                          return graduationRecord({number, false});
                                                      },
-                                                     graduates};
+                                                     graduates(false)};
         layouts["acta" + QString::number(number + 3)] = {[=] {
                                                              return graduationRecord({number, true});
                                                          },
-                                                         graduates};
+                                                         graduates(false)};
     }
-    layouts["acta_resum"] = {[] { return graduationSummary(true); }, graduates};
-    layouts["acta_resum1"] = {[] { return graduationSummary(false); }, graduates};
+    layouts["acta_resum"] = {[] { return graduationSummary(true); }, graduates(true)};
+    layouts["acta_resum1"] = {[] { return graduationSummary(false); }, graduates(true)};
     layouts["nom_grad"] = {[] { return graduatesRoll(false); }, roll};
     layouts["nom_gradc"] = {[] { return graduatesRoll(true); }, roll};
     layouts["sexto_ap_e"] = {[] { return eligibleStudents(false); }, students};

@@ -6,12 +6,6 @@
 
 namespace tavorin {
 
-QString enrolmentOrdinal(int veces)
-{
-    const QStringList ordinals{"PRIMERA", "SEGUNDA", "TERCERA", "CUARTA", "QUINTA"};
-    return ordinals.value(veces, ordinals.first()) + " MATRÍCULA";
-}
-
 QString classTitle(const Settings& settings, const Record& student)
 {
     return nivel_(settings, student).trimmed() + "  Paralelo " + student[estno::paral];

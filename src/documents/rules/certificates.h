@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/rules/run.h"
+#include "core/rules/student.h"
 
 namespace tavorin {
-
-QString enrolmentOrdinal(int veces); // "SEGUNDA MATRÍCULA" for 1
 
 // "Octavo Grado de Educación General Básica  Paralelo A"
 QString classTitle(const Settings& settings, const Record& student);

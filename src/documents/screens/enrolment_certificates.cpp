@@ -132,7 +132,7 @@ private:
         const auto page = [=, this] {
             const Record student = students_.current();
             Certificate sheet = bookSheetValues(run_, student, kind());
-            typedIn(sheet, student);
+            typedIn(sheet);
             return sheet.print(run_, kind().layout(), student).missingAs("formato");
         };
         return Group{
@@ -275,11 +275,10 @@ private:
     QString age() const { return ageInYears(students_[fec_nac], run_.today(), 365.2_dec); }
 
     // What the user typed for every certificate.
-    void typedIn(Certificate& certificate, const Record& student) const
+    void typedIn(Certificate& certificate) const
     {
         certificate.titulo = titulo_;
         certificate.esp1 = esp1_;
-        certificate.vec_aux = enrolmentOrdinal(student[veces]);
         certificate.unos = unos_;
         certificate.doss = doss_;
         certificate.tres = tres_;
@@ -290,7 +289,7 @@ private:
     {
         Certificate certificate = Certificate::of(run_, student);
         certificate.anis = ageInYears(student[fec_nac], run_.today(), 365.2_dec);
-        typedIn(certificate, student);
+        typedIn(certificate);
         return certificate;
     }
 

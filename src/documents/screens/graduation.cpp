@@ -90,13 +90,9 @@ void filter(Graduation& screen, const TextField& by)
     screen.calculable = !screen.list.empty();
 }
 
-// The records and summaries read the specialty, the council and the place and date.
 GraduationDocument signedBy(const Graduation& screen)
 {
-    return {.members = screen.council.names,
-            .titles = screen.council.titles,
-            .miembros = screen.council.miembros,
-            .fec_aux = screen.fec_aux};
+    return signedBy(screen.council, screen.fec_aux);
 }
 
 Print graduationRecord(Graduation& screen)
@@ -250,6 +246,23 @@ Item summaries(Graduation& screen)
 }
 
 } // namespace
+
+GraduationDocument signedBy(const Council& council, const QString& fec_aux)
+{
+    return {
+        .members = council.names, .titles = council.titles, .miembros = council.miembros, .fec_aux = fec_aux};
+}
+
+Print graduationSample(Run& run, const QString& layout, bool wholeCourse)
+{
+    const View graduates = run.select(tables::G_ESTNO, graduating(), {curso, paral, apellid, nombres});
+    std::vector<Record> rows = graduates.records();
+    if (!wholeCourse)
+        rows.resize(std::min<std::size_t>(rows.size(), 1));
+    return signedBy(Council::load(run.folder.path(), run.settings).first,
+                    placeAndDate(run.settings, run.today()))
+        .print(run, layout, graduates.table(), std::move(rows));
+}
 
 void actas(Run& run)
 {

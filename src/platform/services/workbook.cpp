@@ -63,10 +63,17 @@ Workbook::Range Workbook::at(int firstRow, int firstColumn, int lastRow, int las
 Workbook::Range Workbook::Range::set(const Value& value) const
 {
     const std::pair place{block_.firstRow, block_.firstColumn};
-    if (leavesCellEmpty(value))
-        book_->cells_.erase(place);
-    else
-        book_->cells_[place] = {value};
+    auto& cells = book_->cells_;
+    // Rows are mostly written in order, after every cell written so far.
+    const bool last = cells.empty() || cells.rbegin()->first < place;
+    if (leavesCellEmpty(value)) {
+        if (!last)
+            cells.erase(place);
+    } else if (last) {
+        cells.emplace_hint(cells.end(), place, Cell{value});
+    } else {
+        cells.insert_or_assign(place, Cell{value});
+    }
     return *this;
 }
 

@@ -99,11 +99,11 @@ public:
     void write()
     {
         for (const auto& [place, cell] : book_.cells_)
-            styles_.emplace_hint(styles_.end(), place, Style{.format = naturalFormat(cell.value)});
+            styles_.emplace_hint(styles_.end(), place, naturalStyle(cell.value));
         for (const Workbook::Styling& styling : book_.stylings_)
             addCellsThatShow(styling);
-        for (const Workbook::Styling& styling : book_.stylings_)
-            lay(styling);
+        for (std::size_t ordinal = 0; ordinal < book_.stylings_.size(); ++ordinal)
+            lay(static_cast<int>(ordinal));
 
         writeShape();
         writeRows();
@@ -126,17 +126,52 @@ private:
             return;
         for (int row = block.firstRow; row <= block.lastRow; ++row)
             for (int column = block.firstColumn; column <= block.lastColumn; ++column)
-                styles_.try_emplace({row, column});
+                styles_.try_emplace({row, column}, plainStyle());
     }
 
-    void lay(const Workbook::Styling& styling)
+    // Cells share a few styles, so each cell holds the number of its style, and a style laid over
+    // another gives the same style wherever it is laid.
+    int numberOf(const Style& style)
     {
+        const auto [known, added] = numbers_.try_emplace(style, static_cast<int>(distinct_.size()));
+        if (added)
+            distinct_.push_back(style);
+        return known->second;
+    }
+
+    int plainStyle() { return numberOf(Style{}); }
+
+    int naturalStyle(const Value& value)
+    {
+        const int kind = value.kind() == Value::Kind::Date       ? 1
+                         : value.kind() == Value::Kind::DateTime ? 2
+                                                                 : 0;
+        int& number = natural_[kind];
+        if (number < 0)
+            number = numberOf(Style{.format = naturalFormat(value)});
+        return number;
+    }
+
+    void lay(int ordinal)
+    {
+        const Workbook::Styling& styling = book_.stylings_[ordinal];
         const CellBlock& block = styling.block;
         for (auto cell = styles_.lower_bound({block.firstRow, block.firstColumn});
              cell != styles_.end() && cell->first <= Place{block.lastRow, block.lastColumn}; ++cell) {
             const auto [row, column] = cell->first;
-            if (column >= block.firstColumn && column <= block.lastColumn)
-                apply(styling, row, cell->second);
+            if (column < block.firstColumn || column > block.lastColumn)
+                continue;
+            // Lines differ only on a block's first and last rows.
+            const int edge = styling.trait != Trait::Ruled
+                                 ? 0
+                                 : (row == block.firstRow ? 1 : 0) | (row == block.lastRow ? 2 : 0);
+            const auto [laid, added] = laid_.try_emplace({cell->second, ordinal, edge});
+            if (added) {
+                Style style = distinct_[cell->second];
+                apply(styling, row, style);
+                laid->second = numberOf(style);
+            }
+            cell->second = laid->second;
         }
     }
 
@@ -163,11 +198,11 @@ private:
         }
     }
 
-    lxw_format* formatOf(const Style& style)
+    lxw_format* formatOf(int style)
     {
         lxw_format*& format = formats_[style];
         if (!format) {
-            describe(format = workbook_add_format(file_.get()), style);
+            describe(format = workbook_add_format(file_.get()), distinct_[style]);
             // The library remembers the index only of the first of equal formats, so a plain cell's format,
             // equal to the sheet's default, would be looked up again for every cell written with it.
             format->xf_index = lxw_format_get_xf_index(format);
@@ -188,7 +223,7 @@ private:
         for (const auto& [column, width] : book_.widths_)
             check(worksheet_set_column(sheet_, column - 1, column - 1, width, nullptr));
         for (const CellBlock& block : book_.merges_) {
-            styles_.try_emplace({block.firstRow, block.firstColumn});
+            styles_.try_emplace({block.firstRow, block.firstColumn}, plainStyle());
             check(worksheet_merge_range(sheet_, block.firstRow - 1, block.firstColumn - 1, block.lastRow - 1,
                                         block.lastColumn - 1, "", nullptr));
         }
@@ -202,6 +237,7 @@ private:
             for (; height != book_.heights_.end() && height->first <= row; ++height)
                 check(worksheet_set_row(sheet_, height->first - 1, height->second, nullptr));
         };
+        formats_.resize(distinct_.size());
         // Every written cell has a style, so the cells are met in the same order as the styles.
         auto cell = book_.cells_.begin();
         for (const auto& [place, style] : styles_) {
@@ -281,8 +317,12 @@ private:
     QByteArray scratch_;
     std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> file_;
     lxw_worksheet* sheet_;
-    std::map<Place, Style> styles_;
-    std::map<Style, lxw_format*> formats_;
+    std::map<Place, int> styles_; // the number of each cell's style
+    std::vector<Style> distinct_;
+    std::map<Style, int> numbers_;
+    std::array<int, 3> natural_{-1, -1, -1};
+    std::map<std::tuple<int, int, int>, int> laid_; // style, styling and edge to the style laid
+    std::vector<lxw_format*> formats_;
 };
 
 void Workbook::save(const QString& path) const
