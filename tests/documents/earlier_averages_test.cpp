@@ -135,6 +135,68 @@ TEST_F(EarlierAverages, TheWorkbooksWriteEveryListedStudentWithIdentityNumbersAs
     EXPECT_EQ(entry.cell("X13").text, "No cumplió");
 }
 
+TEST_F(EarlierAverages, TheSheetsFromEighthGradeAndOfTheFieldOfActionCarryEveryColumn)
+{
+    run.settings.set(it::seccion, "MATUTINA");
+    run.settings.save(run.folder);
+    // 16.40 + 8.75 + 9.10 + 8.05 + 9.33 = 51.63, whose fifth is 10.326, cut to 10.32: the recorded
+    // values are summed, one of them on twenty points.
+    addStudent("ANDRADE", "ANA", "D3A",
+               {{cedula, "0102030405"},
+                {nota(1), 16.4_grade},
+                {nota(2), 8.75_grade},
+                {nota(3), 9.1_grade},
+                {nota(4), 8.05_grade},
+                {nota(5), 9.33_grade},
+                {nota_1(1), 8.2_grade},
+                {nota6, 9.35_grade},
+                {nota8, 7.5_grade},
+                {pro_gra, 8.47_grade},
+                {campo_a, "Periodismo Comunitario"}});
+    addStudent("BRAVO", "LUIS", "D3A", {{cedula, "0912345678"}});
+
+    open([&](Screen& screen) {
+        screen.click("Filtrar");
+        screen.click("enviar Excel desde 8vo.").click("Campo de acción");
+    });
+    ASSERT_EQ(user.opened.size(), 2);
+
+    const SavedWorkbook fromEighth{user.opened.value(0)};
+    EXPECT_EQ(fromEighth["A1"], "COLEGIO DE PRUEBA");
+    EXPECT_EQ(fromEighth["A2"], "Año Lectivo: 2026-2027          MATUTINA");
+    EXPECT_EQ(fromEighth["A3"], "Tercer Curso de Bachillerato Paralelo:A");
+    EXPECT_EQ(fromEighth.row(4),
+              (QStringList{"Num_mat", "Apellidos / Nombres", "8vo.", "9no.", "10mo.", "1ro.", "2do.", "Suma",
+                           "Prom.", "Tesis", "Alfa.", "Campo", "Ineval"}));
+    EXPECT_EQ(fromEighth.row(5).join(u'|'),
+              "2026-0001|ANDRADE ANA|16.4|8.75|9.1|8.05|9.33|51.63|10.32|9.35|0|7.5|8.47");
+    EXPECT_EQ(fromEighth.row(6).join(u'|'), "2026-0002|BRAVO LUIS|0|0|0|0|0|0|0|0|0|0|0");
+    EXPECT_EQ(fromEighth.lastRow(), 6);
+    EXPECT_EQ(fromEighth.cell("A5").kind + fromEighth.cell("C5").kind + fromEighth.cell("I5").kind,
+              "textnumbernumber");
+    EXPECT_TRUE(fromEighth.cell("A1").bold && fromEighth.cell("M4").bold && !fromEighth.cell("A5").bold);
+    EXPECT_EQ(fromEighth.width("B"), 35);
+    EXPECT_EQ(fromEighth.width("C") + fromEighth.width("N"), 14);
+
+    const SavedWorkbook field{user.opened.value(1)};
+    EXPECT_EQ(field["A1"] + field["A2"], "");
+    EXPECT_EQ(field["A3"], "Tercer Curso de Bachillerato Paralelo:A");
+    for (int row = 4; row <= 11; ++row)
+        EXPECT_TRUE(field.row(row).isEmpty()) << row;
+    EXPECT_EQ(field.row(12), (QStringList{"Nº", "Apellidos / Nombres", "Nº de Ident.", "Tesis", "Alfa.",
+                                          "Campo", "Ineval", "PARTICIPACION ESTUDIANTIL"}));
+    EXPECT_EQ(field.row(13).join(u'|'), "1|ANDRADE ANA|0102030405|9.35|0|7.5|8.47|Periodismo Comunitario");
+    EXPECT_EQ(field.row(14).join(u'|'), "2|BRAVO LUIS|0912345678|0|0|0|0");
+    EXPECT_EQ(field.lastRow(), 14);
+    EXPECT_EQ(field.cell("C13").kind + field.cell("A13").kind, "textnumber");
+    for (const char* address : {"A3", "H12", "B13", "G14"})
+        EXPECT_EQ(field.cell(address).font, "Arial Narrow") << address;
+    EXPECT_TRUE(field.cell("A3").bold && field.cell("H12").bold && !field.cell("B13").bold);
+    EXPECT_EQ((QList<int>{field.width("A"), field.width("B"), field.width("C"), field.width("D"),
+                          field.width("G"), field.width("H")}),
+              (QList<int>{4, 38, 10, 6, 6, 50}));
+}
+
 TEST_F(EarlierAverages, ThePrimaryGradesAndTheParticipationFieldAreKeptOnTheirOwnScreens)
 {
     const Record ana = addStudent("ANDRADE", "ANA", "D3A", {{pri(2), 13_grade}});

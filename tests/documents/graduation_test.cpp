@@ -206,6 +206,70 @@ TEST_F(GraduationRecords, AGraduatingClassFromItsSharesToItsRecordAndRoll)
     EXPECT_EQ(run.account.inicial, "ADM");
 }
 
+// The whole course, parallel by parallel: an empty row between them, and a share of 0 an empty cell.
+TEST_F(GraduationRecords, TheLongSummaryCarriesEveryAverageAndShare)
+{
+    addStudent("ANDRADE", "ANA", "D3A", graduate());
+    addStudent("BRAVO", "LUIS", "D3A", without(graduate(), {nota6}) + FieldValues{{cedula, "0912345678"}});
+    addStudent("CANO", "EVA", "D3B", graduate() + FieldValues{{nota(4), 17.5_grade}, {nota(5), 9.1_grade}});
+
+    open([&](Screen& screen) {
+        screen.fill("Paralelo", "").click("Filtrar Paralelo");
+        user.expectQuestion("Promedio desde 2do a 10mo el 40%", Answer::Yes);
+        screen.click("2º a 10º= 40%");
+        user.expectQuestion("Nota Definitiva de Egresado ?", Answer::Yes);
+        screen.click("Nota Definitiva");
+        screen.click("Largo").click("Enviar Resumen a Excel");
+    });
+    ASSERT_EQ(user.opened.size(), 1);
+    const SavedWorkbook sheet{user.opened.value(0)};
+
+    EXPECT_EQ(sheet["A1"], "COLEGIO DE PRUEBA");
+    EXPECT_EQ(sheet["A2"], run.campus.nom_ext);
+    EXPECT_EQ(sheet["A3"], "NOMINA DE GRADUADOS Año Lectivo: 2026-2027");
+    EXPECT_EQ(sheet.row(4), (QStringList{"Es-Pa", "Cedula", "APELLIDOS/NOMBRES", "Promedios Básica", "", "",
+                                         "", "", "Promedios Bachillerato", "", "", "", "", "Nota Tesis", "",
+                                         "Nota Ineval", "", "Nota"}));
+    EXPECT_EQ(sheet.row(5), (QStringList{"", "", "", "8vo.", "9no.", "10mo.", "Prom.", "40%", "1er.", "2do.",
+                                         "3er.", "Prom.", "40%", "Tesis", "10%", "Ineval", "10%", "Def."}));
+    // D to R: nota1 .. nota3, the basic average and its share, nota4, nota5, aprov, the bachillerato
+    // average and its share, the thesis and its share, the national exam and its share, the grade.
+    EXPECT_EQ(sheet.row(6).join(u'|'),
+              "-A|1104567893|ANDRADE ANA|8.6|8.45|8.8|8.7|3.48|0|0|8.93|8.92|3.56|9.35|0.93|8.47|0.84|8.81");
+    EXPECT_EQ(sheet.row(7).join(u'|'),
+              "-A|0912345678|BRAVO LUIS|8.6|8.45|8.8|8.7|3.48|0|0|8.93|8.92|3.56|0|0|8.47|0.84|0");
+    EXPECT_TRUE(sheet.row(8).isEmpty());
+    EXPECT_EQ(
+        sheet.row(9).join(u'|'),
+        "-B|1104567893|CANO EVA|8.6|8.45|8.8|8.7|3.48|17.5|9.1|8.93|8.92|3.56|9.35|0.93|8.47|0.84|8.81");
+    EXPECT_EQ(sheet.lastRow(), 9);
+    EXPECT_EQ(sheet.cell("B7").kind, "text");
+
+    QStringList formats;
+    for (const char* address : {"H6", "M6", "O6", "Q6", "R6", "O7", "R7", "N7", "K6"})
+        formats << sheet.cell(address).format;
+    EXPECT_EQ(formats.join(u' '), "0.00 0.00 0.00 0.00 #0.00 # # General General");
+    for (const char* address : {"H5", "H6", "M7", "O9", "Q6"}) {
+        EXPECT_TRUE(sheet.cell(address).bold) << address;
+        EXPECT_EQ(sheet.cell(address).colour, "0000FF") << address;
+    }
+    EXPECT_TRUE(sheet.cell("R6").bold && sheet.cell("R5").bold);
+    EXPECT_EQ(sheet.cell("R6").colour + sheet.cell("R5").colour, "FF0000FF0000");
+    EXPECT_FALSE(sheet.cell("K6").bold);
+    EXPECT_EQ(sheet.cell("K6").size, 10);
+    EXPECT_EQ(sheet.cell("A1").font + ' ' + QString::number(sheet.cell("A1").size), "Arial 12");
+    EXPECT_TRUE(sheet.cell("A1").bold && sheet.cell("A4").bold && sheet.cell("R4").bold);
+    for (const char* address : {"A4", "S4", "D5", "S5"})
+        EXPECT_EQ(sheet.cell(address).fill, "808000") << address;
+    EXPECT_EQ(sheet.cell("T5").fill + sheet.cell("A6").fill, "");
+    EXPECT_EQ((QList<int>{sheet.height(1), sheet.height(2), sheet.height(3), sheet.height(4)}),
+              (QList<int>{25, 20, 20, 30}));
+    // 15 points is a row's own height, which the file leaves unsaid.
+    EXPECT_THAT(sheet.height(5), testing::AnyOf(0, 15));
+    EXPECT_EQ((QList<int>{sheet.width("A"), sheet.width("C"), sheet.width("D"), sheet.width("T")}),
+              (QList<int>{5, 38, 5, 5}));
+}
+
 TEST_F(GraduationRecords, ARollHeldByAnotherDesktopIsRefusedAndKept)
 {
     const Record ana = addStudent("ANDRADE", "ANA", "D3A", graduate());

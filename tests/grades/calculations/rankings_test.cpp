@@ -194,6 +194,71 @@ TEST_F(RankingScreens, TheBestAveragesOfACourseOrOfTheSchool)
     choose("LISTADOS", "Mejores Promedios");
 }
 
+// Rows 3 to 100 of the sheet: 98 students, and the screen stays open for the next ones.
+TEST_F(RankingScreens, TheBestGraduatesSheetStopsAtNinetyEightStudents)
+{
+    FieldValues years{{nota_1(4), 9.5_grade}, {nota_1(5), 9.2_grade}, {aprov, 9.35_grade},
+                      {nota6, 9_grade},       {pro_gra, 8.5_grade},   {nombres, "ALUMNO 001"}};
+    for (int grade = 2; grade <= 7; ++grade)
+        years.push_back({pri_1(grade), Grade::fromHundredths(890 + 10 * grade)});
+    for (int year = 1; year <= 3; ++year)
+        years.push_back({nota_1(year), Grade::fromHundredths(800 + 10 * year)});
+    student("D3AA", years);
+    for (int i = 2; i <= 120; ++i)
+        student("D3AA", {{nombres, "ALUMNO " + QString::number(i).rightJustified(3, u'0')}});
+
+    choose("LISTADOS", "Mejor Bachiller");
+    Screen screen = user.modeless("mej_bach");
+    user.expectMessage("Ok!  Calculado");
+    screen.click("Calcular Truncar");
+    screen.click("Enviar a Excel");
+    EXPECT_TRUE(user.hasModeless("mej_bach"));
+    ASSERT_EQ(user.opened.size(), 1);
+    const SavedWorkbook sheet{user.opened.value(0)};
+
+    EXPECT_EQ(sheet.row(1).mid(22).join(u'|'), "Basic.|Bachi.|Tesis|Ineval|Nota");
+    EXPECT_EQ(sheet.row(1).mid(0, 22).join(""), "");
+    EXPECT_EQ(
+        sheet.row(2),
+        (QStringList{"Código", "Apellidos", "Nombres", "C-E-P", "2do.", "3ro.",  "4to.", "5to.", "6to.",
+                     "7mo.",   "8vo.",      "9no.",    "10mo.", "Suma", "Prom.", "1ro.", "2do.", "3ro.",
+                     "Prom.",  "Tesis",     "Ineval",  "Suma",  "40%",  "40%",   "10%",  "10%",  "Defin."}));
+    // 80.70 over nine is 8.96, whose 40 % is 3.58; (9.50 + 9.20 + 9.35) / 3 is 9.35, and 3.74;
+    // 3.58 + 3.74 + 0.90 + 0.85 = 9.07; 8.96 + 9.35 + 9.00 + 8.50 = 35.81.
+    EXPECT_EQ(sheet.row(3).join(u'|'),
+              "2026-0001|MORA VERA|ALUMNO 001|D3AA|9.1|9.2|9.3|9.4|9.5|9.6|8.1|8.2|8.3|"
+              "80.7|8.96|9.5|9.2|9.35|9.35|9|8.5|35.81|3.58|3.74|0.9|0.85|9.07");
+    // Equal scores come in the reverse of the ranking's order, which is by names; a zero is an empty cell.
+    EXPECT_EQ(sheet.row(4).join(u'|'), "2026-0120|MORA VERA|ALUMNO 120|D3AA");
+    EXPECT_EQ(sheet.row(100).join(u'|'), "2026-0024|MORA VERA|ALUMNO 024|D3AA");
+    EXPECT_EQ(sheet.lastRow(), 100);
+
+    for (const char* address : {"W1", "AA1", "A2", "AA2"}) {
+        EXPECT_TRUE(sheet.cell(address).bold) << address;
+        EXPECT_EQ(sheet.cell(address).colour, "FF0000") << address;
+    }
+    for (const char* address : {"O3", "S3", "W3", "Z3", "AA3"})
+        EXPECT_EQ(sheet.cell(address).colour, "0000FF") << address;
+    EXPECT_EQ(sheet.cell("N3").colour + sheet.cell("V3").colour, "");
+    EXPECT_EQ((QList<int>{sheet.width("A"), sheet.width("B"), sheet.width("C"), sheet.width("D"),
+                          sheet.width("AB")}),
+              (QList<int>{10, 25, 25, 6, 6}));
+    screen.click("Salir");
+}
+
+TEST_F(RankingScreens, TheBestGraduatesSheetOfAShorterListClosesTheScreen)
+{
+    student("D3AA", {{aprov, 9_grade}});
+    student("D3AB");
+    choose("LISTADOS", "Mejor Bachiller");
+    Screen screen = user.modeless("mej_bach");
+    user.expectMessage("Ok!  Calculado");
+    screen.click("Calcular Truncar");
+    screen.click("Enviar a Excel");
+    EXPECT_FALSE(user.hasModeless("mej_bach"));
+    EXPECT_EQ(SavedWorkbook{user.opened.value(0)}.lastRow(), 4);
+}
+
 TEST_F(RankingScreens, TheBestGraduatesAndTheirSheets)
 {
     FieldValues years{{nota_1(4), 9.5_grade},

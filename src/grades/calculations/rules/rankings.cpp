@@ -161,7 +161,7 @@ Workbook bestGraduatesSheet(const std::vector<Record>& rows, bool apartBySpecial
     book.at("A:A").width(10);
     book.at("B:C").width(25);
     book.at("D:AB").width(6);
-    const int rowLimit = apartBySpecialty ? CellBlock::allRows : 100;
+    const int lastLine = apartBySpecialty ? CellBlock::allRows : 100; // rows 3 to 100: 98 students
     for (const char* column : {"O3:O1048576", "S3:S1048576", "W3:AA1048576"})
         book.at(column).colour(palette::blue);
 
@@ -173,7 +173,7 @@ Workbook bestGraduatesSheet(const std::vector<Record>& rows, bool apartBySpecial
     int line = 3;
     QString specialty;
     for (const Record& row : rows) {
-        if (line >= rowLimit)
+        if (line > lastLine)
             break;
         if (apartBySpecialty && line > 3 && row[estno::espec] != specialty)
             ++line;
