@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace tavorin {
@@ -104,6 +105,32 @@ TEST_F(Grids, WhatChangesUnderTheGridIsDrawnAtTheNextStepAndNothingElse)
              EXPECT_TRUE(showsWhatItHolds(screen));
              EXPECT_THAT(screen.cells("nombre"), ElementsAre("ANA", "BETO", "LUIS", "ROSA"));
          });
+}
+
+// Cells are drawn once for each look and then copied: each copy must be what Qt itself would draw.
+TEST_F(Grids, CellsLookAsQtDrawsThemWhateverTheirColourAndRow)
+{
+    students.table().append().set(name, "BETO");
+    for (const int number : {1, 2, 3, 4}) {
+        students.table().record(number).set(first, number == 2 ? 9 : 5);
+        students.table().record(number).set(second, 5);
+    }
+    const auto redWhenLow = [](const Record& r) { return r[first] < 7 ? colours::red : QColor{}; };
+    const Grid marks = grid(students, {column(name), column(first), column(second).editable(),
+                                       column(tick).checkBox(1, 0), column(first).width(3)});
+    show(marks.rowColour(redWhenLow), [&](Screen& screen) {
+        screen.press(Qt::Key_Down).clickCell(2, "marca");
+        settle();
+        auto* table = screen.window().findChild<QTableView*>();
+        const QImage ours = table->viewport()->grab().toImage();
+        QAbstractItemDelegate* own = table->itemDelegate();
+        QStyledItemDelegate qts;
+        table->setItemDelegate(&qts);
+        const QImage theirs = table->viewport()->grab().toImage();
+        table->setItemDelegate(own);
+        EXPECT_TRUE(ours == theirs);
+        EXPECT_TRUE(table->viewport()->grab().toImage() == theirs);
+    });
 }
 
 TEST_F(Grids, TypingReplacesCellsAndEveryWayOutStoresThem)

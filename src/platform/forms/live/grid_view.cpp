@@ -4,6 +4,7 @@
 #include "platform/forms/ui.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
@@ -256,10 +257,37 @@ public:
     {
         QStyleOptionViewItem shown = option;
         initStyleOption(&shown, index);
-        drawn_.insert(keyOf(index), faceOf(shown));
+        const Face face = faceOf(shown);
+        drawn_.insert(keyOf(index), face);
         const QWidget* widget = option.widget;
-        (widget ? widget->style() : QApplication::style())
-            ->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const std::optional<QByteArray> key = pictureKey(option, shown, face, ratio);
+        if (!key) {
+            style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
+            return;
+        }
+        // Laying out a cell's text costs far more than copying its picture, and a grid shows the same
+        // few values again and again: each is drawn once, onto what lies under a cell, and kept.
+        const QPixmap* picture = pictures_.object(*key);
+        if (!picture) {
+            auto drawn = std::make_unique<QPixmap>(shown.rect.size() * ratio);
+            drawn->setDevicePixelRatio(ratio);
+            drawn->fill(beneath(widget));
+            QPainter onPicture{drawn.get()};
+            QStyleOptionViewItem row = option;
+            row.rect.moveTo(0, 0);
+            style->drawPrimitive(QStyle::PE_PanelItemViewRow, &row, &onPicture, widget);
+            shown.rect.moveTo(0, 0);
+            style->drawControl(QStyle::CE_ItemViewItem, &shown, &onPicture, widget);
+            onPicture.end();
+            const qsizetype bytes = qsizetype{drawn->width()} * drawn->height() * 4;
+            picture = drawn.get();
+            painter->drawPixmap(option.rect.topLeft(), *picture);
+            pictures_.insert(*key, drawn.release(), bytes);
+            return;
+        }
+        painter->drawPixmap(option.rect.topLeft(), *picture);
     }
 
     // Whether the cell would now be drawn otherwise than it was.
@@ -286,6 +314,64 @@ public:
     void forget() { drawn_.clear(); }
 
 private:
+    // What the table view paints under each cell before the cell itself.
+    static QColor beneath(const QWidget* widget)
+    {
+        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        const QWidget* area = view ? view->viewport() : widget;
+        const QBrush brush = area ? area->palette().brush(area->backgroundRole()) : QBrush{};
+        return brush.style() == Qt::SolidPattern && brush.isOpaque() ? brush.color() : QColor{};
+    }
+
+    static bool plain(const QBrush& brush)
+    {
+        return brush.style() == Qt::NoBrush
+               || (brush.style() == Qt::SolidPattern && brush.transform().isIdentity());
+    }
+
+    // Everything that the picture of a cell depends on; none where the cell is drawn directly.
+    std::optional<QByteArray> pictureKey(const QStyleOptionViewItem& option,
+                                         const QStyleOptionViewItem& shown, const Face& face,
+                                         qreal ratio) const
+    {
+        const QColor under = beneath(option.widget);
+        if (!under.isValid() || !shown.icon.isNull()
+            || (shown.state & (QStyle::State_HasFocus | QStyle::State_Selected)) || !plain(face.ink)
+            || !plain(face.paper) || (shown.features & QStyleOptionViewItem::WrapText))
+            return std::nullopt;
+        if (shown.font != keyedFont_) {
+            keyedFont_ = shown.font;
+            fontKey_ = shown.font.key().toUtf8();
+        }
+        const auto colour = [](const QBrush& brush) {
+            return brush.style() == Qt::NoBrush ? qint64{-1} : qint64(quint64(brush.color().rgba64()));
+        };
+        const qint64 numbers[] = {qint64(option.palette.cacheKey()),
+                                  qint64(option.palette.currentColorGroup()),
+                                  colour(face.ink),
+                                  colour(face.paper),
+                                  qint64(quint64(under.rgba64())),
+                                  qint64(shown.state),
+                                  qint64(shown.features),
+                                  qint64(shown.displayAlignment),
+                                  qint64(shown.checkState),
+                                  qint64(shown.textElideMode),
+                                  qint64(shown.direction),
+                                  qint64(shown.viewItemPosition),
+                                  qint64(shown.showDecorationSelected),
+                                  qint64(shown.decorationPosition),
+                                  qint64(shown.rect.width()),
+                                  qint64(shown.rect.height()),
+                                  qint64(ratio * 1000),
+                                  qint64(fontKey_.size())};
+        QByteArray key;
+        key.reserve(sizeof numbers + fontKey_.size() + face.text.size() * 2);
+        key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+        key.append(fontKey_);
+        key.append(reinterpret_cast<const char*>(face.text.constData()), face.text.size() * 2);
+        return key;
+    }
+
     static Face faceOf(const QStyleOptionViewItem& option)
     {
         constexpr auto drawnFeatures =
@@ -305,6 +391,9 @@ private:
     }
 
     mutable QHash<quint64, Face> drawn_;
+    mutable QCache<QByteArray, QPixmap> pictures_{8 << 20}; // bytes
+    mutable QFont keyedFont_;
+    mutable QByteArray fontKey_;
 };
 
 GridView::GridView(const GridState& grid, Ui& ui)
