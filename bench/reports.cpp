@@ -34,7 +34,7 @@ QStringList cellsOf(const Record& student, int number)
     return {QString::number(number), student[num_mat],      student[apellid] + u' ' + student[nombres],
             student[cedula],         student[sexo],         student[fec_nac].toString(u"dd/MM/yyyy"),
             student[curso],          student[estno::espec], student[paral],
-            student[matri]};
+            student[matri].text()};
 }
 
 // The cells and rules of that list, without its letterhead, headings or foot.

@@ -38,7 +38,8 @@ TEST(SampleSchool, HasEveryKindOfStudentAndMark)
     for (const QString& course : allCourses())
         EXPECT_EQ(students.count(estno::curso == course && estno::paral == "A" && estno::cod_ext == "001"),
                   10);
-    for (const Condition& kind : {estno::cod_ext == "002", estno::espec == "B", estno::reti == "S"})
+    for (const Condition& kind :
+         {estno::cod_ext == "002", estno::espec == "B", estno::reti == Withdrawal::Withdrawn})
         EXPECT_GT(students.count(kind), 0);
 
     const auto failed = [](const Record& r) {
@@ -46,7 +47,7 @@ TEST(SampleSchool, HasEveryKindOfStudentAndMark)
     };
     EXPECT_GT(grades.count(failed), 20);
     EXPECT_LT(grades.count(failed), grades.count() / 8);
-    EXPECT_EQ(grades.count(mates::subg == "S" && mates::nota1 != Grade{}), 0);
+    EXPECT_EQ(grades.count(mates::subg == SubjectGroup::Composite && mates::nota1 != Grade{}), 0);
     EXPECT_EQ(grades.count(mates::pro_def != Grade{}), 0);
     EXPECT_THROW(fillWithSample(school.run.folder, {.students = 1}), Error);
 }

@@ -64,7 +64,7 @@ void calculateTheYear(Run& run)
     approveSecondary(calculation);
     approvePrimary(calculation);
     calculateSecondaryFinalAverages(calculation);
-    const View students = run.select(tables::G_ESTNO, estno::matri == "S");
+    const View students = run.select(tables::G_ESTNO, estno::matri == Enrolment::Enrolled);
     for (int grade = 2; grade <= 7; ++grade)
         convertToTenPoints(students, estno::pri(grade), estno::pri_1(grade));
     for (int year = 1; year <= 5; ++year)
@@ -127,7 +127,8 @@ TEST_F(ShippedLayouts, TheDesignerShowsALayoutOfAFamilyWithWhatItsFamilyGives)
 {
     addLayouts(run, {"libreta11a"});
     const Record first =
-        View{run.open(tables::G_ESTNO), estno::matri == "S", {estno::curso, estno::paral}}.current();
+        View{run.open(tables::G_ESTNO), estno::matri == Enrolment::Enrolled, {estno::curso, estno::paral}}
+            .current();
     const QString tutor = run.open(tables::G_PROFESOR)
                               .first(profesor::curso == first[estno::curso]
                                      && profesor::paral == first[estno::paral])[profesor::nombres];

@@ -271,7 +271,7 @@ TEST_F(WholeYear, FromAFreshFolderToTheFirstDayOfTheNextYear)
     enrol("BRAVO LEÓN", "LUIS");
     enrol("CANO RUIZ", "EVA");
     for (const QString surnames : {"ANDRADE PAZ", "BRAVO LEÓN", "CANO RUIZ"})
-        EXPECT_EQ(student(surnames)[matri], "S") << qPrintable(surnames);
+        EXPECT_EQ(student(surnames)[matri].text(), "S") << qPrintable(surnames);
 
     choose("ACADEMICO", "Genera Materia-Estudiante");
     EXPECT_EQ(run.folder.open(tables::G_MATES).count(), 6);
@@ -331,7 +331,7 @@ TEST_F(WholeYear, FromAFreshFolderToTheFirstDayOfTheNextYear)
     DataFolder next{path("../2027")};
     QStringList placed;
     for (const Record one : next.select(tables::G_ESTNO, {}, {num_mat}))
-        placed << one[apellid] + ' ' + one[curso] + one[paral] + ' ' + one[matri] + ' '
+        placed << one[apellid] + ' ' + one[curso] + one[paral] + ' ' + one[matri].text() + ' '
                       + one.value(veces).text() + ' ' + one.value(nota(1)).text() + ' ' + one[nota_a(1)];
     // Those who passed 8vo. are enrolled in 9no. with their average kept; Eva repeats 8vo.
     EXPECT_EQ(placed, (QStringList{"ANDRADE PAZ B2A S 0 8.46 2026-2027", "BRAVO LEÓN B2A S 0 7 2026-2027",

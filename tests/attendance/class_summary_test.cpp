@@ -117,7 +117,7 @@ TEST_F(ClassSummary, AClassOfAnotherNumberOfSubjectsOrOfNoListedStudentPrintsNot
 
         for (const Record& student : {ana, beto})
             changeEach(run.select(tables::G_MATES, mates::num_mat == student[estno::num_mat]),
-                       [](const Record& record) { record.set(mates::reti, "R"); });
+                       [](const Record& record) { record.setValue(mates::reti, "R"); });
         user.expectMessage("No hay estudiantes que listar en B1 A");
         screen.click("Imprimir");
     });

@@ -217,11 +217,11 @@ TEST(Procedures, OfferTheRegulation)
                                               {6_grade, "", {}, {}, "", "", ""}}) {
         const Record row = grades.append();
         row.set(mates::pro_def, each.pro_def);
-        row.set(mates::suple_n, each.suple_n);
+        row.setValue(mates::suple_n, each.suple_n);
         row.set(mates::suple, each.suple);
         row.set(mates::remedial, each.remedial);
-        row.set(mates::subg, each.subg);
-        row.set(mates::cuan, each.cuan);
+        row.setValue(mates::subg, each.subg);
+        row.setValue(mates::cuan, each.cuan);
         EXPECT_EQ(standing(row).text(), each.expected) << row.number();
     }
     const Record row = grades.append();

@@ -104,10 +104,10 @@ TEST_F(Enrolling, ANewStudentIsTypedInPlacedAndEnrolledByKeyboardAlone)
     });
 
     const Record student = stored("2026-0001");
-    EXPECT_EQ(
-        (QStringList{student[matri], student[sexo], student[cod_ext], student[mat_ord], student[sta_col],
-                     student[ini_cambio], student[provinc], student[represe], student[direcc2]}),
-        (QStringList{"S", "F", "001", "O", "A", "ADM", "AZUAY", "MORA RUIZ ELSA", "Sucre"}));
+    EXPECT_EQ((QStringList{student[matri].text(), student[sexo], student[cod_ext], student[mat_ord],
+                           student[sta_col].text(), student[ini_cambio], student[provinc], student[represe],
+                           student[direcc2]}),
+              (QStringList{"S", "F", "001", "O", "A", "ADM", "AZUAY", "MORA RUIZ ELSA", "Sucre"}));
     EXPECT_EQ(student[val_pag], 300);
     EXPECT_EQ(FolioCounters::load(path()).fol1, 13);
     EXPECT_EQ(run.open(tables::G_PADRES).count(), 2);
@@ -129,7 +129,7 @@ TEST_F(Enrolling, AClickRunsTheChecksOnceAndNeverEnrolsAfterARefusal)
         user.expectMessage("Matriculación cancelada");
         screen.press(Qt::Key_Backtab).click("Matricular");
     });
-    EXPECT_EQ((QStringList{student[matri], student[cod_ext], student[paral]}),
+    EXPECT_EQ((QStringList{student[matri].text(), student[cod_ext], student[paral]}),
               (QStringList{"X", "001", "C"}));
 }
 
@@ -178,7 +178,8 @@ TEST_F(Enrolling, AnnulsAStudentPickedFromTheSearchList)
         user.expectMessage("Matrícula Anulada");
         screen.type("\n").click("Anular matricula");
     });
-    EXPECT_EQ((QStringList{student[matri], student[paral], student[curso]}), (QStringList{"X", "", "B2"}));
+    EXPECT_EQ((QStringList{student[matri].text(), student[paral], student[curso]}),
+              (QStringList{"X", "", "B2"}));
     EXPECT_TRUE(student.isBlank(folio) && student.isBlank(fec_mat) && student[veces] == 1);
 
     for (const auto& [typed, code] : {std::pair{"and\n", "2026-0002"}, {"z\n", ""}}) {
@@ -342,7 +343,7 @@ TEST_F(Enrolling, AnApplicantIsTakenOverByKeyboardWithHisPhoto)
     takeOver("2026-0001", false);
     const Record student = stored("2026-0001");
     EXPECT_EQ((QStringList{student[apellid], student[sexo], student[curso], student[nivel_m],
-                           student[naciona], student[matri]}),
+                           student[naciona], student[matri].text()}),
               (QStringList{"PAZ", "F", "P2", "BACHILLERATO", "", ""}));
     EXPECT_EQ(files::namesIn(path("fotos")), QStringList{"2026-0001.JPG"});
 
@@ -383,9 +384,9 @@ TEST_F(Enrolling, APrimaryStudentKeepsHisCodeOnlyWhenItIsFree)
 
     take([](Screen& form) { form.fill("Nombres", "eva").click("Conservar Código Antiguo"); }, "2020-0123");
     const Record student = stored("2020-0123");
-    EXPECT_EQ(
-        (QStringList{student[nombres], student[curso], student[paral], student[matri], student[n_madre]}),
-        (QStringList{"EVA", "B1", "", "", "ELSA"}));
+    EXPECT_EQ((QStringList{student[nombres], student[curso], student[paral], student[matri].text(),
+                           student[n_madre]}),
+              (QStringList{"EVA", "B1", "", "", "ELSA"}));
     EXPECT_EQ(student[folio], 0);
 
     const auto takeAgain = [&](Screen& form) {

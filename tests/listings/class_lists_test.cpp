@@ -103,7 +103,7 @@ TEST_F(ClassLists, EveryKindPrintsTheClassInItsOwnColumns)
 
 TEST_F(ClassLists, TheAgeListOfTheWholeSchoolTakesEveryCampusAndTheWithdrawnForLess)
 {
-    run.open(tables::G_ESTNO).first(apellid == "ELIZALDE").set(reti, "C");
+    run.open(tables::G_ESTNO).first(apellid == "ELIZALDE").set(reti, Withdrawal::WithFolder);
     open("Para Secretaria", "listados", [&](Screen& screen) {
         screen.click("Edad, mayores a:").type("18\t").click("todos");
         EXPECT_TRUE(print(screen, "Imprimir", "edades2")

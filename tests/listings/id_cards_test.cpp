@@ -44,7 +44,8 @@ TEST_F(IdCards, ThePhotoCheckFlagsOnlyPhotosOfTheRightSizeAndTheCardFollowsTheRo
         EXPECT_EQ(screen.rows(), 4); // the enrolled
         screen.click("Buscar foto");
         EXPECT_EQ(screen.rows(), 5); // now every student
-        EXPECT_EQ((L{right[si_no], turned[si_no], wide[si_no], none[si_no], gone[si_no]}),
+        EXPECT_EQ((L{right[si_no].text(), turned[si_no].text(), wide[si_no].text(), none[si_no].text(),
+                     gone[si_no].text()}),
                   (L{"S", "", "", "", "S"}));
         screen.click("Si");
         EXPECT_EQ(screen.cells("Num_Mat"), (L{right[num_mat], gone[num_mat]}));

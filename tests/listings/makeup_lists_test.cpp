@@ -12,7 +12,7 @@ protected:
     QString value(MakeUpList list, const FieldValues& values, Variant variant = Variant::Sign)
     {
         const Record grade = Table::inMemory(mates::fields()).append([&](const Record& record) {
-            record.set(mates::suple_n, "");
+            record.set(mates::suple_n, {});
             fill(record, values);
         });
         const MakeUpValue found = makeUpValue(grade, list, variant);

@@ -169,11 +169,11 @@ TEST_F(Closing, BuildsTheNextYearAfterAFirstTryThatKeptTheSchoolYear)
     const Table students = next.open(tables::G_ESTNO);
     ASSERT_EQ(students.recordCount(), 2);
     EXPECT_EQ(students.record(1)[estno::curso], "B2");
-    EXPECT_EQ(students.record(1)[estno::suple], "SI");
+    EXPECT_EQ(students.record(1)[estno::suple].text(), "SI");
     for (const AnyField& field :
          Fields{estno::folio, estno::faltas, estno::fec_mat, estno::c1f, estno::lateArrivals(allPartials[5])})
         EXPECT_TRUE(students.record(1).isBlank(field)) << field.name;
-    EXPECT_EQ(students.count(estno::ap_re == Result::Failed && estno::sta_col == "A"), 2);
+    EXPECT_EQ(students.count(estno::ap_re == Result::Failed && estno::sta_col == Standing::Active), 2);
     EXPECT_EQ(students.record(2)[estno::curso], "B1");
 
     EXPECT_EQ(next.open(tables::G_MATES).recordCount(), 0);

@@ -141,15 +141,15 @@ TEST_F(Institution, ANewSchoolDescribesItselfAndFindsItAllAfterARestart)
     next.campus = Campus::from(next.open(tables::G_EXTEN).first());
     ASSERT_TRUE(logIn(next, "Girasol"));
     EXPECT_EQ((QStringList{next.settings[it::rector], next.settings[it::e_puer], next.account.nombre,
-                           next.account.tipo, next.account.passw}),
+                           next.account.tipo.text(), next.account.passw}),
               (QStringList{"Dra. Ana Paz", "buzonDelColegio", "María Pinos", "S", "buzonDeMaria"}));
     EXPECT_TRUE(gradeEntryAccess(next, "B1", "B"));
     EXPECT_FALSE(gradeEntryAccess(next, "B1", "A") || gradeEntryAccess(next, "B2", "B"));
 
     const View subjects = next.select(tables::G_MATER, {}, {mater::cod_mat});
     EXPECT_TRUE(subjects.find({"B1 01"}));
-    EXPECT_EQ(subjects.find({"B1 40"})[mater::subg], "S");
-    EXPECT_EQ(subjects.find({"B1 40A1"})[mater::subg], "P1");
+    EXPECT_EQ(subjects.find({"B1 40"})[mater::subg].text(), "S");
+    EXPECT_EQ(subjects.find({"B1 40A1"})[mater::subg].text(), "P1");
     EXPECT_TRUE(next.open(tables::G_PRO_MAT)
                     .first(pro_mat::nom_pro == "LUNA ROSA" && pro_mat::cod_mat == "B1 40A1"
                            && pro_mat::paral == "B"));

@@ -48,7 +48,7 @@ TEST_F(Subjects, CodeRulesCorrectTheSubject)
           Case{"B1 05", "P1", "B1 05|N|", ""}, Case{"B1 05", "S", "B1 05|S|", ""}}) {
         const Record subject = add(tables::G_MATER, {{cod_mat, c.code}, {subg, c.flag}});
         EXPECT_EQ(applyCodeRules(subject).value_or("").section(u'\n', 0, 0), c.complaint);
-        EXPECT_EQ(subject[cod_mat] + u'|' + subject[subg] + u'|' + subject[pr_su], c.after);
+        EXPECT_EQ(subject[cod_mat] + u'|' + subject[subg].text() + u'|' + subject[pr_su].text(), c.after);
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(Subjects, AreOnlyCheckedOnceTheGridIsOpenForTyping)
     open([&](Screen& form) {
         form.clickCell(0, "3/5").type("5").clickCell(1, "Cod_mat");
         EXPECT_EQ(odd[n_subp] * 10 + odd[n_subp2], 44);
-        EXPECT_EQ((QStringList{part[curso], part[descrip], part[nume], part[promocion]}),
+        EXPECT_EQ((QStringList{part[curso], part[descrip], part[nume], part[promocion].text()}),
                   (QStringList{"1.B.", "CIENCIAS", "NO", "SI"}));
 
         form.click("Agregar").type("Óptica\n");

@@ -263,7 +263,7 @@ TEST_F(Browser, AStudentIsWithdrawnByKeyboardAndHisGradeRecordsFollowOnEveryWayO
             EXPECT_FALSE(edit.type("\n").isOpen());
         });
         screen.press(Qt::Key_Down).type("\t\n");
-        EXPECT_EQ(mora[reti] + his[reti] + hers[reti] + mora[matri], "CCS");
+        EXPECT_EQ(mora[reti].text() + his[reti].text() + hers[reti].text() + mora[matri].text(), "CCS");
         EXPECT_EQ(mora[fec_ret], QDate(2026, 12, 9));
         EXPECT_EQ(screen.cell(1, "Observa"), "Cambio de ciudad");
 
@@ -273,7 +273,7 @@ TEST_F(Browser, AStudentIsWithdrawnByKeyboardAndHisGradeRecordsFollowOnEveryWayO
             edit.click("V=Retirado, pase a Vespertina").press(Qt::Key_Escape);
         });
         screen.click("Retirar Estudiante");
-        EXPECT_EQ(his[reti], "V");
+        EXPECT_EQ(his[reti].text(), "V");
         EXPECT_EQ(mora[fec_ret], QDate(2026, 11, 1));
 
         user.expectForm("f_retirado_edit",
@@ -281,7 +281,7 @@ TEST_F(Browser, AStudentIsWithdrawnByKeyboardAndHisGradeRecordsFollowOnEveryWayO
         screen.click("Retirar Estudiante");
     });
     choose("ESTUDIANTES", "Retirados");
-    EXPECT_EQ(mora[reti] + mora[observa] + his[reti], "");
+    EXPECT_EQ(mora[reti].text() + mora[observa] + his[reti].text(), "");
     EXPECT_TRUE(mora.isBlank(fec_ret));
 }
 
@@ -290,7 +290,7 @@ TEST_F(Browser, TheWithdrawnPrintWhetherEnrolledOrNot)
     fill(morales, {{reti, "P"},
                    {fec_ret, QDate{2026, 10, 5}},
                    {observa, "La familia se traslada a otra provincia por trabajo del padre"}});
-    andrade.set(reti, "S");
+    andrade.set(reti, Withdrawal::Withdrawn);
 
     user.expectForm("f_retirado", [&](Screen& screen) {
         EXPECT_EQ(screen.fill("num_aux", "20260004").currentRow(), 2);

@@ -185,12 +185,12 @@ void enrol(const Record& student, const Class& in, int earlierEnrolments, Dice& 
     student.set(curso, in.curso);
     student.set(estno::espec, in.espec);
     student.set(paral, in.paral);
-    student.set(matri, "S");
+    student.set(matri, Enrolment::Enrolled);
     student.set(mat_ord, "O");
     student.set(folio, folioAfter(earlierEnrolments));
     student.set(fec_mat, QDate{SampleSchool::firstYear, 8, dice.between(10, 28)});
     student.set(plantel, SampleSchool::name);
-    student.set(sta_col, "A");
+    student.set(sta_col, Standing::Active);
     student.set(ord, isBachillerato(in.curso) ? "3"
                      : isSecondary(in.curso)  ? "2"
                      : isPrimary(in.curso)    ? "1"
@@ -200,7 +200,7 @@ void enrol(const Record& student, const Class& in, int earlierEnrolments, Dice& 
     for (const GradeField& average : {aprov, aprov1q, aprov2q, aprov_q})
         student.set(average, {});
     if (earlierEnrolments % 47 == 23) {
-        student.set(reti, "S");
+        student.set(reti, Withdrawal::Withdrawn);
         student.set(fec_ret, QDate{SampleSchool::firstYear + 1, 2, dice.between(15, 26)});
         student.set(observa, "Cambio de domicilio");
     }
@@ -281,7 +281,7 @@ void addApplicants(DataFolder& folder, int count, SamplePeople& people)
             applicant.set(paral, "A");
             applicant.set(plantel, course == u"I1" ? "" : "ESCUELA FISCAL LOS CEIBOS");
             applicant.set(pago, payments[number % payments.size()]);
-            applicant.set(matri, "N");
+            applicant.setValue(matri, "N"); // not yet a student of the school
             if (applicant[pago] != u"ESPERA") {
                 applicant.set(fec_eva, QDateTime{QDate{SampleSchool::firstYear + 1, 3, 2 + number % 20},
                                                  QTime{8 + number % 4, 30}});

@@ -8,7 +8,7 @@ namespace tavorin {
 
 Condition classAbsenceRecords(const Run& run, const QString& curso, const QString& paral)
 {
-    return inCampus(run) && inClass(curso, paral) && attending() && mates::subg != "S";
+    return inCampus(run) && inClass(curso, paral) && attending() && mates::subg != SubjectGroup::Composite;
 }
 
 Order classAbsenceOrder(const Settings& settings)

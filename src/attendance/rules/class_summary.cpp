@@ -14,8 +14,8 @@ namespace {
 Condition shownSubjects(const Settings& settings)
 {
     if (settings[it::subg] == u"NO")
-        return [](const Record& record) { return !record[mater::subg].startsWith(u'P'); };
-    return mater::subg != "S";
+        return [](const Record& record) { return !record[mater::subg].text().startsWith(u'P'); };
+    return mater::subg != SubjectGroup::Composite;
 }
 
 int countIn(const Record& record, Period period, bool unjustified)
@@ -118,7 +118,7 @@ std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const Q
     const bool withdrawnToo = settings[it::reti] == 1;
     Record row;
     for (const Record record : records) {
-        if (!withdrawnToo && !record[mates::reti].isEmpty())
+        if (!withdrawnToo && !record[mates::reti].isBlank())
             continue;
         if (!row || row[mates::num_mat] != record[mates::num_mat])
             row = summary.rows.append([&](const Record& fresh) {

@@ -150,8 +150,9 @@ void totalLateArrivals(DataFolder& folder, Quimestre quimestre, Progress& progre
     const View students = folder.select(tables::G_ESTNO, {}, {estno::num_mat});
     forEachRecord(progress, students, [&](const Record& student) {
         // Only those enrolled this year count their rows; the others end at 0.
-        const std::array<int, 3> counts =
-            student[estno::matri] == u"S" ? sums.value(student[estno::num_mat]) : std::array<int, 3>{};
+        const std::array<int, 3> counts = student[estno::matri] == Enrolment::Enrolled
+                                              ? sums.value(student[estno::num_mat])
+                                              : std::array<int, 3>{};
         for (const Period period : partialsOf(quimestre))
             student.set(estno::lateArrivals(period), counts[period.partial - 1]);
     });

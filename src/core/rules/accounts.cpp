@@ -181,7 +181,7 @@ GradeAccess gradeEntryAccess(Run& run, const QString& curso, const QString& para
     const BoolField* flag = secre::courseFlag(curso);
     if (!flag || !account[*flag])
         return {CourseRefused, "Con su clave NO hay acceso a: " + curso};
-    if (account[secre::tipo] == u"A")
+    if (account[secre::tipo] == AccountKind::Administrator)
         return {};
 
     const Condition his = [&](const Record& row) {

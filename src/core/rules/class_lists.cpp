@@ -16,12 +16,12 @@ Order classOrder(const Settings& settings)
 
 Condition enrolled()
 {
-    return estno::matri == "S";
+    return estno::matri == Enrolment::Enrolled;
 }
 
 Condition attending()
 {
-    return estno::reti == "";
+    return estno::reti == Code<Withdrawal>{};
 }
 
 Condition listed(const Settings& settings)

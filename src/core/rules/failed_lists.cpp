@@ -87,7 +87,9 @@ Workbook failedStudents(Run& run)
     for (const Record student :
          run.select(tables::G_ESTNO, enrolled() && inCampus(run) && ap_re != Result::Approved,
                     {curso, paral, apellid, nombres})) {
-        const auto sat = [&](const TextField& exam) { return student[exam] == "SI" ? "SI" : ""; };
+        const auto sat = [&](const CodeField<YesNoWord>& exam) {
+            return student[exam] == YesNoWord::Yes ? "SI" : "";
+        };
         writeStudent(book, row, student);
         writeGrades(book, row, student, {aprov1q, aprov2q, aprov_q});
         book.at(row++, 7).across({sat(recup), sat(suple), sat(remed), student[gracia] ? "SI" : "NO"});

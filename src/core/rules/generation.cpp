@@ -176,7 +176,7 @@ void Generation::provide(const Record& student, const std::vector<Subject>& subj
         const auto update = [&](const Record& record) {
             kind_.describe(record, student, subject.record);
             if (table_.has(mates::gracia_n) && !record.isBlank(mates::gracia_n) && stillEmpty(record))
-                record.set(mates::gracia_n, "");
+                record.set(mates::gracia_n, {});
         };
 
         int& number = numbers_[{subject.code, num_mat}];
@@ -242,8 +242,8 @@ void resetYearResults(const Table& students)
     for (const Record student : View{students, enrolled()}) {
         for (const GradeField& average : {estno::aprov, estno::aprov1q, estno::aprov2q, estno::aprov_q})
             student.set(average, {});
-        for (const TextField& exam : {estno::recup, estno::suple, estno::remed, estno::graci})
-            student.set(exam, "");
+        for (const CodeField<YesNoWord>& exam : {estno::recup, estno::suple, estno::remed, estno::graci})
+            student.set(exam, {});
         student.set(estno::ap_re, Result::NotCalculated);
     }
     batch.commit();

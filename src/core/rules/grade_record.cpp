@@ -21,7 +21,8 @@ void describeGradeRecord(const Record& record, const Record& student, const Reco
 {
     record.copyFrom(student, ofStudent);
     record.copyFrom(subject, ofSubject);
-    record.set(suple_n, isSecondary(student[curso]) ? "-" : "");
+    record.set(suple_n,
+               isSecondary(student[curso]) ? SupplementaryState::NotCalculated : Code<SupplementaryState>{});
 }
 
 void describeInitialRecord(const Record& record, const Record& student, const Record& subject)

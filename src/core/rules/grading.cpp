@@ -130,29 +130,30 @@ QString standingOf(const Record& subject)
         return {};
     if (subject[pro_def].passing())
         return "Aprobada";
-    const QString state = subject[suple_n];
-    if (state == u"*")
+    using enum SupplementaryState;
+    const Code<SupplementaryState> state = subject[suple_n];
+    if (state == GradesMissing)
         return "Faltan notas";
     if (subject[remedial].entered() || subject[gracia].entered())
         return "No aprobada";
-    if (state == u"R" || subject[suple].entered())
+    if (state == Remedial || subject[suple].entered())
         return "Remedial";
-    return state == u"S" ? "Supletorio" : "";
+    return state == Supletorio ? "Supletorio" : "";
 }
 
 bool isCompositeSubject(const Record& subject)
 {
-    return subject[mates::subg] == u"S";
+    return subject[mates::subg] == SubjectGroup::Composite;
 }
 
 bool isComponentSubject(const Record& subject)
 {
-    return subject[mates::subg] == u"P1";
+    return subject[mates::subg] == SubjectGroup::Component;
 }
 
 bool isQualitativeSubject(const Record& subject)
 {
-    return subject[mates::cuan] == u"S";
+    return subject[mates::cuan] == YesNoLetter::Yes;
 }
 
 bool isCountedSubject(const Record& subject)

@@ -44,7 +44,7 @@ void write(const DataFolder& folder, const Table& table, const Index& index)
 QString levelOrder(const Record& student)
 {
     const auto level = QStringList{"P", "B", "D"}.indexOf(student[estno::curso].left(1)) + 1;
-    return student[estno::matri] == "S" && level > 0 ? QString::number(level) : QString{};
+    return student[estno::matri] == Enrolment::Enrolled && level > 0 ? QString::number(level) : QString{};
 }
 
 void renumberLevels(const Table& students)

@@ -7,10 +7,14 @@ using Bars = std::vector<MenuItem>;
 using Rule = bool (*)(const MenuRights&);
 
 constexpr Rule general = [](const MenuRights& user) { return user.clave_gen; };
-constexpr Rule administrator = [](const MenuRights& user) { return user.clave_tip == "A"; };
-constexpr Rule office = [](const MenuRights& user) { return administrator(user) || user.clave_tip == "S"; };
-constexpr Rule inspector = [](const MenuRights& user) { return user.clave_tip == "I"; };
-constexpr Rule rector = [](const MenuRights& user) { return user.clave_tip == "R"; };
+constexpr Rule administrator = [](const MenuRights& user) {
+    return user.clave_tip == AccountKind::Administrator;
+};
+constexpr Rule office = [](const MenuRights& user) {
+    return administrator(user) || user.clave_tip == AccountKind::Secretary;
+};
+constexpr Rule inspector = [](const MenuRights& user) { return user.clave_tip == AccountKind::Inspector; };
+constexpr Rule rector = [](const MenuRights& user) { return user.clave_tip == AccountKind::Rector; };
 constexpr Rule yearOpen = [](const MenuRights& user) { return user.yearOpen; };
 
 template <const Rule& a, const Rule& b>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/codes.h"
 #include "core/rules/entry.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace tavorin {
 
 // All that the menu's enabling depends on.
 struct MenuRights {
-    QString clave_tip;
+    Code<AccountKind> clave_tip;
     bool clave_gen = false;
     bool yearOpen = true;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/codes.h"
 #include "core/rules/configuration.h"
 #include "core/rules/context.h"
 #include "core/rules/memory_files.h"
@@ -14,7 +15,7 @@ class Ui;
 struct Account {
     QString inicial = "....";
     QString nombre;
-    QString tipo;
+    Code<AccountKind> tipo;
     bool gen = false;
 
     // The user's own mail account, from which his mails are sent.
@@ -25,8 +26,11 @@ struct Account {
     int recordNumber = 0;
     QString hash;
 
-    bool isOfType(QStringView letters) const { return !tipo.isEmpty() && letters.contains(tipo); } // u"AS"
-    bool isAdministrator() const { return isOfType(u"A"); }
+    bool isOfType(std::initializer_list<AccountKind> kinds) const
+    {
+        return std::ranges::any_of(kinds, [this](AccountKind kind) { return tipo == kind; });
+    }
+    bool isAdministrator() const { return tipo == AccountKind::Administrator; }
 };
 
 struct Campus {

@@ -182,7 +182,7 @@ void addAnnualRegisters(Layouts& layouts)
     const auto add = [&](const char* name, const char* subtitle, const Columns& columns) {
         layouts[name] = [=] { return annualRegister(subtitle, columns); };
     };
-    const auto sat = [](const char* heading, const TextField& flag) {
+    const auto sat = [](const char* heading, const CodeField<YesNoWord>& flag) {
         return TableColumn{heading, Text{flag}.when(flag.title() + " = 'SI'"), 5};
     };
     const TableColumn quimestreMean = average("Promedio", aprov_q);

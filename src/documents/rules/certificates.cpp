@@ -22,7 +22,7 @@ QString seekSurname(View& list, const QString& text)
 
 Condition inFinalReport()
 {
-    return inicial::subg != "S" && inicial::promocion != "NO";
+    return inicial::subg != SubjectGroup::Composite && inicial::promocion != YesNoWord::No;
 }
 
 QString initialLevelName(const QString& course)

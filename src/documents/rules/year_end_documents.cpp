@@ -109,7 +109,7 @@ SubjectResults gather(Run& run, const Record& student, const Condition& subjects
 
 Condition countsForPromotion()
 {
-    return mater::promocion == "SI";
+    return mater::promocion == YesNoWord::Yes;
 }
 
 void writeHeadings(Workbook& book, bool bachillerato)
@@ -141,8 +141,8 @@ void writeResults(Workbook& book, int row, const Record& student)
         if (average.entered())
             cell.format("0.00");
     }
-    for (const TextField& exam : {recup, suple, remed, graci})
-        book.at(row, column++).set(student[exam] == u"SI" ? "SI" : "");
+    for (const CodeField<YesNoWord>& exam : {recup, suple, remed, graci})
+        book.at(row, column++).set(student[exam] == YesNoWord::Yes ? "SI" : "");
     if (student[aprov].entered())
         book.at(row, column).set(student[aprov]).format("#0.00");
 }
@@ -153,13 +153,14 @@ void writeResults(Workbook& book, int row, const Record& student)
 Condition studentsOf(Selection selection)
 {
     using namespace estno;
+    using enum YesNoWord;
     const Condition approved = ap_re == Result::Approved;
     switch (selection) {
     case Selection::All: return {};
-    case Selection::Outright: return approved && suple != "SI" && remed != "SI" && graci != "SI";
-    case Selection::Supletorio: return approved && suple == "SI" && remed != "SI" && graci != "SI";
-    case Selection::Remedial: return approved && remed == "SI" && graci != "SI";
-    case Selection::Gracia: return approved && graci == "SI";
+    case Selection::Outright: return approved && suple != Yes && remed != Yes && graci != Yes;
+    case Selection::Supletorio: return approved && suple == Yes && remed != Yes && graci != Yes;
+    case Selection::Remedial: return approved && remed == Yes && graci != Yes;
+    case Selection::Gracia: return approved && graci == Yes;
     case Selection::Approved: break;
     }
     return approved;
@@ -167,7 +168,7 @@ Condition studentsOf(Selection selection)
 
 Condition lostByAbsences()
 {
-    return enrolled() && attending() && estno::faltas == "SI";
+    return enrolled() && attending() && estno::faltas == YesNoWord::Yes;
 }
 
 Condition overAllowedAbsences()

@@ -30,8 +30,8 @@ void lis_fin_pd(Run& run)
         }
         list(chosen, pa_aux.trimmed().isEmpty() ? Order{paral, apellid, nombres} : byName());
     };
-    const Choice which =
-        Choice{shown}.onChoose([&] { list(shown == 0 ? Condition{} : Condition{p_der != ""}); });
+    const Choice which = Choice{shown}.onChoose(
+        [&] { list(shown == 0 ? Condition{} : Condition{p_der != Code<YesNoLetter>{}}); });
 
     Form form{run.ui, "lis_fin_pd", "Graduados por sus Propios Derechos"};
     form.show(

@@ -30,7 +30,7 @@ Print promotionCertificateOf(Run& run, const Record& student, PromotionModel mod
 {
     SubjectResults results = promotionResults(run, student, printing);
     if (printing == Printing::Single && model == PromotionModel::Basica1)
-        results.rows.setFilter(mater::cuan != "S");
+        results.rows.setFilter(mater::cuan != YesNoLetter::Yes);
     Certificate certificate = ofStudent(run, student, results);
     certificate.proy_aux = results.proy_aux;
     certificate.curso2_aux = promotedTo(run.settings, student[estno::curso]);

@@ -39,7 +39,7 @@ Fields fieldsOfApplicant()
 void startEighthGrade(const Record& student)
 {
     student.set(curso, "B1");
-    student.set(sta_col, "A");
+    student.set(sta_col, Standing::Active);
     student.copyFrom({}, {paral, veces, matri, fec_mat, folio});
 }
 
@@ -71,7 +71,7 @@ Record addNewStudent(Run& run, const NewStudent& newcomer)
         student.set(apellid, newcomer.apellid);
         student.set(nombres, newcomer.nombres);
         student.set(sexo, newcomer.sexo);
-        student.set(sta_col, "A");
+        student.set(sta_col, Standing::Active);
         if (newcomer.applicant)
             student.copyFrom(newcomer.applicant, fieldsOfApplicant());
         else

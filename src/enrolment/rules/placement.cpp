@@ -45,7 +45,7 @@ DebtCheck checkDebtIn(DataFolder& year, const QString& num_mat, int requiredPaym
     constexpr auto payments = "g_pension.dbf";
     if (!year.has(students))
         return missingFile(year.path(students));
-    if (year.open(students).first(estno::num_mat == num_mat)[estno::sta_col] != u"A")
+    if (year.open(students).first(estno::num_mat == num_mat)[estno::sta_col] != Standing::Active)
         return {};
     if (!year.has(payments))
         return missingFile(year.path(payments));
@@ -95,12 +95,12 @@ void enrolDirectly(const Run& run, const Record& student, const QString& mat_ord
     student.set(estno::mat_ord, mat_ord);
     stampChange(run, student);
     student.set(estno::fec_mat, fec_mat);
-    student.set(estno::matri, "S");
+    student.set(estno::matri, Enrolment::Enrolled);
 }
 
 Condition markedForAutomaticEnrolment()
 {
-    return estno::mat_auto == "SI";
+    return estno::mat_auto == YesNoWord::Yes;
 }
 
 void enrolMarkedStudents(Run& run, QDate fec_mat, Progress& progress)
@@ -118,7 +118,7 @@ void enrolMarkedStudents(Run& run, QDate fec_mat, Progress& progress)
 
 void annulEnrolment(const Record& student)
 {
-    student.set(estno::matri, "X");
+    student.set(estno::matri, Enrolment::Ended);
     student.set(estno::folio, 0);
     student.set(estno::paral, "");
     student.set(estno::fec_mat, {});
@@ -149,7 +149,7 @@ DebtCheck checkLastYearsDebt(const Run& run, const QString& num_mat)
 
 bool isBlockedByDebt(const Record& student)
 {
-    return student[estno::sta_col] == u"D";
+    return student[estno::sta_col] == Standing::InDebt;
 }
 
 } // namespace tavorin

@@ -131,7 +131,7 @@ private:
             code_.focus();
             return;
         }
-        canAnnul_ = student_[matri] == u"S";
+        canAnnul_ = student_[matri] == Enrolment::Enrolled;
         state_ = canAnnul_ ? isEnrolled : "NO matriculado";
     }
 
@@ -148,8 +148,8 @@ private:
                            .icon = Icon::Question,
                            .buttons = Buttons::YesNo,
                            .timeout = 9s};
-        return (student_[mat_condic] != u"SI" || run_.ui.prompt(conditional))
-               && (student_[matri] != u"S" || run_.ui.prompt(again));
+        return (student_[mat_condic] != YesNoWord::Yes || run_.ui.prompt(conditional))
+               && (student_[matri] != Enrolment::Enrolled || run_.ui.prompt(again));
     }
 
     bool passesLastYear()
@@ -185,7 +185,7 @@ private:
         const std::optional<FolioChoice> chosen = f_am_cr1(run_, student_);
         if (!chosen || !confirmEnrolment(run_, student_, *chosen))
             return run_.ui.stop("Matriculación cancelada", 2s);
-        student_.set(matri, "S");
+        student_.set(matri, Enrolment::Enrolled);
         state_ = isEnrolled;
         form_.refresh();
         run_.ui.inform("Ok matriculado: " + nm_aux_, 2s);

@@ -44,7 +44,7 @@ Item enrolmentTypePicker(QString& mat_ord)
 
 QColor greyUnlessEnrolled(const Record& student)
 {
-    return student[estno::matri] == u"S" ? QColor{} : colours::grey;
+    return student[estno::matri] == Enrolment::Enrolled ? QColor{} : colours::grey;
 }
 
 } // namespace tavorin

@@ -119,7 +119,7 @@ private:
         if (enrolling_ && !run_.ui.ask("Desea abandonar matricula ?"))
             return;
         form_.close();
-        if (enrolling_ && student_[matri] != u"S")
+        if (enrolling_ && student_[matri] != Enrolment::Enrolled)
             student_.set(fec_mat, {});
     }
 

@@ -63,9 +63,10 @@ std::optional<Period> absencePeriodOf(const Table& file)
 
 void writeAbsenceFile(Run& run, const Condition& among, Period period, const QString& path)
 {
-    const View records =
-        run.select(tables::G_MATES, cod_ext == run.campus.cod_ext && subg != "S" && reti == "" && among,
-                   {apellid, nombres, cod_mat});
+    const View records = run.select(tables::G_MATES,
+                                    cod_ext == run.campus.cod_ext && subg != SubjectGroup::Composite
+                                        && reti == Code<Withdrawal>{} && among,
+                                    {apellid, nombres, cod_mat});
     const Table file = Table::inMemory(g_faltas::fields(), "g_faltas");
     const Fields copied = [] {
         Fields fields = g_faltas::fields();

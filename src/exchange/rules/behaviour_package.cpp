@@ -64,10 +64,11 @@ void writeBehaviourList(Run& run, const TutoredClass& tutored, Period period, co
     Order order{apellid, nombres};
     if (run.settings.isYes(it::sexo))
         order.insert(order.begin(), sexo);
-    const View students = run.select(tables::G_ESTNO,
-                                     estno::cod_ext == tutored.cod_ext && curso == tutored.curso
-                                         && paral == tutored.paral && matri == "S" && reti == "",
-                                     order);
+    const View students =
+        run.select(tables::G_ESTNO,
+                   estno::cod_ext == tutored.cod_ext && curso == tutored.curso && paral == tutored.paral
+                       && matri == Enrolment::Enrolled && reti == Code<Withdrawal>{},
+                   order);
     const Fields fields = behaviourListFields(period);
     const Table list = Table::inMemory(fields, "comporta");
     for (const Record& student : students)

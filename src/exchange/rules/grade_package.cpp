@@ -234,14 +234,14 @@ void classifyAfterSecondExam(const Record& grades)
     grades.set(pro_not, mean);
     grades.set(pro_def, Grade{});
     if (first.missing() || second.missing()) {
-        grades.set(suple_n, "*");
-        grades.set(gracia_n, "*");
+        grades.set(suple_n, SupplementaryState::GradesMissing);
+        grades.set(gracia_n, GraciaState::GradesMissing);
     } else if (mean < 5_grade) {
-        grades.set(suple_n, "R");
+        grades.set(suple_n, SupplementaryState::Remedial);
     } else if (mean < 7_grade) {
-        grades.set(suple_n, "S");
+        grades.set(suple_n, SupplementaryState::Supletorio);
     } else {
-        grades.set(suple_n, "");
+        grades.set(suple_n, {});
         if (grades[recupera].missing())
             grades.set(pro_def, mean);
     }
@@ -288,7 +288,8 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
                 ++skipped.rows;
                 continue;
             }
-            record.set(suple_n, isOfUpperCourses(record) ? "-" : "");
+            record.set(suple_n, isOfUpperCourses(record) ? SupplementaryState::NotCalculated
+                                                         : Code<SupplementaryState>{});
             if (period->isExam())
                 mergeExam(record, returned, *file, period->quimestre);
             else

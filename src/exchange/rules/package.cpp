@@ -89,7 +89,7 @@ ClassChoice ClassChoice::ofAssignment(const Record& row, Sexes sexes)
 std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, const ClassChoice& choice)
 {
     using namespace estno;
-    Condition where = cod_ext == choice.cod_ext && curso == choice.curso && matri == "S";
+    Condition where = cod_ext == choice.cod_ext && curso == choice.curso && matri == Enrolment::Enrolled;
     where =
         where
         && (choice.paral.trimmed().isEmpty() && !choice.grupo.trimmed().isEmpty() ? grupo == choice.grupo
@@ -97,7 +97,7 @@ std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, 
     const bool withdrawnIn =
         choice.sexes == Sexes::Todos && choice.withdrawnBySetting && settings[it::reti] == 1;
     if (!withdrawnIn)
-        where = where && reti == "";
+        where = where && reti == Code<Withdrawal>{};
     if (choice.sexes != Sexes::Todos)
         where = where && sexo == (choice.sexes == Sexes::Femenino ? "F" : "M");
     Order order{apellid, nombres};

@@ -158,7 +158,7 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
 Condition satTheExam(ExamKind kind)
 {
     if (kind == ExamKind::Supletorio)
-        return suple_n == "S";
+        return suple_n == SupplementaryState::Supletorio;
     return [](const Record& row) { return row[remedial].entered(); };
 }
 

@@ -86,7 +86,7 @@ Workbook averagesSheet(const Run& run, const ClassBoard& board, Period period, c
 
     for (int position = 0; position < subjects; ++position) {
         const Record subject = board.subjects[static_cast<std::size_t>(position)];
-        const QString mark = subject[mater::cuan] == "S" ? "(*) " : "";
+        const QString mark = subject[mater::cuan] == YesNoLetter::Yes ? "(*) " : "";
         book.at(4, columnOf(position))
             .set(mark + capitalised(subject[mater::nom_mat].trimmed()))
             .wrapped()

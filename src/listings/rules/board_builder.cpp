@@ -72,8 +72,8 @@ Condition onBoard(const Settings& settings, BoardSubjects subjects)
 {
     const Condition component = startsWith(mater::subg, "P");
     if (subjects == BoardSubjects::Promotion)
-        return !component && mater::promocion == "SI";
-    return settings[it::subg] == "NO" ? !component : mater::subg != "S";
+        return !component && mater::promocion == YesNoWord::Yes;
+    return settings[it::subg] == "NO" ? !component : mater::subg != SubjectGroup::Composite;
 }
 
 std::vector<Record> subjectList(Run& run, const QString& symbol, BoardSubjects subjects)
@@ -219,7 +219,7 @@ Totals quantitativeTotals(const BoardStudent& student, const std::function<Grade
 {
     Totals totals;
     for (const Record& record : student.grades) {
-        if (!record || record[mates::cuan] == "S")
+        if (!record || record[mates::cuan] == YesNoLetter::Yes)
             continue;
         const Grade value = grade(record);
         totals.sum += value;

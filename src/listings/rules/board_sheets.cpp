@@ -57,7 +57,8 @@ SheetPlace fillGroups(Workbook& book, const ClassBoard& board, const SheetGroups
     for (std::size_t at = 0; at < shown.size(); ++at, column += width) {
         const Record subject = board.subject(shown[at]);
         const QString name = subject[mater::nom_mat].left(25).trimmed();
-        const QString marked = groups.marksQualitative && subject[mater::cuan] == "S" ? "(*) " : "";
+        const QString marked =
+            groups.marksQualitative && subject[mater::cuan] == YesNoLetter::Yes ? "(*) " : "";
         const auto heading =
             book.at(groups.namesRow, column)
                 .set(marked + (groups.names == SubjectName::Capitalised ? capitalised(name) : name));

@@ -11,7 +11,7 @@ namespace {
 
 bool isQuantitative(const Record& subject)
 {
-    return subject && subject[mater::cuan] != "S";
+    return subject && subject[mater::cuan] != YesNoLetter::Yes;
 }
 
 std::function<Grade(const Record&)> gradeOf(const GradeField& field)
@@ -43,7 +43,7 @@ SheetCell yearCell(const Run& run, const QString& heading, const GradeField& fie
                    bool emptyWhenQualitative = false)
 {
     return {heading, [&run, &field, emptyWhenQualitative](const Record& grade) -> std::optional<Value> {
-                if (grade[mates::cuan] != "S")
+                if (grade[mates::cuan] != YesNoLetter::Yes)
                     return grade[field];
                 if (emptyWhenQualitative)
                     return std::nullopt;
@@ -68,7 +68,7 @@ void detailedColumns(const Run& run, SheetGroups& groups, bool primary)
 {
     SheetCell mean = yearCell(run, "PROM", mates::pro_not);
     mean.red = [](const Record& grade) {
-        return grade[mates::cuan] != "S" && grade[mates::pro_not].failing();
+        return grade[mates::cuan] != YesNoLetter::Yes && grade[mates::pro_not].failing();
     };
     SheetCell final = yearCell(run, "FINAL", mates::pro_def);
     final.bold = true;
@@ -235,7 +235,7 @@ Workbook finalBoardSheet(const Run& run, const ClassBoard& board, FinalSheet she
             }
             Record project;
             for (const Record& grade : student.grades)
-                if (grade && grade[mates::cuan] == "S")
+                if (grade && grade[mates::cuan] == YesNoLetter::Yes)
                     project = grade;
             if (project)
                 book.at(row, results + 3).set(club_(run.settings, project[mates::pro_def]));

@@ -9,7 +9,8 @@ using namespace estno;
 QString checkPhoto(const DataFolder& folder, const Record& student)
 {
     const QString picture = foto_(folder, student[num_mat]);
-    const QString flag = hasPhoto(folder, student[num_mat]) ? "S" : "";
+    const Code<YesNoLetter> flag =
+        hasPhoto(folder, student[num_mat]) ? YesNoLetter::Yes : Code<YesNoLetter>{};
     if (student[si_no] != flag)
         student.set(si_no, flag);
     return picture;
@@ -40,7 +41,7 @@ Table copyOf(const Table& students, const Table& cards)
     const Fields copied = fields();
     const Table copy = Table::inMemory(copied, "archivo");
     const View cardOf{cards, {}, {dobe::num_mat}};
-    for (const Record student : View{students, matri == "S", {num_mat}}) {
+    for (const Record student : View{students, matri == Enrolment::Enrolled, {num_mat}}) {
         copy.append([&](const Record& row) {
             row.copyFrom(student, {copied.begin(), copied.end() - 4});
             Decimal sum;

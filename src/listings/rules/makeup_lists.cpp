@@ -73,15 +73,15 @@ MakeUpValue makeUpValue(const Record& grade, MakeUpList list, Variant variant)
     case MakeUpList::GraciaCandidates:
         if (missing)
             return {"*"};
-        if (grade[gracia_n] == "G")
+        if (grade[gracia_n] == GraciaState::Candidate)
             return candidate("G", sum, variant);
         return {};
     case MakeUpList::SupletorioMarks:
-        if (grade[suple_n] == "S" && suple.missing())
+        if (grade[suple_n] == SupplementaryState::Supletorio && suple.missing())
             return {"*"};
         return {suple.entered() ? markText(suple) : QString{}};
     case MakeUpList::RemedialMarks:
-        if (!grade[suple_n].isEmpty() && grade[remedial].missing() && !suple.passing())
+        if (!grade[suple_n].isBlank() && grade[remedial].missing() && !suple.passing())
             return {"*"};
         return {grade[remedial].entered() ? markText(grade[remedial]) : QString{}};
     case MakeUpList::GraciaMarks: return {grade[gracia].entered() ? markText(grade[gracia]) : QString{}};

@@ -109,7 +109,7 @@ Table ageTable(const std::vector<Record>& students, QDate at, Decimal daysInYear
 
 View wholeSchoolList(Run& run)
 {
-    return run.select(tables::G_ESTNO, enrolled() && estno::reti != "S",
+    return run.select(tables::G_ESTNO, enrolled() && estno::reti != Withdrawal::Withdrawn,
                       {estno::curso, estno::paral, estno::apellid, estno::nombres});
 }
 

@@ -8,7 +8,7 @@ using namespace estno;
 
 QString levelOrderOf(const Record& student)
 {
-    if (student[matri] != u"S")
+    if (student[matri] != Enrolment::Enrolled)
         return {};
     const QString course = student[curso];
     if (course.startsWith(u'P') || course.startsWith(u'I'))
@@ -64,8 +64,8 @@ Table copyOf(const Table& students, const Fields& fields, const Condition& which
     return copy;
 }
 
-const Condition enrolled = matri == "S";
-const Condition attending = reti == "";
+const Condition enrolled = matri == Enrolment::Enrolled;
+const Condition attending = reti == Code<Withdrawal>{};
 
 } // namespace
 

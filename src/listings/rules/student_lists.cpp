@@ -56,13 +56,13 @@ std::vector<Record> listedStudents(const Table& students, const Settings& settin
     const bool withdrawnToo = settings[it::reti] == 1;
     const bool wholeSchool = cu_aux.isEmpty();
     const Condition chosen = [=](const Record& student) {
-        if (student[matri] != u"S")
+        if (student[matri] != Enrolment::Enrolled)
             return false;
         if (!wholeSchool && (student[curso] != cu_aux || student[paral] != pa_aux))
             return false;
         if (withdrawnToo)
             return true;
-        return withdrawnAsS ? student[reti] != u"S" : student.isBlank(reti);
+        return withdrawnAsS ? student[reti] != Withdrawal::Withdrawn : student.isBlank(reti);
     };
     const Order order = wholeSchool ? Order{curso, paral, apellid, nombres} : Order{apellid, nombres};
     return View{students, chosen, order}.records();
@@ -96,7 +96,7 @@ Table listOf(const Table& students, Key key, bool withoutDuplicates)
 {
     const TextField& field = fieldOf(key);
     const Table list = Table::inMemory(fields(), "represe");
-    for (const Record student : View{students, matri == "S"}) {
+    for (const Record student : View{students, matri == Enrolment::Enrolled}) {
         list.append([&](const Record& row) {
             row.copyFrom(student);
             QString name = student[field];

@@ -9,19 +9,24 @@ using namespace estno;
 
 QString enrolmentText(const Record& student)
 {
-    return student[matri] == u"S" ? "SI Matriculado" : "NO Matriculado";
+    return student[matri] == Enrolment::Enrolled ? "SI Matriculado" : "NO Matriculado";
 }
 
 QString withdrawalText(const Record& student)
 {
-    static const std::map<QString, QString> texts{{"S", "Retirado"},
-                                                  {"C", "Retiro Carpeta"},
-                                                  {"P", "Retiro Carpeta con Pase"},
-                                                  {"M", "Retirado a Matutina"},
-                                                  {"V", "Retirado a Vespertina"},
-                                                  {"N", "Retirado a Nocturna"}};
-    const auto text = texts.find(student[reti]);
-    return text == texts.end() ? QString{} : text->second;
+    using enum Withdrawal;
+    const std::optional code = student[reti].known();
+    if (!code)
+        return {};
+    switch (*code) {
+    case Withdrawn: return "Retirado";
+    case WithFolder: return "Retiro Carpeta";
+    case WithTransfer: return "Retiro Carpeta con Pase";
+    case ToMorning: return "Retirado a Matutina";
+    case ToAfternoon: return "Retirado a Vespertina";
+    case ToEvening: return "Retirado a Nocturna";
+    }
+    return {};
 }
 
 QString resultText(const Record& student)
@@ -33,7 +38,7 @@ QString resultText(const Record& student)
         return "REPROBADO";
     if (result == Result::Withdrawn)
         return "RETIRADO";
-    return student[matri] == u"S" ? "MATRICULADO" : "NO MATRICULADO";
+    return student[matri] == Enrolment::Enrolled ? "MATRICULADO" : "NO MATRICULADO";
 }
 
 } // namespace tavorin

@@ -589,7 +589,7 @@ std::vector<Record> studentsFor(const Table& students, StudentSheet sheet, const
     const QString course = request.course.trimmed();
     const QString prefix = request.codePrefix.trimmed();
     const Condition chosen = [=](const Record& student) {
-        if (student[matri] != u"S" || (!course.isEmpty() && student[curso] != course))
+        if (student[matri] != Enrolment::Enrolled || (!course.isEmpty() && student[curso] != course))
             return false;
         if (!byAge && !prefix.isEmpty() && !student[num_mat].startsWith(prefix))
             return false;

@@ -24,7 +24,7 @@ class IdCards {
 public:
     explicit IdCards(Run& run) : run_{run}, students_{run.open(tables::G_ESTNO), {}, {num_mat}}
     {
-        students_.setFilter(matri == "S");
+        students_.setFilter(matri == Enrolment::Enrolled);
         const Record first = students_.at(0);
         cu_aux_ = first[curso];
         pa_aux_ = first[paral];
@@ -67,7 +67,7 @@ private:
     {
         const auto by = [this](const char* caption, Order order) {
             return button(caption, [this, order] {
-                students_.setCondition(matri == "S");
+                students_.setCondition(matri == Enrolment::Enrolled);
                 students_.setOrder(order);
             });
         };
@@ -78,7 +78,7 @@ private:
     Item rowFilter()
     {
         const auto filter = [this] {
-            const Condition filters[] = {{}, si_no == "S", si_no != "S"};
+            const Condition filters[] = {{}, si_no == YesNoLetter::Yes, si_no != YesNoLetter::Yes};
             students_.setFilter(filters[photoFilter_]);
         };
         return Row{Choice{photoFilter_}.onChoose(filter).numbered({"Todos", "Si", "NO"}, 0)};
@@ -89,7 +89,8 @@ private:
         classChosen_ = true;
         const bool whole = pa_aux_.trimmed().isEmpty();
         students_.setCondition(
-            matri == "S" && (whole ? Condition{curso == cu_aux_} : curso == cu_aux_ && paral == pa_aux_));
+            matri == Enrolment::Enrolled
+            && (whole ? Condition{curso == cu_aux_} : curso == cu_aux_ && paral == pa_aux_));
         students_.setOrder(whole ? Order{paral, apellid, nombres} : Order{apellid, nombres});
         if (!students_.empty())
             return;

@@ -17,7 +17,7 @@ View studentSet(Run& run, QueryMode mode)
 {
     const Table students = run.open(tables::G_ESTNO);
     if (mode == QueryMode::Observations)
-        return View{students, matri == "S", {num_mat}};
+        return View{students, matri == Enrolment::Enrolled, {num_mat}};
     // A copy of this run's own, so that nothing done here reaches the table or another user.
     const Table copy = Table::inMemory(students.fields(), "g_estno");
     copy.appendFrom(students);
@@ -27,8 +27,9 @@ View studentSet(Run& run, QueryMode mode)
 void gradesOf(Run& run, const Record& student)
 {
     using namespace mates;
-    View grades{
-        run.open(tables::G_MATES), mates::num_mat == student[estno::num_mat] && subg != "S", {cod_mat}};
+    View grades{run.open(tables::G_MATES),
+                mates::num_mat == student[estno::num_mat] && subg != SubjectGroup::Composite,
+                {cod_mat}};
     const Record first = grades.at(0);
     const QString result = resultText(student);
     Form form{run.ui, "alu_notas", "Consultas"};
@@ -65,7 +66,7 @@ public:
     {
         Form form{run_.ui, "alu_consulta", "Consultas"};
         const Item notesButton = button("NOTAS", [this] { gradesOf(run_, shown_); }).enabledIf([this] {
-            return shown_ && shown_[matri] == u"S";
+            return shown_ && shown_[matri] == Enrolment::Enrolled;
         });
         form.show(Row{
             Column{searchBox(), list_},

@@ -63,8 +63,9 @@ private:
             return run_.ui.stop(noSuchClass(cu_aux_, pa_aux_));
         subjects_.clear();
         for (const Record& subject : subjectsOfClass(run_, first))
-            subjects_.push_back({subject[mater::cod_mat],
-                                 {subject[mater::cod_mat], subject[mater::nom_mat], subject[mater::subg]}});
+            subjects_.push_back(
+                {subject[mater::cod_mat],
+                 {subject[mater::cod_mat], subject[mater::nom_mat], subject[mater::subg].text()}});
         if (!subjects_.empty())
             cm_aux_ = subjects_.front().value.text();
         listed_ = true;

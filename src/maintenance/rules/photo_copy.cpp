@@ -21,7 +21,8 @@ QString classFolderName(const QString& course, const QString& parallel)
 
 View photoClass(Run& run, const QString& course, const QString& parallel)
 {
-    return run.select(tables::G_ESTNO, estno::matri == "S" && inCourseOrClass(course, parallel),
+    return run.select(tables::G_ESTNO,
+                      estno::matri == Enrolment::Enrolled && inCourseOrClass(course, parallel),
                       {estno::num_mat});
 }
 
@@ -49,9 +50,10 @@ Workbook idCardSheet(Run& run, const QString& course, const QString& parallel)
     const QString institution = run.settings[it::nombre].trimmed();
     const QString district = run.settings[it::distrit].trimmed();
     int row = 3;
-    for (const Record student : run.select(
-             tables::G_ESTNO, estno::matri == "S" && estno::curso == course && estno::paral == parallel,
-             {estno::num_mat})) {
+    for (const Record student :
+         run.select(tables::G_ESTNO,
+                    estno::matri == Enrolment::Enrolled && estno::curso == course && estno::paral == parallel,
+                    {estno::num_mat})) {
         const QString code = student[estno::num_mat];
         book.at(row, 1).across({row - 2, student[estno::apellid] + u' ' + student[estno::nombres],
                                 institution, district, nivel_(run.settings, student).trimmed()});

@@ -32,9 +32,9 @@ void promote(const Record& student, const QString& closedYear, const QString& sc
 {
     const QString course = student[estno::curso];
     const bool graduates = course == "D3";
-    student.set(estno::matri, "X");
+    student.set(estno::matri, Enrolment::Ended);
     student.set(estno::veces, 0);
-    student.set(estno::mat_auto, graduates ? "NO" : "SI");
+    student.set(estno::mat_auto, graduates ? YesNoWord::No : YesNoWord::Yes);
     if (!allCourses().contains(course))
         return;
 
@@ -51,8 +51,8 @@ void promote(const Record& student, const QString& closedYear, const QString& sc
 
 void holdBack(const Record& student)
 {
-    student.set(estno::matri, "N");
-    student.set(estno::mat_auto, "NO");
+    student.set(estno::matri, Enrolment::HeldBack);
+    student.set(estno::mat_auto, YesNoWord::No);
     if (const int times = student[estno::veces] + 1; student.fits(estno::veces, times))
         student.set(estno::veces, times);
 }
@@ -88,7 +88,7 @@ void clearYearlyFields(const Record& student)
                                     : field.type == FieldType::Logical ? Value{false}
                                                                        : Value{});
     }
-    student.set(estno::sta_col, "A");
+    student.set(estno::sta_col, Standing::Active);
     student.set(estno::ap_re, Result::Failed);
 }
 

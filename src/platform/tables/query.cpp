@@ -68,11 +68,16 @@ Condition equals(const AnyField& field, const Value& value)
     });
 }
 
-Condition startsWith(const Field<QString>& field, const QString& prefix)
+Condition storedTextStartsWith(const AnyField& field, const QString& prefix)
 {
     return onStoredText(field, [start = code_page::encode(prefix)](std::string_view text) {
         return paddedStartsWith(text, start);
     });
+}
+
+Condition startsWith(const Field<QString>& field, const QString& prefix)
+{
+    return storedTextStartsWith(field, prefix);
 }
 
 SortKey descending(SortKey key)

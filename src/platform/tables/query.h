@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tables/code.h"
 #include "platform/tables/record.h"
 
 #include <functional>
@@ -7,7 +8,7 @@
 
 namespace tavorin {
 
-// Which records belong to a view: `estno::curso == "P2" && estno::reti == ""`, or any function of
+// Which records belong to a view: `estno::curso == "P2" && estno::paral == "A"`, or any function of
 // a record. The empty condition takes them all.
 class Condition {
 public:
@@ -28,6 +29,13 @@ Condition operator!(Condition a);
 // Texts are compared whole, trailing blanks aside.
 Condition equals(const AnyField& field, const Value& value);
 Condition startsWith(const Field<QString>& field, const QString& prefix);
+// Of a code, by its stored letters, whether its type knows them or not.
+Condition storedTextStartsWith(const AnyField& field, const QString& prefix);
+template <class E>
+Condition startsWith(const CodeField<E>& field, const QString& prefix)
+{
+    return storedTextStartsWith(field, prefix);
+}
 
 template <class T>
 Condition operator==(const Field<T>& field, const std::type_identity_t<T>& value)

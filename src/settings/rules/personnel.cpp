@@ -126,7 +126,7 @@ void organiseAssignments(DataFolder& folder, const View& assignments)
         const Record subject = sources.copySubject(assignment);
         if (!subject)
             clear(assignment, {cod_mat, curso, paral});
-        else if (subject[mater::subg] == u"S")
+        else if (subject[mater::subg] == SubjectGroup::Composite)
             clear(assignment, {nom_mat, descrip, curso});
         if (!sources.copyTeacher(assignment))
             clear(assignment, {cod_pro});

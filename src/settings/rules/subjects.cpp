@@ -59,11 +59,11 @@ Record appendSubjectAfter(const Table& subjects, const Record& previous)
     return subjects.append([&](const Record& subject) {
         subject.set(cod_mat, *code);
         subject.set(horas, 1);
-        subject.set(cuan, "N");
-        subject.set(subg, "N");
-        subject.set(promocion, "SI");
+        subject.set(cuan, YesNoLetter::No);
+        subject.set(subg, SubjectGroup::Ordinary);
+        subject.set(promocion, YesNoWord::Yes);
         subject.set(nume, "SI");
-        subject.set(pr_su, "S");
+        subject.set(pr_su, YesNoLetter::Yes);
         subject.set(n_parc, 3);
         subject.set(n_subp, marks);
         subject.set(n_subp2, marks);
@@ -76,13 +76,13 @@ std::optional<QString> applyCodeRules(const Record& subject)
     if (fault)
         subject.set(cod_mat, "");
 
-    const bool flaggedComponent = subject[subg].startsWith(u'P');
+    const bool flaggedComponent = subject[subg].text().startsWith(u'P');
     if (hasComponentLetter(subject[cod_mat]) && !flaggedComponent) {
-        subject.set(subg, "P1");
+        subject.set(subg, SubjectGroup::Component);
         if (subject.isBlank(pr_su))
-            subject.set(pr_su, "S");
+            subject.set(pr_su, YesNoLetter::Yes);
     } else if (!isComponentCode(subject[cod_mat]) && flaggedComponent) {
-        subject.set(subg, "N");
+        subject.set(subg, SubjectGroup::Ordinary);
     }
     return fault;
 }
@@ -103,9 +103,9 @@ void describeSubject(const Record& subject, const Table& specialties)
     subject.set(descrip, specialties.first(espec::simbolo == symbolOfSubject(code))[espec::descrip]);
     subject.set(curso, courseLabel(code));
     if (subject.isBlank(nume))
-        subject.set(nume, subject[cuan] == u"S" ? "NO" : "SI");
+        subject.set(nume, subject[cuan] == YesNoLetter::Yes ? "NO" : "SI");
     if (subject.isBlank(promocion))
-        subject.set(promocion, "SI");
+        subject.set(promocion, YesNoWord::Yes);
 }
 
 void calculateAllowedAbsences(const View& subjects, const Settings& settings)
@@ -119,7 +119,8 @@ void calculateAllowedAbsences(const View& subjects, const Settings& settings)
 void fillEmptyAreas(const View& subjects)
 {
     changeEach(subjects, [](const Record& subject) {
-        if (subject[promocion] != u"SI" || subject[subg] == u"P1" || !subject.isBlank(area))
+        if (subject[promocion] != YesNoWord::Yes || subject[subg] == SubjectGroup::Component
+            || !subject.isBlank(area))
             return;
         subject.set(area, subject[nom_mat]);
         subject.set(orden, subject[cod_mat].mid(3, 2));

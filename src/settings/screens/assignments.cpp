@@ -138,7 +138,7 @@ private:
     }
 
     Run& run_;
-    Condition taught_ = mater::subg != "S" && cod_mat != "";
+    Condition taught_ = mater::subg != SubjectGroup::Composite && cod_mat != "";
     View teachers_ = run_.select(tables::G_PROFESOR, {}, {profesor::nombres});
     View assignments_ = run_.select(tables::G_PRO_MAT, {}, {cod_mat, paral});
     View subjects_ = run_.select(tables::G_MATER, taught_, {cod_mat});

@@ -42,7 +42,7 @@ void markExistingStudents(const View& applicants, const Table& students, Progres
                 ? applicant[apellid]
                 : applicant[apellid].leftJustified(surnameWidth, u' ', true) + applicant[nombres];
         if (!key.isEmpty())
-            applicant.set(matri, known.seekPrefix(key) ? "S" : "");
+            applicant.set(matri, known.seekPrefix(key) ? Enrolment::Enrolled : Code<Enrolment>{});
     }
     batch.commit();
 }

@@ -104,7 +104,8 @@ bool importCounselling(DataFolder& folder, const SheetRows& sheet, Progress& pro
     WriteBatch batch{students.table()};
     for (int done = 0; const Record row : rows) {
         progress.step(done++, rows.size(), [&] { return row[num_mat]; });
-        if (const Record student = students.find({row[num_mat]}); student && student[matri] != u"S")
+        if (const Record student = students.find({row[num_mat]});
+            student && student[matri] != Enrolment::Enrolled)
             update(student, row);
     }
     batch.commit();

@@ -11,12 +11,12 @@ namespace {
 
 using estno::num_mat;
 
-void setInGradeRecords(DataFolder& folder, const Record& student, const TextField& field, const QString& text)
+void setInGradeRecords(DataFolder& folder, const Record& student, const AnyField& field, const Value& value)
 {
     const View grades = folder.select(tables::G_MATES, num_mat == student[num_mat]);
     WriteBatch batch{grades.table()};
     for (const Record record : grades)
-        record.set(field, text);
+        record.setValue(field, value);
     batch.commit();
 }
 
@@ -66,10 +66,10 @@ View specialtiesOffered(const Table& specialties, const QString& curso, const QS
     return View{specialties, startsWith(espec::simbolo, curso) && inCampus, {espec::simbolo}};
 }
 
-void setWithdrawal(const Record& student, const QString& code, QDate today)
+void setWithdrawal(const Record& student, const Code<Withdrawal>& code, QDate today)
 {
     student.set(estno::reti, code);
-    if (code.isEmpty()) {
+    if (code.isBlank()) {
         student.set(estno::fec_ret, {});
         student.set(estno::observa, {});
     } else if (student.isBlank(estno::fec_ret)) {

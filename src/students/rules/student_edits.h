@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/codes.h"
 #include "platform/tables/data_folder.h"
 
 // The changes to a student that involve more than his own record.
@@ -27,7 +28,7 @@ Record specialtyOf(const Table& specialties, const Record& student); // no recor
 View specialtiesOffered(const Table& specialties, const QString& curso, const QString& cod_ext);
 
 // A blank code takes the withdrawal back, with its date and reason.
-void setWithdrawal(const Record& student, const QString& code, QDate today);
+void setWithdrawal(const Record& student, const Code<Withdrawal>& code, QDate today);
 void copyWithdrawalToGrades(DataFolder& folder, const Record& student);
 
 // Replaces a text within that name field of every student. False, with nothing changed, while another

@@ -174,7 +174,7 @@ private:
 
     void confirmSibling()
     {
-        if (applicant_[s_n] != u"S")
+        if (applicant_[s_n] != YesNoLetter::Yes)
             return unlinkSibling();
         takeFromSibling(applicant_, sibling());
         parallel_.focus();

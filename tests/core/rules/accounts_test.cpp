@@ -33,7 +33,7 @@ TEST_F(Accounts, APasswordStandsForTheFirstLiveAccountThatCarriesIt)
     EXPECT_FALSE(logIn(run, ""));
     ASSERT_TRUE(logIn(run, "Común     "));
     EXPECT_EQ(run.account.inicial, "UNO");
-    EXPECT_TRUE(run.account.isOfType(u"AS"));
+    EXPECT_TRUE(run.account.isOfType({AccountKind::Administrator, AccountKind::Secretary}));
     EXPECT_FALSE(run.account.gen);
     EXPECT_FALSE(isMaster(run));
 

@@ -29,10 +29,11 @@ TEST(Menu, PadsFollowGeneralAccessAndTheYear)
 {
     for (const QString type : {"A", "S", "R", "I", "C", "D"}) {
         SCOPED_TRACE(type.toStdString());
-        EXPECT_EQ(disabled(menu, {type, true, true}), Numbers{});
-        EXPECT_EQ(disabled(menu, {type, true, false}), Numbers{7});
+        const Code<AccountKind> kind = Code<AccountKind>::stored(type);
+        EXPECT_EQ(disabled(menu, {kind, true, true}), Numbers{});
+        EXPECT_EQ(disabled(menu, {kind, true, false}), Numbers{7});
         for (const bool yearOpen : {true, false})
-            EXPECT_EQ(disabled(menu, {type, false, yearOpen}),
+            EXPECT_EQ(disabled(menu, {kind, false, yearOpen}),
                       (type == "I" ? Numbers{2, 6, 7} : Numbers{1, 2, 4, 6, 7}));
     }
 }
@@ -47,17 +48,18 @@ TEST(Menu, BarsFollowTheUserTypeGeneralAccessAndTheYear)
         SCOPED_TRACE(type.toStdString());
         const bool office = type == "A" || type == "S";
         const auto unlessOffice = [&](const Numbers& numbers) { return office ? Numbers{} : numbers; };
-        const MenuRights general{type, true, true};
+        const Code<AccountKind> kind = Code<AccountKind>::stored(type);
+        const MenuRights general{kind, true, true};
         EXPECT_EQ(disabled(students, general), unlessOffice({1, 2}));
         EXPECT_EQ(disabled(subjects, general), unlessOffice({1, 2, 4}));
         EXPECT_EQ(disabled(academic, general),
                   unlessOffice(type == "I" ? lockedToInspectors : lockedToOthers));
-        EXPECT_EQ(disabled(academic, {type, true, false}), office ? lockedByTheYear : lockedToOthers);
+        EXPECT_EQ(disabled(academic, {kind, true, false}), office ? lockedByTheYear : lockedToOthers);
         EXPECT_EQ(disabled(listings, general), unlessOffice({32, 33}));
         EXPECT_EQ(disabled(listings[25].bars, general), type == "A" ? Numbers{} : Numbers{1});
         EXPECT_EQ(disabled(utilities, general), unlessOffice({1, 2, 3, 8, 9}));
 
-        const MenuRights limited{type, false, true};
+        const MenuRights limited{kind, false, true};
         EXPECT_EQ(students[7].isEnabled(limited), type == "R");
         EXPECT_EQ(disabled(listings, limited), (office ? Numbers{24, 29} : Numbers{24, 29, 32, 33}));
     }

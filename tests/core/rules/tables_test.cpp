@@ -85,5 +85,27 @@ TEST(Tables, CodesPassUnknownLettersThrough)
     EXPECT_EQ(View(students, estno::ap_re == Result::Approved).size(), 1);
 }
 
+// Any letter in `reti` is a withdrawal, a known one or not, and one that is copied keeps its letter.
+TEST(Tables, AnUnknownWithdrawalLetterStillWithdrawsAndIsCopiedAsItIs)
+{
+    const Table students = Table::inMemory({estno::reti, estno::matri});
+    const Record known = students.append();
+    known.set(estno::reti, Withdrawal::WithFolder);
+    const Record odd = students.append();
+    odd.setValue(estno::reti, "R");
+    const Record attends = students.append();
+    EXPECT_EQ(View(students, attending()).size(), 1);
+    EXPECT_FALSE(attending()(odd));
+    EXPECT_EQ(odd[estno::reti].known(), std::nullopt);
+
+    const Table grades = Table::inMemory({mates::reti});
+    const Record copy = grades.append();
+    copy.set(mates::reti, odd[estno::reti]);
+    EXPECT_EQ(copy.value(mates::reti).text(), "R");
+    copy.set(mates::reti, attends[estno::reti]);
+    EXPECT_TRUE(copy.isBlank(mates::reti));
+    EXPECT_EQ(known.value(estno::reti).text(), "C");
+}
+
 } // namespace
 } // namespace tavorin

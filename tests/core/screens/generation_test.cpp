@@ -47,10 +47,10 @@ TEST_F(Generating, GivesEachEnrolledStudentTheSubjectsOfHisCourseAndSpecialty)
         EXPECT_THAT(keys(tables::G_MATES), ElementsAre("1:B1 01", "1:B1 01A1", "2:D1A01", "3:P1 01"));
         EXPECT_THAT(keys(tables::G_INICIAL), ElementsAre("3:P1 01"));
     }
-    EXPECT_EQ(grades("B1 01")[mates::reti], "S");
-    EXPECT_EQ(grades("B1 01A1")[mates::subg], "P1");
-    EXPECT_EQ(grades("D1A01")[mates::suple_n], "-");
-    EXPECT_EQ(grades("P1 01")[mates::suple_n], "");
+    EXPECT_EQ(grades("B1 01")[mates::reti].text(), "S");
+    EXPECT_EQ(grades("B1 01A1")[mates::subg].text(), "P1");
+    EXPECT_EQ(grades("D1A01")[mates::suple_n].text(), "-");
+    EXPECT_EQ(grades("P1 01")[mates::suple_n].text(), "");
     EXPECT_TRUE(run.folder.has("g_inicial.idx"));
     EXPECT_EQ(user.notices.last(), "Proceso Terminado");
 }
@@ -60,7 +60,7 @@ TEST_F(Generating, KeepsMarksRefreshesCopiesAndResetsTheResultsOfTheEnrolled)
     const FieldValues results{{estno::ap_re, "A"}, {estno::aprov, 9}, {estno::remed, "SI"}};
     const Record student = addStudent("UNO", "ANA", "B1A", results);
     const Record left = addStudent("DOS", "ANA", "B1A", results);
-    left.set(estno::matri, "X");
+    left.set(estno::matri, Enrolment::Ended);
     const Record subject = addSubject("B1 01", "LENGUA");
     const Record twin = addGrades(student, subject);
     addGrades(student, subject, {{mates::nota1, 8.25_grade}, {mates::suple_n, "S"}});
@@ -72,8 +72,8 @@ TEST_F(Generating, KeepsMarksRefreshesCopiesAndResetsTheResultsOfTheEnrolled)
     EXPECT_EQ(run.open(tables::G_MATES).recordCount(), 1);
     const Record record = grades("B1 01");
     EXPECT_EQ(record[mates::nota1], 8.25_grade);
-    EXPECT_EQ(record[mates::paral] + record[mates::nom_mat] + record[mates::suple_n], "CLITERATURA-");
-    EXPECT_EQ(student[estno::ap_re].text() + student[estno::remed], "-");
+    EXPECT_EQ(record[mates::paral] + record[mates::nom_mat] + record[mates::suple_n].text(), "CLITERATURA-");
+    EXPECT_EQ(student[estno::ap_re].text() + student[estno::remed].text(), "-");
     EXPECT_TRUE(student[estno::aprov].missing());
     EXPECT_EQ(left[estno::ap_re].text(), "A");
 }

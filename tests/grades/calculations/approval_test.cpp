@@ -171,8 +171,8 @@ TEST_F(FinalAverages, TheTwoBatchesEntitleToGraciaDifferently)
     grades(ana, "B1 03A1", {{gracia_n, "G"}});
     for (const auto& [result, states, before, forSchool, forCourse] : cases) {
         SCOPED_TRACE((result + states).toStdString());
-        ordinary.set(gracia_n, states.first(1));
-        qualitative.set(gracia_n, states.last(1));
+        ordinary.setValue(gracia_n, states.first(1));
+        qualitative.setValue(gracia_n, states.last(1));
         fill(ana, {{ap_re, result}, {gracia, before}});
         calculateSecondaryFinalAverages(calculation);
         EXPECT_EQ(ana[gracia], forSchool);
@@ -225,15 +225,15 @@ TEST_F(FinalAverages, OneHourOverTheAllowanceLosesTheYearByAbsences)
 
     calculateClassFinalAverages(calculation, everyone());
     EXPECT_EQ(subject[mates::f_tot], 18);
-    EXPECT_EQ(ana[estno::faltas], "-");
+    EXPECT_EQ(ana[estno::faltas].text(), "-");
 
     subject.set(last, 9);
     calculateClassFinalAverages(calculation, everyone());
-    EXPECT_EQ(ana[estno::faltas], "SI");
+    EXPECT_EQ(ana[estno::faltas].text(), "SI");
 
-    ana.set(reti, "S");
+    ana.set(reti, Withdrawal::Withdrawn);
     calculateClassFinalAverages(calculation, everyone());
-    EXPECT_EQ(ana[estno::faltas], "");
+    EXPECT_EQ(ana[estno::faltas].text(), "");
 }
 
 } // namespace

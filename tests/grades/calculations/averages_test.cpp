@@ -124,11 +124,11 @@ TEST_F(Classification, APrimaryCourseIsClassifiedOnlyWhenItIsNamed)
 
     classifySecondary(calculation);
     EXPECT_FALSE(awaitsClassification(run.folder));
-    EXPECT_EQ(ninth[suple_n], "*");
-    EXPECT_EQ(primary[suple_n], "");
+    EXPECT_EQ(ninth[suple_n].text(), "*");
+    EXPECT_EQ(primary[suple_n].text(), "");
 
     classifyCourse(calculation, "P5");
-    EXPECT_EQ(primary[suple_n], "S");
+    EXPECT_EQ(primary[suple_n].text(), "S");
 }
 
 TEST_F(Classification, OnlyAPassedCompositePassesItsUnexaminedComponents)

@@ -40,7 +40,7 @@ TEST_F(Composites, TakeTheMeanOrTheSumOfTheirOwnComponents)
     calculateForSchool();
     EXPECT_EQ(held(projects, written), "9 7.5 7.5 8 8.12 B 4 6");
 
-    projects.set(pr_su, "N");
+    projects.set(pr_su, YesNoLetter::No);
     calculateForSchool();
     EXPECT_EQ(held(projects, written), "18 15 15 16 16.25 B 4 6");
 }

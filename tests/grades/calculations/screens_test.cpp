@@ -183,7 +183,7 @@ TEST_F(CalculationScreens, OneCourseIsCalculatedWhileAnotherAwaitsItsClassificat
     open("Calculo Aprobados 8 Grado a 3 Curso", "cal_ap",
          [&](Screen& screen) { press(screen.click("9no. (B2)"), "Calcular", "para¨=B2", resultsDone); });
     EXPECT_EQ(ninth[estno::ap_re].text(), "A");
-    EXPECT_EQ(eighth[mates::suple_n], "-");
+    EXPECT_EQ(eighth[mates::suple_n].text(), "-");
 
     eighth.markDeleted();
     student("B2A");

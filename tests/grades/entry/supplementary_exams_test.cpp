@@ -119,7 +119,7 @@ TEST_F(SupplementaryExams, APassedSupletorioGivesSevenAndAFailedOneNeverUndoesAL
 
 TEST_F(SupplementaryExams, GraciaListsItsCandidatesAndTellsWhenTheStatesWereNotCalculated)
 {
-    run.select(tables::G_MATES, apellid == "ALBA ROSA").at(0).set(suple_n, "-");
+    run.select(tables::G_MATES, apellid == "ALBA ROSA").at(0).set(suple_n, SupplementaryState::NotCalculated);
     user.expectForm("gracia", [&](Screen& launcher) {
         EXPECT_FALSE(launcher.has("2do. (P2)"));
         expectHelpOnGrades();

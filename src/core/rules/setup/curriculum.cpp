@@ -96,11 +96,13 @@ void describe(const Record& record, const Subject& subject)
     record.set(mater::area, subject.area);
     record.set(mater::horas, subject.hours);
     record.set(mater::h_falta, Decimal{subject.hours * it::semana.preset * it::sem_po.preset} / 100);
-    record.set(mater::cuan, kind == Qualitative ? "S" : "N");
+    record.set(mater::cuan, kind == Qualitative ? YesNoLetter::Yes : YesNoLetter::No);
     record.set(mater::nume, kind == Qualitative ? "NO" : "SI");
-    record.set(mater::promocion, kind == Elective || kind == Component ? "NO" : "SI");
-    record.set(mater::subg, kind == Composite ? "S" : kind == Component ? "P1" : "N");
-    record.set(mater::pr_su, "S");
+    record.set(mater::promocion, kind == Elective || kind == Component ? YesNoWord::No : YesNoWord::Yes);
+    record.set(mater::subg, kind == Composite   ? SubjectGroup::Composite
+                            : kind == Component ? SubjectGroup::Component
+                                                : SubjectGroup::Ordinary);
+    record.set(mater::pr_su, YesNoLetter::Yes);
     record.set(mater::n_parc, 3);
     record.set(mater::n_subp, marks);
     record.set(mater::n_subp2, marks);

@@ -78,7 +78,7 @@ void createAdministrator(DataFolder& folder, const QString& password)
     const Record account = Table::inMemory(secre::fields()).append();
     account.set(secre::inicial, "ADM");
     account.set(secre::nombre, "Administrador");
-    account.set(secre::tipo, "A");
+    account.set(secre::tipo, AccountKind::Administrator);
     account.set(secre::gen, true);
     for (const QString& course : secre::flaggedCourses())
         account.set(*secre::courseFlag(course), true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/codes.h"
 #include "core/rules/tables/resized.h"
 #include "core/rules/tables/students.h"
 
@@ -30,7 +31,7 @@ using estno::matri;
 // A brother or sister among the students.
 inline constexpr IntField hno{"hno", 1};
 inline constexpr TextField num_hno{"num_hno", 9, "9999-9999"};
-inline constexpr TextField s_n{"s_n", 1, "!"};
+inline constexpr CodeField<YesNoLetter> s_n{"s_n", 1, "!"};
 
 // Father.
 using estno::n_padre;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/codes.h"
 #include "core/rules/tables/resized.h"
 #include "core/rules/tables/students.h"
 #include "core/rules/tables/subjects.h"
@@ -64,8 +65,8 @@ inline constexpr GradeField recupera{"recupera"};
 inline constexpr GradeField suple{"suple"};
 inline constexpr GradeField remedial{"remedial"};
 inline constexpr GradeField gracia{"gracia"};
-inline constexpr TextField suple_n{"suple_n", 1};   // "-" not calculated, "*" incomplete, "R", "S" or blank
-inline constexpr TextField gracia_n{"gracia_n", 1}; // "G", "*" or blank
+inline constexpr CodeField<SupplementaryState> suple_n{"suple_n", 1};
+inline constexpr CodeField<GraciaState> gracia_n{"gracia_n", 1};
 inline constexpr GradeField pro_def{"pro_def"};
 inline constexpr TextField comp0{"comp0", 1};
 inline constexpr IntField f_tot{"f_tot", 4};

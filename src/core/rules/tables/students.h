@@ -30,10 +30,10 @@ using extensiones::cod_ext;
 inline constexpr TextField cod_ext_p{"cod_ext_p", 3, "999"}; // before the last transfer
 
 // Enrolment.
-inline constexpr TextField matri{"matri", 1}; // "S" enrolled, "X" annulled or promoted, "N" held back
-inline constexpr TextField mat_auto{"mat_auto", 2, "UU"};
+inline constexpr CodeField<Enrolment> matri{"matri", 1};
+inline constexpr CodeField<YesNoWord> mat_auto{"mat_auto", 2, "UU"};
 inline constexpr TextField mat_ord{"mat_ord", 1, "U"};
-inline constexpr TextField mat_condic{"mat_condic", 2, "UU"};
+inline constexpr CodeField<YesNoWord> mat_condic{"mat_condic", 2, "UU"};
 inline constexpr TextField observa{"observa", 80};
 inline constexpr TextField observa1{"observa1", 80};
 inline constexpr TextField observa2{"observa2", 80};
@@ -41,13 +41,13 @@ inline constexpr IntField veces{"veces", 1};
 inline constexpr IntField folio{"folio", 4};
 inline constexpr DateField fec_mat{"fec_mat"};
 inline constexpr TextField plantel{"plantel", 50};
-inline constexpr TextField reti{"reti", 1, "U"}; // anything but a blank is a withdrawal
+inline constexpr CodeField<Withdrawal> reti{"reti", 1, "U"}; // anything but a blank is a withdrawal
 inline constexpr DateField fec_ret{"fec_ret"};
-inline constexpr TextField sta_col{"sta_col", 1}; // "D": a debt blocks the enrolment
+inline constexpr CodeField<Standing> sta_col{"sta_col", 1};
 inline constexpr TextField ord{"ord", 1};
 inline constexpr TextField ini_cambio{"ini_cambio", 4};
 inline constexpr DateTimeField fec_cambio{"fec_cambio"};
-inline constexpr TextField si_no{"si_no", 1}; // "S": has a usable photo
+inline constexpr CodeField<YesNoLetter> si_no{"si_no", 1}; // "S": has a usable photo
 
 // Home and person.
 inline constexpr TextField ema_e{"ema_e", 40};
@@ -128,13 +128,13 @@ inline constexpr GradeField aprov_q{"aprov_q"};
 inline constexpr GradeField aprov{"aprov"};
 inline constexpr CodeField<Result> ap_re{"ap_re", 1};
 inline constexpr CodeField<Result> ap_su{"ap_su", 1};
-inline constexpr TextField recup{"recup", 2};
-inline constexpr TextField suple{"suple", 2};
-inline constexpr TextField remed{"remed", 2};
-inline constexpr TextField graci{"graci", 2};
+inline constexpr CodeField<YesNoWord> recup{"recup", 2};
+inline constexpr CodeField<YesNoWord> suple{"suple", 2};
+inline constexpr CodeField<YesNoWord> remed{"remed", 2};
+inline constexpr CodeField<YesNoWord> graci{"graci", 2};
 inline constexpr BoolField gracia{"gracia"};
-inline constexpr TextField faltas{"faltas", 2}; // "SI": lost the year by absences
-inline constexpr IntField marca{"marca", 1};    // 1: a class print includes his card
+inline constexpr CodeField<YesNoWord> faltas{"faltas", 2}; // "SI": lost the year by absences
+inline constexpr IntField marca{"marca", 1};               // 1: a class print includes his card
 inline constexpr TextField comp1{"comp1", 1, "U"};
 inline constexpr TextField comp2{"comp2", 1, "U"};
 inline constexpr BoolField c1f{"c1f"};
@@ -163,7 +163,7 @@ inline constexpr GradeField pro_pri{"pro_pri"};
 inline constexpr GradeField nota6{"nota6"};
 inline constexpr GradeField nota7{"nota7"};
 inline constexpr GradeField nota8{"nota8"};
-inline constexpr TextField p_der{"p_der", 1, "U"};
+inline constexpr CodeField<YesNoLetter> p_der{"p_der", 1, "U"};
 inline constexpr GradeField pro_basi{"pro_basi"};
 inline constexpr GradeField pro_basi40{"pro_basi40"};
 inline constexpr GradeField pro_bach{"pro_bach"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/codes.h"
 #include "core/rules/tables/reference_lists.h"
 
 namespace tavorin {
@@ -26,12 +27,12 @@ using espec::descrip;
 inline constexpr TextField area{"area", 40};
 inline constexpr TextField orden{"orden", 2};
 inline constexpr IntField horas{"horas", 2};
-inline constexpr DecimalField h_falta{"h_falta", 6, 1}; // the hours of absence allowed
-inline constexpr TextField cuan{"cuan", 1, "U"};        // "S": qualitative, and in no average
-inline constexpr TextField nume{"nume", 2, "UU"};       // "SI": shown as numbers
-inline constexpr TextField promocion{"promocion", 2, "UU"};
-inline constexpr TextField subg{"subg", 2, "U9"};  // "N" ordinary, "S" composite, "P1" component
-inline constexpr TextField pr_su{"pr_su", 1, "U"}; // "S": a composite is the mean, else the sum
+inline constexpr DecimalField h_falta{"h_falta", 6, 1};       // the hours of absence allowed
+inline constexpr CodeField<YesNoLetter> cuan{"cuan", 1, "U"}; // "S": qualitative, and in no average
+inline constexpr TextField nume{"nume", 2, "UU"};             // "SI": shown as numbers
+inline constexpr CodeField<YesNoWord> promocion{"promocion", 2, "UU"};
+inline constexpr CodeField<SubjectGroup> subg{"subg", 2, "U9"};
+inline constexpr CodeField<YesNoLetter> pr_su{"pr_su", 1, "U"}; // "S": a composite is the mean, else the sum
 inline constexpr IntField n_parc{"n_parc", 1};
 inline constexpr IntField n_subp{"n_subp", 1}; // marks in a partial of the first quimestre: 3 or 5
 inline constexpr IntField n_subp2{"n_subp2", 1};

@@ -11,8 +11,8 @@ namespace secre {
 
 inline constexpr TextField inicial{"inicial", 4, "!"};
 inline constexpr TextField nombre{"nombre", 25, "!XXXXXXXXXXXXXXXXXXXXXXXX"};
-inline constexpr TextField clave{"clave", 10};   // what is typed; blank once it has been hashed
-inline constexpr TextField tipo{"tipo", 1, "!"}; // "A", "S", "R", "I", "C" or "D"
+inline constexpr TextField clave{"clave", 10}; // what is typed; blank once it has been hashed
+inline constexpr CodeField<AccountKind> tipo{"tipo", 1, "!"};
 inline constexpr BoolField gen{"gen"};
 using estno::email;
 inline constexpr TextField passw{"passw", 134};          // the mail password, sealed

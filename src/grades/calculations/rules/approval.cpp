@@ -37,29 +37,30 @@ Grade definitiveGrade(const Record& subject, Outcome outcome)
 }
 
 // What `gracia_n` becomes; nothing leaves it as it was.
-using GraciaState = std::optional<QString> (*)(Outcome);
+using Gracia = Code<GraciaState>;
+using GraciaRule = std::optional<Gracia> (*)(Outcome);
 
-std::optional<QString> graciaStateForSchool(Outcome outcome)
+std::optional<Gracia> graciaStateForSchool(Outcome outcome)
 {
     if (outcome == Outcome::Incomplete)
-        return "*";
-    return outcome >= Outcome::ByGracia ? "G" : "";
+        return GraciaState::GradesMissing;
+    return outcome >= Outcome::ByGracia ? GraciaState::Candidate : Gracia{};
 }
 
-std::optional<QString> graciaStateForCourse(Outcome outcome)
+std::optional<Gracia> graciaStateForCourse(Outcome outcome)
 {
     if (outcome == Outcome::Incomplete)
         return std::nullopt;
-    return outcome == Outcome::Lost ? "G" : "";
+    return outcome == Outcome::Lost ? GraciaState::Candidate : Gracia{};
 }
 
-std::optional<QString> graciaStateForClass(Outcome outcome)
+std::optional<Gracia> graciaStateForClass(Outcome outcome)
 {
     return outcome == Outcome::Incomplete ? std::nullopt : graciaStateForSchool(outcome);
 }
 
 // Writes each subject's definitive grade and gracia state, and gives the student's result.
-Result settleSecondary(Subjects subjects, GraciaState graciaState, Result whenAllPass)
+Result settleSecondary(Subjects subjects, GraciaRule graciaState, Result whenAllPass)
 {
     Result result = subjects.empty() ? GradesMissing : whenAllPass;
     for (const Record& subject : subjects) {
@@ -96,7 +97,7 @@ Result resultByBehaviour(const Record& student)
     return student.isBlank(estno::comp1) || student.isBlank(estno::comp2) ? BehaviourMissing : Approved;
 }
 
-void approveBySubjects(const Calculation& calculation, const Condition& where, GraciaState graciaState)
+void approveBySubjects(const Calculation& calculation, const Condition& where, GraciaRule graciaState)
 {
     forEachStudent(calculation, enrolledByCode(calculation.folder, where),
                    [&](const Record& student, Subjects subjects) {
@@ -128,8 +129,8 @@ bool usedRecuperacion(const Record& subject)
 // An exam counts as sat only when the subject came as far as needing it.
 void noteExamsSat(const Record& student, Subjects subjects)
 {
-    const auto note = [&](const TextField& flag, const Condition& sat) {
-        student.set(flag, std::ranges::any_of(subjects, std::cref(sat)) ? "SI" : "NO");
+    const auto note = [&](const CodeField<YesNoWord>& flag, const Condition& sat) {
+        student.set(flag, std::ranges::any_of(subjects, std::cref(sat)) ? YesNoWord::Yes : YesNoWord::No);
     };
     const auto sat = [](const GradeField& mark, Outcome exam) {
         return [&mark, exam](const Record& subject) {
@@ -209,7 +210,7 @@ void approvePrimaryClass(const Calculation& calculation, const View& students)
         const bool recovered = std::ranges::any_of(subjects, usedRecuperacion);
         student.set(estno::ap_re, result);
         student.set(estno::ap_su, result);
-        student.set(estno::recup, recovered ? "SI" : "");
+        student.set(estno::recup, recovered ? YesNoWord::Yes : Code<YesNoWord>{});
 
         const std::optional averages = averagesOrReport(calculation, student, subjects);
         student.set(estno::aprov1q,

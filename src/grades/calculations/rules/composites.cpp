@@ -50,7 +50,7 @@ private:
         return result;
     }
 
-    bool isMeanOfParts() const { return record_[mates::pr_su] == u"S"; }
+    bool isMeanOfParts() const { return record_[mates::pr_su] == YesNoLetter::Yes; }
 
     void keepPartsOfFirstLetter()
     {

@@ -15,18 +15,19 @@ bool isApproved(const Record& student)
     return student[estno::ap_re] == Result::Approved;
 }
 
-bool hasExactlyOne(Subjects subjects, QStringView graciaStates)
+bool hasExactlyOne(Subjects subjects, std::initializer_list<GraciaState> graciaStates)
 {
     return 1 == std::ranges::count_if(subjects, [&](const Record& subject) {
-               const QString state = subject[mates::gracia_n];
-               return !state.isEmpty() && graciaStates.contains(state) && !isComponentSubject(subject);
+               const std::optional state = subject[mates::gracia_n].known();
+               return state && std::ranges::find(graciaStates, *state) != graciaStates.end()
+                      && !isComponentSubject(subject);
            });
 }
 
 // A subject that lacks a grade counts as lost, and the student's result is not looked at.
 void entitleToGraciaInSchool(const Record& student, Subjects subjects)
 {
-    student.set(estno::gracia, hasExactlyOne(subjects, u"G*"));
+    student.set(estno::gracia, hasExactlyOne(subjects, {GraciaState::Candidate, GraciaState::GradesMissing}));
 }
 
 // Here only approval takes an entitlement away.
@@ -34,7 +35,7 @@ void entitleToGraciaInCourse(const Record& student, Subjects subjects)
 {
     if (isApproved(student))
         student.set(estno::gracia, false);
-    else if (hasExactlyOne(subjects, u"G"))
+    else if (hasExactlyOne(subjects, {GraciaState::Candidate}))
         student.set(estno::gracia, true);
 }
 
@@ -52,7 +53,7 @@ void calculateFinalAverages(const Calculation& calculation, const Condition& whe
 
 bool satAnyExam(const Record& student)
 {
-    const auto sat = [&](const TextField& flag) { return student[flag] != u"NO"; };
+    const auto sat = [&](const CodeField<YesNoWord>& flag) { return student[flag] != YesNoWord::No; };
     return sat(estno::recup) || sat(estno::suple) || sat(estno::remed) || sat(estno::graci);
 }
 
@@ -79,7 +80,9 @@ void totalAbsences(const Record& student, Subjects subjects)
             absences += subject[mates::unjustified(period)];
         subject.set(mates::f_tot, absences);
     }
-    student.set(estno::faltas, std::ranges::any_of(subjects, exceedsAllowedAbsences) ? "SI" : "-");
+    student.set(estno::faltas, std::ranges::any_of(subjects, exceedsAllowedAbsences)
+                                   ? YesNoWord::Yes
+                                   : Code<YesNoWord>::stored("-"));
 }
 
 } // namespace
@@ -101,7 +104,7 @@ void calculateClassFinalAverages(const Calculation& calculation, const View& stu
 {
     const auto calculate = [&](const Record& student, Subjects subjects) {
         if (!student.isBlank(estno::reti))
-            return student.set(estno::faltas, "");
+            return student.set(estno::faltas, {});
         if (const std::optional averages = averagesOrReport(calculation, student, subjects))
             storeClassAverages(student, subjects, *averages);
         totalAbsences(student, those(subjects, !Condition{isComponentSubject}));

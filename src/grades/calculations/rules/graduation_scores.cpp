@@ -38,7 +38,7 @@ Grade basicAverage(const Record& student)
     if (!anyMissing({student[pro_pri], student[nota(1)], student[nota(2)], student[nota(3)]}))
         return mean(
             {student[pro_pri], tenPointOf(student, 1), tenPointOf(student, 2), tenPointOf(student, 3)});
-    if (student[p_der] == u"S")
+    if (student[p_der] == YesNoLetter::Yes)
         return tenPoint(student[nota(3)]);
     return {};
 }

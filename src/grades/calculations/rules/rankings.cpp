@@ -66,7 +66,8 @@ Ranking rankBestAverages(DataFolder& folder, const QString& campus, RankedMoment
 
     const View rows{ranking.table};
     const SubjectsByStudent subjects{folder.open(tables::G_MATES), rows,
-                                     mates::subg != "P1" && mates::cuan != "S"};
+                                     mates::subg != SubjectGroup::Component
+                                         && mates::cuan != YesNoLetter::Yes};
     int done = 0;
     for (const Record row : rows) {
         if (!progress.step(done++, rows.size(), [&] { return row[num_mat]; })) {

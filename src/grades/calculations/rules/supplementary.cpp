@@ -10,25 +10,25 @@ namespace {
 
 constexpr Grade lowestForSupletorio = 5_grade;
 
-QString examCalledFor(const YearGrades& year)
+Code<SupplementaryState> examCalledFor(const YearGrades& year)
 {
     if (!year.complete())
-        return "*";
+        return SupplementaryState::GradesMissing;
     if (year.mean() < lowestForSupletorio)
-        return "R";
-    return year.mean().passing() ? "" : "S";
+        return SupplementaryState::Remedial;
+    return year.mean().passing() ? Code<SupplementaryState>{} : SupplementaryState::Supletorio;
 }
 
 // A lone quimestre grade is halved into the year mean.
 void classifyForSchool(const Record& subject)
 {
     const YearGrades year = yearGradesOf(subject);
-    const QString exam = examCalledFor(year);
+    const Code<SupplementaryState> exam = examCalledFor(year);
     subject.set(mates::pro_not, year.mean());
     subject.set(mates::suple_n, exam);
-    subject.set(mates::pro_def, exam.isEmpty() ? gradeAfterRecuperacion(subject) : Grade{});
+    subject.set(mates::pro_def, exam.isBlank() ? gradeAfterRecuperacion(subject) : Grade{});
     if (!year.complete())
-        subject.set(mates::gracia_n, "*");
+        subject.set(mates::gracia_n, GraciaState::GradesMissing);
 }
 
 // Here a lone quimestre grade gives no year mean, and the gracia state is left to the approval.
@@ -65,7 +65,8 @@ void classifyClass(const Calculation& calculation, const Condition& inClass)
 
 bool awaitsClassification(DataFolder& folder, const Condition& where)
 {
-    return static_cast<bool>(folder.open(tables::G_MATES).first(mates::suple_n == "-" && where));
+    return static_cast<bool>(
+        folder.open(tables::G_MATES).first(mates::suple_n == SupplementaryState::NotCalculated && where));
 }
 
 QStringList passComponentsOfPassedComposites(const Calculation& calculation)
@@ -83,7 +84,8 @@ QStringList passComponentsOfPassedComposites(const Calculation& calculation)
         }
         const bool compositePassed = composite && composite[mates::num_mat] == subject[mates::num_mat]
                                      && composite.isBlank(mates::suple_n);
-        if (compositePassed && subject[mates::suple_n] == u"S" && subject[mates::suple].missing()) {
+        if (compositePassed && subject[mates::suple_n] == SupplementaryState::Supletorio
+            && subject[mates::suple].missing()) {
             subject.set(mates::suple, passMark);
             students << subject[mates::num_mat];
         }

@@ -133,10 +133,10 @@ void mej_bach(Run& run)
     const auto calculate = [&screen] {
         Run& run = screen.run;
         screen.ranking.reset();
-        const Record first =
-            run.folder
-                .select(tables::G_ESTNO, curso == "D3" && matri == "S", {curso, paral, apellid, nombres})
-                .at(0);
+        const Record first = run.folder
+                                 .select(tables::G_ESTNO, curso == "D3" && matri == Enrolment::Enrolled,
+                                         {curso, paral, apellid, nombres})
+                                 .at(0);
         screen.pa_aux = first[paral];
         screen.esp_aux = specialtyName(run, first);
         run.restoreSettings();

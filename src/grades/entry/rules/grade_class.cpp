@@ -32,7 +32,7 @@ std::vector<Record> subjectsOfClass(Run& run, const QString& curso, const QStrin
 {
     const QString prefix = curso + espec.leftJustified(1);
     const auto offered = [&](const Record& subject) {
-        return subject[mater::cod_mat].startsWith(prefix) && subject[mater::subg] != u"S";
+        return subject[mater::cod_mat].startsWith(prefix) && subject[mater::subg] != SubjectGroup::Composite;
     };
     return run.select(tables::G_MATER, offered, {mater::cod_mat}).records();
 }

@@ -15,12 +15,14 @@ const GradeField& markOf(SupplementaryExam exam)
 
 bool isCandidate(SupplementaryExam exam, const Record& subject)
 {
-    const QString state = subject[suple_n];
+    using enum SupplementaryState;
+    const Code<SupplementaryState> state = subject[suple_n];
     switch (exam) {
-    case SupplementaryExam::Recuperacion: return state.isEmpty();
-    case SupplementaryExam::Supletorio: return state == u"S";
-    case SupplementaryExam::Remedial: return (state == u"S" && !subject[suple].passing()) || state == u"R";
-    case SupplementaryExam::Gracia: return subject[gracia_n] == u"G";
+    case SupplementaryExam::Recuperacion: return state.isBlank();
+    case SupplementaryExam::Supletorio: return state == Supletorio;
+    case SupplementaryExam::Remedial:
+        return (state == Supletorio && !subject[suple].passing()) || state == Remedial;
+    case SupplementaryExam::Gracia: return subject[gracia_n] == GraciaState::Candidate;
     }
     return false;
 }

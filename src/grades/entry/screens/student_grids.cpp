@@ -145,7 +145,8 @@ private:
         // Without a student the grid opens empty.
         const Condition his = student ? mates::num_mat == student[estno::num_mat]
                                       : Condition{[](const Record&) { return false; }};
-        View subjects = run_.select(tables::G_MATES, his && mates::subg != "S", {mates::cod_mat});
+        View subjects =
+            run_.select(tables::G_MATES, his && mates::subg != SubjectGroup::Composite, {mates::cod_mat});
         StudentGrades grades{run_, student, subjects, puntos_};
         const Period period = period_;
         const QString name =

@@ -132,7 +132,8 @@ void examGrid(ClassGrades& chosen, const ExamScreen& screen)
     const QString notice =
         "Nota fuera de rango, puntaje máximo " + QString::number(chosen.puntos.whole()).rightJustified(2);
     Items buttons{brandPicture(run), label(notice).alert().shownIf([&] { return outOfRange; }), stretch};
-    const Condition printed = screen.exam == Gracia ? Condition{gracia_n == "G"} : Condition{};
+    const Condition printed =
+        screen.exam == Gracia ? Condition{gracia_n == GraciaState::Candidate} : Condition{};
     for (const Item& print : sheetButtons(chosen, screen.layout, marks, printed))
         buttons.push_back(print);
     buttons.push_back(closeButton());
@@ -154,7 +155,7 @@ void examLauncher(Run& run, SupplementaryExam exam)
                         .helpTopic = helpTopic,
                         .open = [&screen](ClassGrades& chosen, Period) {
                             chosen.records.goToRow(0);
-                            if (chosen.records.at(0)[suple_n] == u"-")
+                            if (chosen.records.at(0)[suple_n] == SupplementaryState::NotCalculated)
                                 chosen.run.ui.prompt(
                                     {.text = "Debe ejecutar el proceso de Calculo para Supletorio\n"
                                              "antes de realizar esta operación",
