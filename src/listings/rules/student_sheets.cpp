@@ -99,10 +99,29 @@ Cell address(bool atTheEndOnly)
     };
 }
 
-Cell namePart(const AnyField& field, int part)
+// Four columns show the parts of one name, which are worked out once for each row.
+class NameParts {
+public:
+    explicit NameParts(const AnyField& field) : field_{field} {}
+
+    const QString& of(const Record& row, std::size_t part)
+    {
+        if (!(row == row_)) {
+            parts_ = nameParts(row, field_);
+            row_ = row;
+        }
+        return parts_[part];
+    }
+
+private:
+    const AnyField& field_;
+    Record row_;
+    std::array<QString, 4> parts_;
+};
+
+Cell namePart(const std::shared_ptr<NameParts>& name, int part)
 {
-    return
-        [&field, part](const Record& row) { return nameParts(row, field)[static_cast<std::size_t>(part)]; };
+    return [name, part](const Record& row) { return name->of(row, static_cast<std::size_t>(part)); };
 }
 
 // The surname, or the name, up to its first blank and that blank, or the rest after it.
@@ -228,6 +247,7 @@ Cell level(QString Level::*part)
 Sheet census(const Settings& settings, const CensusData& data, QDate today)
 {
     const QString it_nombre = settings[it::nombre];
+    const auto representative = std::make_shared<NameParts>(represe);
     return {
         {{"Nº", empty()},
          {"CÓDIGO DEL DISTRITO", fixed(data.cod_dis)},
@@ -290,10 +310,10 @@ Sheet census(const Settings& settings, const CensusData& data, QDate today)
          {"Nº DE DOCUMENTO DE IDENTIDAD", asStored(ced_repre)},
          {"TIPO DE DOCUMENTO", fixed("CÉDULA DE IDENTIDAD")},
          {"NACIONALIDAD", fixed("ECUATORIANA")},
-         {"APELLIDO PATERNO", namePart(represe, 0)},
-         {"APELLIDO MATERNO", namePart(represe, 1)},
-         {"PRIMER NOMBRE", namePart(represe, 2)},
-         {"SEGUNDO NOMBRE", namePart(represe, 3)},
+         {"APELLIDO PATERNO", namePart(representative, 0)},
+         {"APELLIDO MATERNO", namePart(representative, 1)},
+         {"PRIMER NOMBRE", namePart(representative, 2)},
+         {"SEGUNDO NOMBRE", namePart(representative, 3)},
          {"PARENTESCO ", byCode(parentesco, {"PADRE", "MADRE", "ESTUDIANTE", "OTRO"})},
          {"DIRECCIÓN DOMICILIARIA (CALLES)", address(true)},
          {"CORREO ELECTRÓNICO", asStored(email)},
@@ -311,12 +331,13 @@ Sheet census(const Settings& settings, const CensusData& data, QDate today)
 
 Sheet serBachiller()
 {
+    const auto representative = std::make_shared<NameParts>(represe);
     return {{{"CEDULA DEL ESTUDIANTE", asStored(cedula)},
              {"CEDULA DEL REPRESENTANTE", asStored(ced_repre)},
-             {"PRIMER APELLIDO DEL REPRESENTANTE", namePart(represe, 0)},
-             {"SEGUNDO APELLIDO DEL REPRESENTANTE", namePart(represe, 1)},
-             {"PRIMER NOMBRE DEL REPRESENTANTE", namePart(represe, 2)},
-             {"SEGUNDO NOMBRE DEL REPRESENTANTE", namePart(represe, 3)},
+             {"PRIMER APELLIDO DEL REPRESENTANTE", namePart(representative, 0)},
+             {"SEGUNDO APELLIDO DEL REPRESENTANTE", namePart(representative, 1)},
+             {"PRIMER NOMBRE DEL REPRESENTANTE", namePart(representative, 2)},
+             {"SEGUNDO NOMBRE DEL REPRESENTANTE", namePart(representative, 3)},
              {"PAIS DE ORIGEN", empty()}, // the table holds no country of the representative
              {"CORREO ELECTRONICO", asStored(email)},
              {"TELEFONO", asStored(tel_rep)},

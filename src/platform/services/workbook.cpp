@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace tavorin {
 namespace {
 
@@ -62,19 +64,39 @@ Workbook::Range Workbook::at(int firstRow, int firstColumn, int lastRow, int las
 
 Workbook::Range Workbook::Range::set(const Value& value) const
 {
-    const std::pair place{block_.firstRow, block_.firstColumn};
+    const Place place{block_.firstRow, block_.firstColumn};
     auto& cells = book_->cells_;
-    // Rows are mostly written in order, after every cell written so far.
-    const bool last = cells.empty() || cells.rbegin()->first < place;
-    if (leavesCellEmpty(value)) {
-        if (!last)
-            cells.erase(place);
-    } else if (last) {
-        cells.emplace_hint(cells.end(), place, Cell{value});
-    } else {
-        cells.insert_or_assign(place, Cell{value});
-    }
+    const bool after = cells.empty() || cells.back().first < place;
+    // Rows are mostly written in order, and then an empty value has nothing to clear.
+    if (after && book_->inOrder_ && leavesCellEmpty(value))
+        return *this;
+    book_->inOrder_ = book_->inOrder_ && after;
+    cells.push_back({place, Cell{value}});
     return *this;
+}
+
+std::vector<std::pair<Workbook::Place, const Workbook::Cell*>> Workbook::written() const
+{
+    std::vector<std::pair<Place, const Cell*>> cells;
+    cells.reserve(cells_.size());
+    for (const auto& [place, cell] : cells_)
+        cells.emplace_back(place, &cell);
+    if (!inOrder_) {
+        // The last value set for a cell is the one that holds.
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const auto& one, const auto& other) { return one.first < other.first; });
+        const auto last = [&](auto cell) {
+            return cell + 1 == cells.end() || (cell + 1)->first != cell->first;
+        };
+        std::size_t kept = 0;
+        for (auto cell = cells.begin(); cell != cells.end(); ++cell)
+            if (last(cell))
+                cells[kept++] = *cell;
+        cells.resize(kept);
+    }
+    std::erase_if(
+        cells, [](const auto& cell) { return !cell.second->formula && leavesCellEmpty(cell.second->value); });
+    return cells;
 }
 
 Workbook::Range Workbook::Range::across(const std::vector<Value>& values) const
@@ -87,7 +109,9 @@ Workbook::Range Workbook::Range::across(const std::vector<Value>& values) const
 
 Workbook::Range Workbook::Range::formula(const QString& text) const
 {
-    book_->cells_[{block_.firstRow, block_.firstColumn}] = {text, true};
+    const Place place{block_.firstRow, block_.firstColumn};
+    book_->inOrder_ = book_->inOrder_ && (book_->cells_.empty() || book_->cells_.back().first < place);
+    book_->cells_.push_back({place, {text, true}});
     return *this;
 }
 

@@ -67,7 +67,14 @@ private:
         QString name;
     };
 
-    std::map<std::pair<int, int>, Cell> cells_; // by row and column
+    using Place = std::pair<int, int>; // row and column
+
+    // The cells as they stand, by row and column.
+    std::vector<std::pair<Place, const Cell*>> written() const;
+
+    // Every value in the order it was set: the last one for a cell holds, and an empty one clears it.
+    std::vector<std::pair<Place, Cell>> cells_;
+    bool inOrder_ = true; // each cell set after those before it
     std::vector<Styling> stylings_;
     std::vector<CellBlock> merges_;
     std::vector<Picture> pictures_;

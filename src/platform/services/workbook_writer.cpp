@@ -98,8 +98,8 @@ public:
 
     void write()
     {
-        for (const auto& [place, cell] : book_.cells_)
-            styles_.emplace_hint(styles_.end(), place, naturalStyle(cell.value));
+        for (const auto& [place, cell] : cells_)
+            styles_.emplace_hint(styles_.end(), place, naturalStyle(cell->value));
         for (const Workbook::Styling& styling : book_.stylings_)
             addCellsThatShow(styling);
         for (std::size_t ordinal = 0; ordinal < book_.stylings_.size(); ++ordinal)
@@ -239,11 +239,11 @@ private:
         };
         formats_.resize(distinct_.size());
         // Every written cell has a style, so the cells are met in the same order as the styles.
-        auto cell = book_.cells_.begin();
+        auto cell = cells_.begin();
         for (const auto& [place, style] : styles_) {
             setHeightsUpTo(place.first);
-            const bool written = cell != book_.cells_.end() && cell->first == place;
-            check(writeCell(place, written ? &cell->second : nullptr, formatOf(style)));
+            const bool written = cell != cells_.end() && cell->first == place;
+            check(writeCell(place, written ? cell->second : nullptr, formatOf(style)));
             if (written)
                 ++cell;
         }
@@ -313,6 +313,7 @@ private:
     }
 
     const Workbook& book_;
+    const std::vector<std::pair<Place, const Workbook::Cell*>> cells_{book_.written()};
     QString path_;
     QByteArray scratch_;
     std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> file_;

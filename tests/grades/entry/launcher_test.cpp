@@ -62,6 +62,8 @@ TEST_F(Launcher, OffersTheSubjectsOfTheFirstStudentsSpecialtyAndNamesTheTeacher)
         launcher.click("Continuar");
         EXPECT_TRUE(launcher.isOpen());
     });
+    // The class and its teacher stay chosen for the screens opened next.
+    EXPECT_EQ(run.context, (Context{"D1", "B", "LUNA RIOS PEDRO"}));
 }
 
 TEST_F(Launcher, RefusesWhatTheAccountMayNotEnterAndClassesWithoutGradeRecords)

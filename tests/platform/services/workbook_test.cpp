@@ -44,6 +44,23 @@ TEST_F(Workbooks, CellsKeepTheirKindAndTextIsNeverAFormula)
     EXPECT_EQ(sheet["AA3"], "=AVERAGE(C2:D2)");
 }
 
+TEST_F(Workbooks, TheLastValueSetForACellHoldsAndAnEmptyOneClearsIt)
+{
+    book.at("A1").across({"uno", "dos", "tres"});
+    book.at("A1").set("cuatro");
+    book.at("B1").set("");
+    book.at("C2").formula("=1+1");
+    book.at("C2").set(5);
+    book.at("D3").set("");
+    book.at("C3").set(QDate{});
+
+    const SavedWorkbook sheet = saved();
+    EXPECT_EQ(sheet.row(1), (QStringList{"cuatro", "", "tres"}));
+    EXPECT_EQ(sheet.cell("B1").kind, "");
+    EXPECT_EQ(sheet["C2"] + "|" + sheet.cell("C2").kind, "5|number");
+    EXPECT_EQ(sheet.row(3), QStringList{});
+}
+
 TEST_F(Workbooks, FormatsAddUpWhateverTheOrderOfWriting)
 {
     book.at("1:2").bold().size(12).height(25);

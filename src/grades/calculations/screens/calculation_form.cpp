@@ -25,8 +25,10 @@ void reportNoAverage(Ui& ui, const QString& num_mat)
 }
 
 CalculationForm::CalculationForm(Run& run, const QString& name, const QString& caption, FormOptions options)
-    : run_{run}, form_{run.ui, name, caption, options}
-{}
+    : chosen{run.context}, run_{run}, form_{run.ui, name, caption, options}
+{
+    form_.onClose([this] { run_.context = chosen; });
+}
 
 void CalculationForm::calculate(const CalculationStep& step)
 {

@@ -36,6 +36,9 @@ public:
     void show(const QString& title, const QString& subtitle, Items lines,
               const QString& mark = "CALCULO OBLIGATORIO");
 
+    // The course that the form works on, taken from the run's and handed back to it as the form closes.
+    Context chosen;
+
 private:
     Run& run_;
     Form form_;

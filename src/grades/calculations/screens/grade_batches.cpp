@@ -53,20 +53,20 @@ Item periodButtons(CalculationForm& form, Quimestre quimestre)
 
 void cal_subg(Run& run)
 {
-    run.context.cu_aux.clear();
     CalculationForm form{run, "cal_subg", "Calcular SubGrupos"};
+    form.chosen.cu_aux.clear();
     const auto calculate = [&](Quimestre quimestre) {
         form.calculate({.question = "Seguro de Calcular Grupos\n" + quimestreCaption(quimestre)
                                     + "\npara todos los Parciales ?",
                         .work =
                             [&](const Calculation& calculation) {
-                                calculateComposites(calculation, quimestre, run.context.cu_aux);
+                                calculateComposites(calculation, quimestre, form.chosen.cu_aux);
                             },
                         .notice = "Calculado SubGrupos",
                         .timed = true});
     };
     form.show("Sumar los Componentes de Materias", "Calculo para las materias que tienen Componentes",
-              {courseChoice(run.context.cu_aux, "P2", true),
+              {courseChoice(form.chosen.cu_aux, "P2", true),
                Row{button("Calcular 1er Quim. Total", [&] { calculate(Quimestre::First); }),
                    button("Calcular 2do Quim. Total", [&] { calculate(Quimestre::Second); }), stretch},
                Group{"", "B1 08 PROYECTOS ESCOLARES", "B1 08A1 COMPUTACION", "B1 08A2 VALORES",
@@ -99,8 +99,8 @@ void cal_prom(Run& run)
 
 void cal_supl(Run& run)
 {
-    run.context.cu_aux = "B1";
     CalculationForm form{run, "cal_supl", "Calcular Supletorios", {.escape = false}};
+    form.chosen.cu_aux = "B1";
     const auto classify = [&](const QString& question, CalculationWork work) {
         form.calculate({.question = question,
                         .work = std::move(work),
@@ -109,8 +109,8 @@ void cal_supl(Run& run)
                         .closes = true});
     };
     const auto oneCourse = [&] {
-        classify("Seguro de Calcular Supletorios para:" + run.context.cu_aux,
-                 [&](const Calculation& calculation) { classifyCourse(calculation, run.context.cu_aux); });
+        classify("Seguro de Calcular Supletorios para:" + form.chosen.cu_aux,
+                 [&](const Calculation& calculation) { classifyCourse(calculation, form.chosen.cu_aux); });
     };
     const auto allCourses = [&] { classify("Seguro de Calcular Supletorios ?", classifySecondary); };
     const auto passComponents = [&](const Calculation& calculation) {
@@ -128,7 +128,7 @@ void cal_supl(Run& run)
         {Group{"Se tomara en cuenta lo siguiente promedio de los 2 quimestres",
                "Promedio = (1Qui. + 2Qui) / 2", "1. Promedio => 7 Aprobado",
                "2. Promedio => 5 hasta 6.99 Supletorio", "3. Promedio < 5 Remedial"},
-         courseChoice(run.context.cu_aux, "B1"),
+         courseChoice(form.chosen.cu_aux, "B1"),
          Row{button("Calcular", oneCourse), button("Calcular 8vo Grado a 3er Curso", allCourses),
              button("Calcular SubGrupos", components), stretch},
          label("Los exámenes supletorios, remediales y de gracia, se aplicarán a los estudiantes a partir "
@@ -151,13 +151,13 @@ void cal_ap_2a7(Run& run)
 
 void cal_ap(Run& run)
 {
-    run.context.cu_aux = "B1";
     CalculationForm form{run, "cal_ap", approvalCaption};
+    form.chosen.cu_aux = "B1";
     const auto oneCourse = [&] {
         form.calculate(resultsStep(
-            "Seguro de Calcular Aprobado-Reprobado para¨=" + run.context.cu_aux,
-            [&](const Calculation& calculation) { approveCourse(calculation, run.context.cu_aux); },
-            mates::curso == run.context.cu_aux));
+            "Seguro de Calcular Aprobado-Reprobado para¨=" + form.chosen.cu_aux,
+            [&](const Calculation& calculation) { approveCourse(calculation, form.chosen.cu_aux); },
+            mates::curso == form.chosen.cu_aux));
     };
     const auto allCourses = [&] {
         form.calculate(resultsStep(approvalQuestion, approveSecondary, Condition{}));
@@ -165,7 +165,7 @@ void cal_ap(Run& run)
     form.show(
         approvalCaption, {},
         {earlierCalculations({compositesFirst, "2. Calcular Supletorios"}),
-         courseChoice(run.context.cu_aux, "B1"),
+         courseChoice(form.chosen.cu_aux, "B1"),
          Row{button("Calcular", oneCourse), button(" Calcular 8vo Grado a 3er Curso", allCourses), stretch}});
 }
 
@@ -178,7 +178,7 @@ void cal_aprov(Run& run)
     };
     const auto oneCourse = [&] {
         calculate([&](const Calculation& calculation) {
-            calculateCourseFinalAverages(calculation, run.context.cu_aux);
+            calculateCourseFinalAverages(calculation, form.chosen.cu_aux);
         });
     };
     const auto allCourses = [&] { calculate(calculateSecondaryFinalAverages); };
@@ -186,7 +186,7 @@ void cal_aprov(Run& run)
         "Calcular Aprovechamiento final", {},
         {earlierCalculations({compositesFirst, "2. Calcular Supletorios (desde 8vo grado)",
                               "3. Calcular Aprobado/Reprobado"}),
-         courseChoice(run.context.cu_aux, "B1"),
+         courseChoice(form.chosen.cu_aux, "B1"),
          Row{button("Calcular", oneCourse), button("Calcular 8vo Grado a 3er Curso", allCourses), stretch}});
 }
 

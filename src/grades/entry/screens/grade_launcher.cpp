@@ -17,12 +17,14 @@ class Launcher {
 public:
     Launcher(Run& run, const LauncherDesign& design) : run_{run}, design_{design}
     {
-        run.context.cu_aux = design.cu_aux;
-        run.context.pa_aux = "A";
+        chosen_.cu_aux = design.cu_aux;
+        chosen_.pa_aux = "A";
     }
 
     void show()
     {
+        // The class and the teacher stay chosen for the next screens.
+        form_.onClose([this] { run_.context = chosen_; });
         if (!design_.helpTopic.isEmpty())
             form_.onKey(Qt::Key_F1, [this] { showHelpTopic(run_, design_.helpTopic); });
         form_.show(Column{classChoice(), subjectChoice(), label([this] { return teacherLine_; }),
@@ -37,10 +39,11 @@ public:
 private:
     Item classChoice()
     {
-        const Box parallel = box("Paralelo:", {pa_aux_, estno::paral}).mask("!").named("pa_aux");
-        const Box courseBox = box(design_.courseCaption, {cu_aux_, estno::curso}).mask("!9").named("cu_aux");
+        const Box parallel = box("Paralelo:", {chosen_.pa_aux, estno::paral}).mask("!").named("pa_aux");
+        const Box courseBox =
+            box(design_.courseCaption, {chosen_.cu_aux, estno::curso}).mask("!9").named("cu_aux");
         const Box next = design_.buttonToCourseBox ? courseBox : parallel;
-        const Choice course = Choice{cu_aux_}.startsBlank().onChoose([next] { next.focus(); });
+        const Choice course = Choice{chosen_.cu_aux}.startsBlank().onChoose([next] { next.focus(); });
         return Column{coursePicker(course, design_.courses, design_.courseCaptions),
                       Row{courseBox, parallel, stretch}};
     }
@@ -61,20 +64,20 @@ private:
                    stretch};
     }
 
-    bool subjectChosen() const { return chosenFor_ == cu_aux_ + pa_aux_; }
+    bool subjectChosen() const { return chosenFor_ == chosen_.cu_aux + chosen_.pa_aux; }
 
     void listSubjects()
     {
         listed_ = false;
-        const Record first = design_.anyCampus ? firstOfAnyCampus(run_, cu_aux_, pa_aux_)
-                                               : firstOfClass(run_, cu_aux_, pa_aux_);
+        const Record first = design_.anyCampus ? firstOfAnyCampus(run_, chosen_.cu_aux, chosen_.pa_aux)
+                                               : firstOfClass(run_, chosen_.cu_aux, chosen_.pa_aux);
         if (!first) {
-            run_.ui.stop(noSuchClass(cu_aux_, pa_aux_));
+            run_.ui.stop(noSuchClass(chosen_.cu_aux, chosen_.pa_aux));
             return;
         }
         student_ = first;
         subjects_.clear();
-        catalogue_ = subjectsOfClass(run_, cu_aux_, first[estno::espec]);
+        catalogue_ = subjectsOfClass(run_, chosen_.cu_aux, first[estno::espec]);
         for (const Record& subject : catalogue_)
             subjects_.push_back(
                 {subject[mater::cod_mat],
@@ -94,20 +97,21 @@ private:
                                              [](const Record& subject) { return subject[mater::cod_mat]; });
         subject_ = found != catalogue_.end() ? *found : Record{};
         nom_mat_ = subject_[mater::nom_mat];
-        chosenFor_ = cu_aux_ + pa_aux_;
+        chosenFor_ = chosen_.cu_aux + chosen_.pa_aux;
         if (!design_.teacher)
             return;
-        const QString teacher = teacherOf(run_, cm_aux_, pa_aux_);
+        const QString teacher = teacherOf(run_, cm_aux_, chosen_.pa_aux);
         teacherLine_ = teacher.isEmpty() ? QString{} : "Docente: " + teacher;
-        run_.context.doc_aux = teacher.isEmpty() ? "..." : teacher;
+        chosen_.doc_aux = teacher.isEmpty() ? "..." : teacher;
     }
 
     void carryOn()
     {
-        const bool unflagged = !secre::courseFlag(cu_aux_);
-        if (unflagged && !(design_.unflaggedInitials && hasInitialRecords(cu_aux_)))
-            return run_.ui.stop("Las claves no tienen acceso definido al curso: " + cu_aux_);
-        const GradeAccess access = unflagged ? GradeAccess{} : gradeEntryAccess(run_, cu_aux_, pa_aux_);
+        const bool unflagged = !secre::courseFlag(chosen_.cu_aux);
+        if (unflagged && !(design_.unflaggedInitials && hasInitialRecords(chosen_.cu_aux)))
+            return run_.ui.stop("Las claves no tienen acceso definido al curso: " + chosen_.cu_aux);
+        const GradeAccess access =
+            unflagged ? GradeAccess{} : gradeEntryAccess(run_, chosen_.cu_aux, chosen_.pa_aux);
         if (!access) {
             run_.ui.stop(access.message);
             if (access.verdict == GradeAccess::Verdict::CourseRefused)
@@ -116,7 +120,7 @@ private:
         }
         run_.restoreSettings();
         const Table grades = run_.open(design_.records);
-        View records{grades, classRecords(run_, cm_aux_, cu_aux_, pa_aux_, design_.listing),
+        View records{grades, classRecords(run_, cm_aux_, chosen_.cu_aux, chosen_.pa_aux, design_.listing),
                      classRecordOrder(run_.settings, design_.listing)};
         const QString num_mat = student_[estno::num_mat];
         // The first student is nearly always listed, and then the file need not be read again.
@@ -126,21 +130,22 @@ private:
             return run_.ui.stop(noGradeRecord(cm_aux_, num_mat));
 
         ClassGrades chosen{.run = run_,
-                           .cu_aux = cu_aux_,
-                           .pa_aux = pa_aux_,
+                           .cu_aux = chosen_.cu_aux,
+                           .pa_aux = chosen_.pa_aux,
                            .cm_aux = cm_aux_,
-                           .doc_aux = run_.context.doc_aux,
+                           .doc_aux = chosen_.doc_aux,
                            .puntos = maximumMark(run_.settings),
                            .subject = subject_,
                            .student = student_,
                            .records = records};
+        run_.context = chosen_;
         design_.open(chosen, period_);
+        run_.context = chosen_;
     }
 
     Run& run_;
     const LauncherDesign& design_;
-    QString& cu_aux_ = run_.context.cu_aux; // the class stays chosen for the next entries
-    QString& pa_aux_ = run_.context.pa_aux;
+    Context chosen_ = run_.context;
     QString cm_aux_ = design_.cm_aux;
     Period period_ = design_.period;
     QString nom_mat_ = noSubjectYet;

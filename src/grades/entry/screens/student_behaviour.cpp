@@ -138,16 +138,19 @@ private:
 
 void comp(Run& run)
 {
-    QString& cu_aux = run.context.cu_aux = "B1";
-    QString& pa_aux = run.context.pa_aux = "A";
+    Context chosen = run.context;
+    chosen.cu_aux = "B1";
+    chosen.pa_aux = "A";
     Period period = allPartials[0];
     const auto carryOn = [&] {
+        run.context = chosen;
         run.restoreSettings();
-        BehaviourGrids{run, cu_aux, pa_aux}.open(period);
+        BehaviourGrids{run, chosen.cu_aux, chosen.pa_aux}.open(period);
     };
     Form form{run.ui, "comp", "Comportamiento Parciales"};
-    form.show(Column{Row{box("Grado/Curso:", {cu_aux, curso}).named("cu_aux"),
-                         box("Paralelo:", {pa_aux, paral}).named("pa_aux"), stretch},
+    form.onClose([&] { run.context = chosen; });
+    form.show(Column{Row{box("Grado/Curso:", {chosen.cu_aux, curso}).named("cu_aux"),
+                         box("Paralelo:", {chosen.pa_aux, paral}).named("pa_aux"), stretch},
                      Row{periodButtons(period, {.fourth = "Quimestre"})},
                      Row{stretch, button("Continuar", carryOn).primary(), closeButton()}});
 }

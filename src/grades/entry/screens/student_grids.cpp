@@ -85,8 +85,8 @@ public:
     explicit StudentPicker(Run& run) : run_{run}
     {
         const Record first = students_.current();
-        cu_aux_ = first[estno::curso];
-        pa_aux_ = first[estno::paral];
+        chosen_.cu_aux = first[estno::curso];
+        chosen_.pa_aux = first[estno::paral];
         ap_aux_ = first[estno::apellid].left(20);
         const Campus campus = Campus::from(run.open(tables::G_EXTEN).first());
         ex_aux_ = campus.cod_ext;
@@ -99,12 +99,13 @@ public:
                 among_ = estno::cod_ext == ex_aux_;
                 students_.setCondition(among_);
             });
-        const Items filter{classFilter(cu_aux_, pa_aux_, [this] { showClass(); }),
+        const Items filter{classFilter(chosen_.cu_aux, chosen_.pa_aux, [this] { showClass(); }),
                            button("Reset", [this] { reset(); })};
         const SearchButton search{"busca", [this] {
                                       students_.setCondition(among_);
                                       students_.setOrder(byName());
                                   }};
+        form_.onClose([this] { run_.context = chosen_; });
         form_.show(Column{
             list_,
             Row{Column{Row{filter},
@@ -121,7 +122,7 @@ public:
 private:
     void showClass()
     {
-        if (tavorin::showClass(run_.ui, students_, cu_aux_, pa_aux_, byName(), among_))
+        if (tavorin::showClass(run_.ui, students_, chosen_.cu_aux, chosen_.pa_aux, byName(), among_))
             return;
         reset();
         students_.goToRow(-1);
@@ -164,8 +165,7 @@ private:
     Condition among_ = enrolled();
     View students_ =
         run_.select(tables::G_ESTNO, among_, {estno::curso, estno::paral, estno::apellid, estno::nombres});
-    QString& cu_aux_ = run_.context.cu_aux;
-    QString& pa_aux_ = run_.context.pa_aux;
+    Context chosen_ = run_.context; // handed back as the screen closes
     QString ap_aux_;
     QString ex_aux_;
     Period period_ = allPartials[0];
