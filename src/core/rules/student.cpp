@@ -15,6 +15,12 @@ QString enrolmentOrdinal(int veces)
     return ordinals.value(veces, ordinals.first()) + " MATRÍCULA";
 }
 
+void fillCrossStreet(const Record& student)
+{
+    if (student.isBlank(estno::direcc2))
+        student.set(estno::direcc2, student[estno::direcc1]);
+}
+
 void stampChange(const Run& run, const Record& student)
 {
     student.set(estno::ini_cambio, run.account.inicial);

@@ -9,6 +9,9 @@ QString fullName(const Record& student);
 
 QString enrolmentOrdinal(int veces); // "SEGUNDA MATRÍCULA" for 1
 
+// An empty cross street of his address takes the main street.
+void fillCrossStreet(const Record& student);
+
 // Notes on the student who changed him, and when.
 void stampChange(const Run& run, const Record& student);
 

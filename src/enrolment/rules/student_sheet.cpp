@@ -44,11 +44,6 @@ void fillSheetDefaults(const Settings& settings, const Record& student)
     fillIfEmpty(student, {dir_pro}, settings[it::prov]);
 }
 
-void fillCrossStreet(const Record& student)
-{
-    fillIfEmpty(student, {direcc2}, student[direcc1]);
-}
-
 void storeFees(const Run& run, const Record& student)
 {
     const Table students = student.table();

@@ -9,7 +9,6 @@ namespace tavorin {
 // Each fills only fields that are empty. The origin is the place of birth and the nationalities.
 void fillOriginDefaults(const Settings& settings, const Record& student);
 void fillSheetDefaults(const Settings& settings, const Record& student);
-void fillCrossStreet(const Record& student);
 
 // The course's fee, and what is left of it after the student's discount. Nothing is written when the
 // settings file lacks that fee, or the table cannot hold the amounts.

@@ -1,6 +1,7 @@
 #include "listings/screens/student_query.h"
 
 #include "core/rules/procedures.h"
+#include "core/rules/student.h"
 #include "core/rules/tables/grade_records.h"
 #include "core/screens/school_controls.h"
 #include "listings/rules/statistics.h"
@@ -188,8 +189,8 @@ private:
     Box note(const QString& caption, const AnyField& field)
     {
         return view(caption, field).visited().onEnter([this] {
-            if (shown_ && shown_.isBlank(direcc2))
-                shown_.set(direcc2, shown_[direcc1]);
+            if (shown_)
+                fillCrossStreet(shown_);
         });
     }
 

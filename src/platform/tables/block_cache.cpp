@@ -19,7 +19,10 @@ char* BlockCache::take(std::int64_t block)
     if (char* held = find(block))
         return held;
     std::size_t chosen = places_.size();
-    if (places_.size() < most_) {
+    if (!free_.empty()) {
+        chosen = free_.back();
+        free_.pop_back();
+    } else if (places_.size() < most_) {
         places_.push_back({-1, false, std::make_unique_for_overwrite<char[]>(blockBytes_)});
     } else {
         // Past those used lately, each of which is passed over once.
@@ -29,7 +32,8 @@ char* BlockCache::take(std::int64_t block)
         }
         chosen = hand_;
         hand_ = (hand_ + 1) % places_.size();
-        drop(places_[chosen].block);
+        // No place is free here, so each holds a block.
+        placeOf_[places_[chosen].block] = -1;
     }
     if (block >= std::ssize(placeOf_))
         placeOf_.resize(block + 1, -1);
@@ -46,14 +50,17 @@ void BlockCache::drop(std::int64_t block)
         return;
     places_[placeOf_[block]].block = -1;
     places_[placeOf_[block]].used = false;
+    free_.push_back(placeOf_[block]);
     placeOf_[block] = -1;
 }
 
 void BlockCache::clear()
 {
-    for (Place& place : places_) {
-        place.block = -1;
-        place.used = false;
+    free_.clear();
+    for (int place = 0; place < std::ssize(places_); ++place) {
+        places_[place].block = -1;
+        places_[place].used = false;
+        free_.push_back(place);
     }
     placeOf_.clear();
 }

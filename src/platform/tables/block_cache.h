@@ -6,8 +6,9 @@
 
 namespace tavorin {
 
-// The blocks of a file that were read lately, up to a budget. When it is spent, a block that has not
-// been used since the last round of the clock makes room. A pointer into a block holds until that
+// The blocks of a file that were read lately, up to a budget. The place of a dropped block is taken
+// first; when the budget is spent, a block that has not been used since the last round of the clock
+// makes room. A pointer into a block holds until that
 // block makes room, which takes at least as many loads of other blocks as there are places.
 class BlockCache {
 public:
@@ -45,6 +46,7 @@ private:
     std::size_t most_;
     std::vector<Place> places_;
     std::vector<int> placeOf_; // by block; -1 when it is not held
+    std::vector<int> free_;    // places whose block was dropped
     std::size_t hand_ = 0;
 };
 

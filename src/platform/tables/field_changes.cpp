@@ -66,7 +66,6 @@ void FieldChanges::note(int number, const char* before, const char* after)
                         std::ranges::partition_point(
                             units_, [&](const Unit& unit) { return unit.offset + unit.width <= from; })
                         - units_.begin());
-    char* was = scratch_.data();
     for (std::uint32_t u = first; u < units_.size(); ++u) {
         const Unit& unit = units_[u];
         if (unit.offset >= to && !flagsDiffer)
@@ -74,23 +73,39 @@ void FieldChanges::note(int number, const char* before, const char* after)
         const bool hasFlags = unit.nullBit >= 0 || unit.shortBit >= 0;
         if ((unit.offset >= to || unit.offset + unit.width <= from) && !(hasFlags && flagsDiffer))
             continue;
-        const int size = sizeOf(unit);
-        char* is = was + size;
-        copyOut(unit, before, was);
-        copyOut(unit, after, is);
-        if (std::memcmp(was, is, size) == 0)
-            continue;
-        std::uint32_t at = first_[number];
-        while (at != 0 && entries_[at - 1].unit != u)
-            at = entries_[at - 1].next;
-        if (at != 0) {
-            std::memcpy(values_.data() + entries_[at - 1].place + size, is, size);
-            continue;
-        }
-        entries_.push_back({u, first_[number], static_cast<std::uint32_t>(values_.size())});
-        values_.append(was, size).append(is, size);
-        first_[number] = static_cast<std::uint32_t>(entries_.size());
+        noteUnit(number, u, before, after);
     }
+}
+
+void FieldChanges::note(int number, const StoredField& field, const char* before, const char* after)
+{
+    if (number >= std::ssize(first_))
+        first_.resize(std::max<std::size_t>(number + 1, first_.size() * 3 / 2), 0);
+    const auto unit =
+        std::ranges::partition_point(units_, [&](const Unit& u) { return u.offset < field.offset; });
+    noteUnit(number, static_cast<std::uint32_t>(unit - units_.begin()), before, after);
+}
+
+void FieldChanges::noteUnit(int number, std::uint32_t u, const char* before, const char* after)
+{
+    const Unit& unit = units_[u];
+    const int size = sizeOf(unit);
+    char* was = scratch_.data();
+    char* is = was + size;
+    copyOut(unit, before, was);
+    copyOut(unit, after, is);
+    if (std::memcmp(was, is, size) == 0)
+        return;
+    std::uint32_t at = first_[number];
+    while (at != 0 && entries_[at - 1].unit != u)
+        at = entries_[at - 1].next;
+    if (at != 0) {
+        std::memcpy(values_.data() + entries_[at - 1].place + size, is, size);
+        return;
+    }
+    entries_.push_back({u, first_[number], static_cast<std::uint32_t>(values_.size())});
+    values_.append(was, size).append(is, size);
+    first_[number] = static_cast<std::uint32_t>(entries_.size());
 }
 
 void FieldChanges::applyTo(int number, char* record) const

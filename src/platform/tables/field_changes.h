@@ -18,6 +18,8 @@ public:
     // Notes the fields in which `after` differs from `before`. A field set twice keeps its first
     // value before.
     void note(int number, const char* before, const char* after);
+    // The same where only this field can differ: the two need hold only its bytes and its flags.
+    void note(int number, const StoredField& field, const char* before, const char* after);
 
     // Puts the values that the batch gave over `record`.
     void applyTo(int number, char* record) const;
@@ -56,6 +58,7 @@ private:
     int sizeOf(const Unit& unit) const { return unit.width + 1; }
     void copyOut(const Unit& unit, const char* record, char* into) const;
     void copyIn(const Unit& unit, const char* from, char* record) const;
+    void noteUnit(int number, std::uint32_t u, const char* before, const char* after);
 
     int recordLength_;
     std::pair<int, int> flags_{0, 0}; // where the null flags lie

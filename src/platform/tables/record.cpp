@@ -109,7 +109,7 @@ void Record::setValue(const AnyField& field, const Value& value) const
 {
     TableStore& store = storeOf(*this);
     const StoredField& stored = store.field(field);
-    store.edit(number_, [&](char* bytes) {
+    store.editField(number_, stored, [&](char* bytes) {
         if (!coding::put(stored, bytes, value))
             coding::refuse(stored, value, store.name());
     });

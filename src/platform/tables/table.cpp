@@ -258,4 +258,10 @@ void WriteBatch::commit()
     TableStore::of(table_).commit();
 }
 
+void WriteBatch::drop(const Record& record)
+{
+    if (TableStore::of(record) == &TableStore::of(table_))
+        TableStore::of(table_).dropEdits(record.number());
+}
+
 } // namespace tavorin

@@ -106,6 +106,9 @@ public:
     WriteBatch(const WriteBatch&) = delete;
 
     void commit(); // writes and syncs; the batch goes on
+    // Forgets what the batch set in that record, which reads again as the file holds it. Inside
+    // another batch, what that one set there goes too.
+    void drop(const Record& record);
 
 private:
     Table table_;

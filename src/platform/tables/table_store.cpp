@@ -187,8 +187,14 @@ const char* TableStore::readBlock(std::int64_t block) const
             checkBeforeReading(run.first + run.count - 1, true);
         file_->os().read(structure().offsetOf(run.first), window_.data(), std::int64_t(size));
     });
-    for (std::int64_t taken = block; taken <= last; ++taken)
+    // A pass in stored order over a table that the cache cannot hold would only push out one block
+    // for another: it takes the places of those that it has left behind, and the rest stay.
+    const bool passesOver = ahead_ > 1 && blocks * cache_.blockBytes() > cacheBudget;
+    for (std::int64_t taken = block; taken <= last; ++taken) {
+        if (passesOver)
+            cache_.drop(taken - 2 * mostAhead);
         cache_.take(taken);
+    }
     lastRead_ = last;
     takeIn(run, window_.data(), news);
     return cache_.find(block);

@@ -88,6 +88,16 @@ public:
         }
     }
 
+    // The same for a change that writes only the bytes of `field` and its flag bits.
+    template <class Change>
+    void editField(int number, const StoredField& field, const Change& change)
+    {
+        if (number > savedCount_ || (batches_ == 0 && file_))
+            edit(number, change);
+        else
+            editFieldGathered(number, field, change);
+    }
+
     Record append(const std::function<void(const Record&)>& fill);
 
     // Hands each record of a table that is being written whole to `take`, in order.
@@ -108,6 +118,7 @@ public:
     void beginBatch() { ++batches_; }
     void endBatch() noexcept;
     void commit();
+    void dropEdits(int number);
 
 private:
     using Run = RecordImage::Run;
@@ -134,6 +145,7 @@ private:
 
     void editInFile(int number, const std::function<void(char*)>& change);
     void editGathered(int number, const std::function<void(char*)>& change);
+    void editFieldGathered(int number, const StoredField& field, const std::function<void(char*)>& change);
     void writeDifference(int first, QByteArrayView before, QByteArrayView after);
     void findEndOfFile();
     void saveEdits(Run run, const std::vector<int>& numbers);

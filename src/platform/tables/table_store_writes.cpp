@@ -1,4 +1,5 @@
 #include "platform/base/error.h"
+#include "platform/tables/field_coding.h"
 #include "platform/tables/table_store.h"
 
 #include <QScopeGuard>
@@ -48,6 +49,35 @@ void TableStore::editGathered(int number, const std::function<void(char*)>& chan
         gathered_->note(number, place, edited_.data());
     }
     std::memcpy(place, edited_.data(), length);
+    changes_.add(number);
+}
+
+// Only the bytes of the field and those of its flags are copied, whatever the length of the record.
+void TableStore::editFieldGathered(int number, const StoredField& field,
+                                   const std::function<void(char*)>& change)
+{
+    char* place = const_cast<char*>(bytes(number));
+    edited_.resize(recordLength());
+    const auto copy = [&](const char* from, char* to) {
+        std::memcpy(to + field.offset, from + field.offset, field.width);
+        for (const int bit : {field.nullBit, field.shortBit})
+            if (bit >= 0)
+                to[bit / 8] = from[bit / 8];
+    };
+    copy(place, edited_.data());
+    change(edited_.data());
+    const auto sameBit = [&](int bit) {
+        return coding::bitAt(place, bit) == coding::bitAt(edited_.data(), bit);
+    };
+    if (std::memcmp(place + field.offset, edited_.data() + field.offset, field.width) == 0
+        && sameBit(field.nullBit) && sameBit(field.shortBit))
+        return;
+    if (batches_ > 0) {
+        if (!gathered_)
+            gathered_.emplace(structure());
+        gathered_->note(number, field, place, edited_.data());
+    }
+    copy(edited_.data(), place);
     changes_.add(number);
 }
 
@@ -209,6 +239,19 @@ void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
             takeIn(run, merged.data(), news, numbers);
         });
     });
+}
+
+// The record's block is read again from the file, which holds none of the batch's edits yet.
+void TableStore::dropEdits(int number)
+{
+    if (!gathered_ || !gathered_->touches(number))
+        return;
+    if (file_)
+        forgetBlocksFrom(number);
+    else
+        gathered_->undoIn(number, records_.at(number));
+    gathered_->forget(number);
+    changes_.add(number);
 }
 
 void TableStore::endBatch() noexcept

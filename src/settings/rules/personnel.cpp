@@ -60,6 +60,11 @@ void writeHead(Workbook& book, const Settings& settings)
 
 } // namespace
 
+void tidyMailAddress(const Record& teacher)
+{
+    teacher.set(profesor::email, teacher[profesor::email].trimmed().toLower());
+}
+
 Workbook personnelWorkbook(const View& people, const TextField& identity, const Settings& settings,
                            Progress& progress)
 {

@@ -8,6 +8,9 @@ namespace tavorin {
 
 class Settings;
 
+// A teacher's mail address as it is kept: without blanks around it, in small letters.
+void tidyMailAddress(const Record& teacher);
+
 // Of teachers or of staff, whose tables differ in the name of the identity number.
 Workbook personnelWorkbook(const View& people, const TextField& identity, const Settings& settings,
                            Progress& progress);

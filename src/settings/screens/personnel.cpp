@@ -72,7 +72,7 @@ void f_profe_add(Ui& ui, const Record& teacher)
     const auto entry = [&](const char* caption, const AnyField& field) {
         return box(caption, {teacher, field});
     };
-    const auto tidyAddress = [&] { teacher.set(email, teacher[email].trimmed().toLower()); };
+    const auto tidyAddress = [&] { tidyMailAddress(teacher); };
 
     Form form{ui, "f_profe_add", "Docentes Editar"};
     form.show(Column{cedulaBox(ui, "Cédula", {teacher, cod_pro}).mask("X"),

@@ -138,5 +138,23 @@ TEST_F(Composites, ABadCodeIsReportedAndOneWithoutPartsIsEmptied)
     EXPECT_EQ(held(ofAnotherCourse, written), "9 9 9 A");
 }
 
+// The table holds the composites in another order than that of their codes, in which the batch stops.
+TEST_F(Composites, AStoppedBatchKeepsTheCompositesBeforeItInTheOrderOfTheirCodes)
+{
+    fill(computing, components(p11, {8_grade, 8_grade, 8_grade, 8_grade, 8_grade}));
+    const Record arts = grades(ana, "B1 05", {{subg, "S"}, {n_subp, 5}});
+    grades(ana, "B1 05A1", components(p11, {6_grade, 6_grade, 6_grade, 6_grade, 6_grade}));
+    grades(ana, "B1 09A1", {{subg, "S"}});
+    ASSERT_LT(projects.number(), arts.number());
+    progress = Progress{[](const QString& reached, int, int) { return !reached.startsWith(u"B1 08"); }, 0ms};
+
+    calculateComposites(calculation, First, "");
+
+    const Table onDisk = DataFolder{path()}.open(tables::G_MATES);
+    EXPECT_EQ(held(onDisk.record(arts.number()), {component(p11, 1), component(p11, 5)}), "6 6");
+    EXPECT_EQ(held(onDisk.record(projects.number()), {component(p11, 1), component(p11, 5)}), "0 0");
+    EXPECT_TRUE(reported.isEmpty());
+}
+
 } // namespace
 } // namespace tavorin

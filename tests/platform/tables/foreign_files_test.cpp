@@ -55,6 +55,21 @@ TEST_F(ForeignTables, NullsAndUnknownTypesSurviveEveryWrite)
               QByteArray(" Ana 9.0abcd  \0 Luz    ijkl  \1 Ana    \0\0\0\0  \1\x1A", 46));
 }
 
+// A batch notes a field with its flag, and leaves the other flags of the byte as they were.
+TEST_F(ForeignTables, ABatchSetsAndClearsNullsOfItsOwnFields)
+{
+    files::write(path, handMade(true));
+    const Table table = ours.open(schema);
+    WriteBatch batch{table};
+    table.record(1).set(mark, 9);
+    table.record(3).setValue(mark, {});
+    table.record(3).setValue(mark, {});
+    EXPECT_EQ(table.record(1).value(mark), Value{9_dec});
+    EXPECT_EQ(table.record(3).value(mark), Value{});
+    batch.commit();
+    EXPECT_EQ(files::read(path).right(39), QByteArray(" Ana 9.0abcd\0*Eva 8.0efgh\2 Luz    ijkl\3", 39));
+}
+
 // Every digit of a wide number, a currency and a double, as another program wrote them, is read; and
 // a value set back unchanged leaves the very same bytes.
 TEST_F(ForeignTables, NumbersKeepEveryDigit)

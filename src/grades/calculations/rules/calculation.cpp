@@ -34,10 +34,30 @@ std::vector<Record> those(Subjects subjects, const Condition& where)
     return chosen;
 }
 
-SubjectsByStudent::SubjectsByStudent(const Table& grades, const View& owners, const Condition& where)
+namespace {
+
+// Read in stored order, so that the owners' table is read once from start to end.
+QSet<QString> codesOf(const View& owners)
 {
-    for (const Record& owner : owners)
-        subjects_.insert(owner[estno::num_mat], {});
+    std::vector<Record> records = owners.records();
+    std::ranges::sort(records, {}, &Record::number);
+    QSet<QString> codes;
+    codes.reserve(static_cast<qsizetype>(records.size()));
+    for (const Record& owner : records)
+        codes.insert(owner[estno::num_mat]);
+    return codes;
+}
+
+} // namespace
+
+SubjectsByStudent::SubjectsByStudent(const Table& grades, const View& owners, const Condition& where)
+    : SubjectsByStudent{grades, codesOf(owners), where}
+{}
+
+SubjectsByStudent::SubjectsByStudent(const Table& grades, const QSet<QString>& owners, const Condition& where)
+{
+    for (const QString& owner : owners)
+        subjects_.insert(owner, {});
     const Condition owned = [&](const Record& subject) {
         return subjects_.contains(subject[mates::num_mat]);
     };
@@ -77,6 +97,38 @@ void forEachRecord(Progress& progress, const View& records, const std::function<
         if (!progress.step(done++, total, [&] { return label(record); }))
             break;
         visit(record);
+    }
+    writes.commit();
+}
+
+void forEachRecordInStoredOrder(Progress& progress, const View& records,
+                                const std::function<void(const Record&)>& visit, const RecordLabel& label,
+                                const std::function<void(int row)>& reached)
+{
+    WriteBatch writes{records.table()};
+    const std::vector<Record> shown = records.records();
+    const auto byNumber = [](const Record& a, const Record& b) { return a.number() < b.number(); };
+    std::vector<Record> stored = shown;
+    std::ranges::sort(stored, byNumber);
+    const int total = static_cast<int>(shown.size());
+    int done = 0;
+    for (; done < total; ++done) {
+        if (!progress.step(done, total, [&] { return label(shown[done]); }))
+            break;
+        reached(done);
+        visit(stored[done]);
+    }
+    if (done < total) {
+        std::vector<Record> passed{shown.begin(), shown.begin() + done};
+        std::ranges::sort(passed, byNumber);
+        const std::vector<Record> visited{stored.begin(), stored.begin() + done};
+        std::vector<Record> extra, missing;
+        std::ranges::set_difference(visited, passed, std::back_inserter(extra), byNumber);
+        std::ranges::set_difference(passed, visited, std::back_inserter(missing), byNumber);
+        for (const Record& record : extra)
+            writes.drop(record);
+        for (const Record& record : missing)
+            visit(record);
     }
     writes.commit();
 }

@@ -4,6 +4,7 @@
 #include "platform/tables/data_folder.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <span>
 
@@ -26,6 +27,7 @@ std::vector<Record> those(Subjects subjects, const Condition& where);
 class SubjectsByStudent {
 public:
     SubjectsByStudent(const Table& grades, const View& owners, const Condition& where = {});
+    SubjectsByStudent(const Table& grades, const QSet<QString>& owners, const Condition& where = {});
 
     Subjects of(const Record& owner) const;
 
@@ -41,6 +43,14 @@ RecordLabel studentCodeAfter(const QString& prefix = {});
 // One pass of a batch. Its writes reach the disk together when it ends, also when the user stops it.
 void forEachRecord(Progress& progress, const View& records, const std::function<void(const Record&)>& visit,
                    const RecordLabel& label = studentCodeAfter());
+
+// The same for visits that each write only their own record and read nothing that another visit
+// writes: they go in stored order, which reads the table once from start to end, while the wait
+// window goes through the records in the view's order, and `reached` hears of each row there. Stopped,
+// the batch keeps the visits of the rows that the window had passed, as forEachRecord does.
+void forEachRecordInStoredOrder(Progress& progress, const View& records,
+                                const std::function<void(const Record&)>& visit, const RecordLabel& label,
+                                const std::function<void(int row)>& reached);
 
 // A pass over students that may write into their grade records too.
 void forEachStudent(const Calculation& calculation, const View& students,

@@ -5,6 +5,7 @@
 #include "core/rules/tables/grade_records.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace tavorin {
 
@@ -120,19 +121,39 @@ void forEachComposite(const Calculation& calculation, const Condition& where, co
 {
     const View composites =
         calculation.folder.select(tables::G_MATES, where && isCompositeSubject, {mates::cod_mat});
-    const SubjectsByStudent components{composites.table(), composites, isComponentSubject};
+
+    // The codes and the students, read in stored order like everything else.
+    const std::vector<Record> listed = composites.records();
+    std::vector<int> rows(listed.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    std::ranges::sort(rows, {}, [&](int row) { return listed[row].number(); });
+    std::vector<bool> isBad(listed.size());
+    QSet<QString> students;
+    for (const int row : rows) {
+        isBad[row] = isComponentCode(listed[row][mates::cod_mat]);
+        students.insert(listed[row][mates::num_mat]);
+    }
+    const SubjectsByStudent components{composites.table(), students, isComponentSubject};
+
     const auto calculate = [&](const Record& composite) {
         const QString code = composite[mates::cod_mat];
         if (isComponentCode(code))
-            return calculation.reportBadComposite(code);
+            return;
         const auto isItsPart = [&](const Record& component) {
             return compositeOf(component[mates::cod_mat]) == code;
         };
         visit({composite, those(components.of(composite), isItsPart)});
     };
-    forEachRecord(calculation.progress, composites, calculate, [&](const Record& composite) -> QString {
-        return labelPrefix + composite[mates::cod_mat] + u' ' + composite[mates::num_mat];
-    });
+    const auto report = [&](int row) {
+        if (isBad[row])
+            calculation.reportBadComposite(listed[row][mates::cod_mat]);
+    };
+    forEachRecordInStoredOrder(
+        calculation.progress, composites, calculate,
+        [&](const Record& composite) -> QString {
+            return labelPrefix + composite[mates::cod_mat] + u' ' + composite[mates::num_mat];
+        },
+        report);
 }
 
 } // namespace

@@ -54,6 +54,13 @@ QString InitialScale::codeOf(int points) const
     return points >= 1 && points <= size ? codes[size - points] : QString{};
 }
 
+void keepAcceptedCode(const Record& record, const TextField& field, const InitialScale& scale)
+{
+    const QString kept = scale.accepted(record[field]);
+    if (record[field] != kept)
+        record.set(field, kept);
+}
+
 QString quimestreResult(const InitialScale& scale, const std::array<QString, 4>& codes)
 {
     int points = 0;

@@ -27,6 +27,9 @@ struct InitialScale {
     QString codeOf(int points) const; // blank for 0, and for a code not in use
 };
 
+// Leaving a code's cell: a code that the scale does not take is blanked.
+void keepAcceptedCode(const Record& record, const TextField& field, const InitialScale& scale);
+
 // The quimestre result: the mean of the points of the three partials and the exam, rounded with
 // halves upwards. It is the one mean of these levels that rounds. Blank while a code is missing.
 QString quimestreResult(const InitialScale& scale, const std::array<QString, 4>& codes);

@@ -6,6 +6,7 @@
 #include "core/screens/period_choice.h"
 #include "core/screens/printing.h"
 #include "core/screens/school_controls.h"
+#include "grades/entry/rules/marks.h"
 #include "grades/entry/rules/partial_entry.h"
 #include "grades/entry/screens/entry_columns.h"
 #include "grades/entry/screens/grade_launcher.h"
@@ -90,9 +91,7 @@ void notaExam(ClassGrades& grades, Quimestre quimestre)
     bool outOfRange = false;
     // A mark that came from elsewhere above the maximum is shown for what it is, and cleared at once.
     const auto checkStored = [&](const Record& record) {
-        outOfRange = record[exam] > grades.puntos;
-        if (outOfRange)
-            record.set(exam, Grade{});
+        outOfRange = clearAboveMaximum(record, exam, grades.puntos);
     };
 
     GridColumns columns{column("Num_mat", mates::num_mat), column("Apellidos", mates::apellid).width(24),

@@ -124,9 +124,7 @@ private:
     GridColumn codeColumn(const QString& heading, const TextField& field)
     {
         return column(heading, field).editable().width(5).onLeave([this, &field](const Record& record) {
-            const QString kept = accepted_.accepted(record[field]);
-            if (record[field] != kept)
-                record.set(field, kept);
+            keepAcceptedCode(record, field, accepted_);
         });
     }
 

@@ -5,6 +5,7 @@
 #include "core/rules/tables/grade_records.h"
 #include "core/screens/help.h"
 #include "core/screens/school_controls.h"
+#include "grades/entry/rules/marks.h"
 #include "grades/entry/rules/supplementary_exams.h"
 #include "grades/entry/screens/grade_launcher.h"
 #include "platform/forms/look.h"
@@ -107,9 +108,7 @@ void examGrid(ClassGrades& chosen, const ExamScreen& screen)
         }).typedOnlyWhere([&screen](const Record& record) {
               return takesMark(screen.exam, record);
           }).onEnter([&](const Record& record) {
-            outOfRange = record[mark] > chosen.puntos;
-            if (outOfRange)
-                record.set(mark, Grade{});
+            outOfRange = clearAboveMaximum(record, mark, chosen.puntos);
         }));
     columns.push_back(shownMark("Prom. Defin.", pro_def).width(7));
     const Grid marks = grid(records, columns)
