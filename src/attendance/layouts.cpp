@@ -2,6 +2,7 @@
 
 #include "attendance/rules/class_summary.h"
 #include "core/layouts/templates.h"
+#include "core/rules/class_lists.h"
 #include "core/rules/tables/all.h"
 #include "core/screens/documents.h"
 
@@ -70,10 +71,25 @@ Layout classAbsences(int subjects)
         .counted = "Total de estudiantes"};
 }
 
-// The summary's rows are made by its screen: a layout is tried on none, with every name it may read.
-Print emptySummary(Run& run, const QString& layout)
+// The summary of the first class's first quimestre, as its screen prints it.
+Print classSummarySample(Run& run, const QString& layout)
 {
-    return tavorin::Board{}.print(run, layout, View{Table::inMemory(summaryFields(), "resumen_faltas")});
+    using namespace estno;
+    const Record first =
+        View{run.open(tables::G_ESTNO), enrolled(), {curso, paral, apellid, nombres}}.current();
+    const Period period = Period::exam(Quimestre::First);
+    tavorin::Board board = tavorin::Board::of(run, {first[curso], first[paral], {}});
+    board.trime = summaryTitle(period);
+    const std::optional<ClassSummary> summary = classSummary(run, first[curso], first[paral], period);
+    if (!summary)
+        return board.print(run, layout, View{Table::inMemory(summaryFields(), "resumen_faltas")});
+    board.esp_aux = summary->esp_aux;
+    for (const Record& subject : summary->subjects)
+        board.subjects << subject[mater::nom_mat];
+    // The class's own columns, in a table that has those of every layout.
+    const Table rows = Table::inMemory(summaryFields(), "resumen_faltas");
+    rows.appendFrom(summary->rows);
+    return board.print(run, layout, View{rows});
 }
 
 } // namespace
@@ -85,7 +101,7 @@ void addAttendanceLayouts(Layouts& layouts)
     for (int subjects = summaryLayouts.first; subjects <= summaryLayouts.second; ++subjects)
         layouts[summaryLayout(subjects)] = {
             [subjects] { return classAbsences(subjects); },
-            {.family = Family::Board, .rows = summaryRows, .sample = emptySummary}};
+            {.family = Family::Board, .rows = summaryRows, .sample = classSummarySample}};
 }
 
 } // namespace tavorin

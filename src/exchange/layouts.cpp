@@ -154,8 +154,9 @@ void addExchangeLayouts(Layouts& layouts)
             layouts[gradeProofLayout(withoutCriteria, period)] = {
                 [period] { return partialProof(period, false); }, returned};
         }
-        layouts[initialProofLayout(period)] = {[period] { return initialProof(period); },
-                                               {Family::ClassSheet, tables::G_INICIAL}};
+        layouts[initialProofLayout(period)] = {
+            [period] { return initialProof(period); },
+            {.family = Family::ClassSheet, .rows = tables::G_INICIAL, .courses = "I"}};
     }
 }
 

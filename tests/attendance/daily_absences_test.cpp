@@ -91,6 +91,7 @@ TEST_F(DailyAbsences, ADayIsEnteredOnceAndItsCountsAreTotalledIntoTheirPartial)
         EXPECT_TRUE(launcher.shows("escojer materia"));
     });
     choose("ACADEMICO", "Ingreso de Faltas", "Ingresar Faltas Diarias");
+    EXPECT_EQ(run.context.cu_aux + run.context.pa_aux, "B2A") << "the class stays chosen for the next screen";
     const Record row = days().record(1);
     EXPECT_EQ(row[faltas::nom_mat], "LENGUA");
     EXPECT_EQ(row[faltas::fech], "09/12/2026");

@@ -14,17 +14,17 @@ namespace tavorin {
 
 void f_lis_fal(Run& run)
 {
-    run.context.cu_aux = "B1";
-    run.context.pa_aux = "A";
+    Context chosen = run.context;
+    chosen.cu_aux = "B1";
+    chosen.pa_aux = "A";
     QString pro_guia(25, u' ');
     Period period = Period::exam(Quimestre::First); // the whole quimestre
     int materias = summaryLayouts.first;
 
     const auto build = [&]() -> std::optional<ClassSummary> {
-        std::optional<ClassSummary> summary =
-            classSummary(run, run.context.cu_aux, run.context.pa_aux, period);
+        std::optional<ClassSummary> summary = classSummary(run, chosen.cu_aux, chosen.pa_aux, period);
         if (!summary) {
-            run.ui.stop(noSuchClass(run.context.cu_aux, run.context.pa_aux));
+            run.ui.stop(noSuchClass(chosen.cu_aux, chosen.pa_aux));
             return {};
         }
         run.printLine(QString::number(summary->subjects.size()) + " materias");
@@ -32,19 +32,19 @@ void f_lis_fal(Run& run)
             run.ui.warn("Estos registros no tienen columna entre las materias del curso:\n"
                         + summary->unplaced.join('\n'));
         if (summary->rows.recordCount() == 0) {
-            run.ui.stop("No hay estudiantes que listar en " + run.context.cu_aux + " " + run.context.pa_aux);
+            run.ui.stop("No hay estudiantes que listar en " + chosen.cu_aux + " " + chosen.pa_aux);
             return {};
         }
         return summary;
     };
     const auto board = [&](const ClassSummary* summary) {
-        Board chosen{.context = run.context, .pro_guia = pro_guia, .trime = summaryTitle(period)};
+        Board sheet{.context = chosen, .pro_guia = pro_guia, .trime = summaryTitle(period)};
         if (summary) {
-            chosen.esp_aux = summary->esp_aux;
+            sheet.esp_aux = summary->esp_aux;
             for (const Record& subject : summary->subjects)
-                chosen.subjects << subject[mater::nom_mat];
+                sheet.subjects << subject[mater::nom_mat];
         }
-        return chosen;
+        return sheet;
     };
     const auto printSummary = [&] {
         const std::optional<ClassSummary> summary = build();
@@ -77,12 +77,12 @@ void f_lis_fal(Run& run)
     for (int subjects = summaryLayouts.first; subjects <= summaryLayouts.second; ++subjects)
         counts.push_back(count.option(QString{"%1"}.arg(subjects, 2, 10, QChar{'0'}), subjects));
 
-    const Box courseBox = box("Grado/Curso :", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux");
+    const Box courseBox = box("Grado/Curso :", {chosen.cu_aux, estno::curso}).mask("!9").named("cu_aux");
     Form form{run.ui, "f_lis_fal", "Faltas"};
+    form.onClose([&] { run.context = chosen; });
     form.show(Column{
-        label("Cuadros de Resumen de Faltas").title(), allCourseButtons(run.context.cu_aux, courseBox),
-        Row{courseBox, box("Paralelo :", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"),
-            stretch},
+        label("Cuadros de Resumen de Faltas").title(), allCourseButtons(chosen.cu_aux, courseBox),
+        Row{courseBox, box("Paralelo :", {chosen.pa_aux, estno::paral}).mask("!").named("pa_aux"), stretch},
         Row{periodButtons(period, {.quimestreFirst =
                                        [](Quimestre quimestre) {
                                            return periodOrdinal(numberOf(quimestre)) + " QUIMESTRE";
@@ -90,7 +90,7 @@ void f_lis_fal(Run& run)
                                    .year = "1ro y 2do Quimestre",
                                    .yearFrame = "Año"}),
             stretch},
-        Row{tutorBox(run, pro_guia), stretch}, Row{Group{"# Materias", Items{Row{counts}}}, stretch},
+        Row{tutorBox(run, chosen, pro_guia), stretch}, Row{Group{"# Materias", Items{Row{counts}}}, stretch},
         Row{Group{"Tamaño de papel", "Letter (carta)  279x216 mm", "A4  297x210 mm",
                   "Oficio (folio)  330x216 mm", "Legal  356x216 mm"},
             Column{label("Tamaño Papel A4 297x210").note(), label("Tamaño Papel Oficio 320x216").note()},

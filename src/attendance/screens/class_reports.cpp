@@ -6,14 +6,14 @@
 
 namespace tavorin {
 
-Box tutorBox(Run& run, QString& pro_guia)
+Box tutorBox(Run& run, const Context& chosen, QString& pro_guia)
 {
     return box("Docente / Tutor :", {pro_guia, TextField{"pro_guia", 25}})
         .named("pro_guia")
-        .onEnter([&run, &pro_guia] {
+        .onEnter([&run, &chosen, &pro_guia] {
             const Record tutor =
                 run.open(tables::G_PROFESOR)
-                    .first(profesor::curso == run.context.cu_aux && profesor::paral == run.context.pa_aux);
+                    .first(profesor::curso == chosen.cu_aux && profesor::paral == chosen.pa_aux);
             pro_guia = tutor ? tutor[profesor::nombres] : QString(25, u' ');
         });
 }

@@ -82,45 +82,44 @@ void falta_dia(Run& run)
     QString cm_aux = "B1 01";
     QString nom_mat = noSubjectYet;
     QString teacher;
-    bool chosen = false;
+    bool picked = false;
     std::vector<ListRow> subjects;
     std::vector<Record> catalogue;
 
-    const auto listSubjects = [&] {
-        const Record first = firstOfClass(run, run.context.cu_aux, run.context.pa_aux);
+    const auto listSubjects = [&](const Context& chosen) {
+        const Record first = firstOfClass(run, chosen.cu_aux, chosen.pa_aux);
         if (!first)
-            return run.ui.stop(noSuchClass(run.context.cu_aux, run.context.pa_aux)
-                               + "\nEXT:" + run.campus.cod_ext);
-        catalogue = subjectsOfClass(run, run.context.cu_aux, first[estno::espec]);
+            return run.ui.stop(noSuchClass(chosen.cu_aux, chosen.pa_aux) + "\nEXT:" + run.campus.cod_ext);
+        catalogue = subjectsOfClass(run, chosen.cu_aux, first[estno::espec]);
         subjects.clear();
         for (const Record& subject : catalogue)
             subjects.push_back({subject[mater::cod_mat], {subject[mater::cod_mat], subject[mater::nom_mat]}});
         if (!catalogue.empty())
             cm_aux = catalogue.front()[mater::cod_mat];
     };
-    const auto pick = [&](const ListRow& row) {
+    const auto pick = [&](Context& chosen, const ListRow& row) {
         cm_aux = row.value.text();
         const auto found =
             std::ranges::find(catalogue, cm_aux, [](const Record& s) { return s[mater::cod_mat]; });
         nom_mat = found != catalogue.end() ? (*found)[mater::nom_mat] : QString{};
-        chosen = true;
-        const QString name = assignedTeacher(run, cm_aux, run.context.pa_aux);
+        picked = true;
+        const QString name = assignedTeacher(run, cm_aux, chosen.pa_aux);
         teacher = name.isEmpty() ? QString{} : "Docente: " + name;
-        run.context.doc_aux = name.isEmpty() ? "..." : name;
+        chosen.doc_aux = name.isEmpty() ? "..." : name;
     };
     // A subject belongs to its class: another course or parallel must choose again.
     const auto forget = [&] {
-        chosen = false;
+        picked = false;
         nom_mat = noSubjectYet;
         teacher.clear();
     };
-    const auto between = [&] {
+    const auto between = [&](Context& chosen) {
         return Item{Row{dropDown("Materia:", {cm_aux, mates::cod_mat}, [&] { return subjects; })
                             .visibleRows(15)
                             .width(9)
-                            .onEnter(listSubjects)
+                            .onEnter([&] { listSubjects(chosen); })
                             .dropsOnEntry([&] { return !subjects.empty(); })
-                            .onPick(pick),
+                            .onPick([&](const ListRow& row) { pick(chosen, row); }),
                         readOut(
                             "", [&] { return nom_mat; }, 36)
                             .named("nom_mat"),
@@ -139,7 +138,7 @@ void falta_dia(Run& run)
                 {.name = "falta_dia",
                  .caption = "INGRESO DE FALTAS DIARIAS",
                  .between = between,
-                 .ready = [&] { return chosen; },
+                 .ready = [&] { return picked; },
                  .classChanged = forget,
                  .enter = enter}}
         .show();
@@ -147,20 +146,22 @@ void falta_dia(Run& run)
 
 void falta_dia_ver(Run& run)
 {
-    run.context.cu_aux = "B1";
-    run.context.pa_aux = "A";
+    Context chosen = run.context;
+    chosen.cu_aux = "B1";
+    chosen.pa_aux = "A";
     View students = run.select(tables::G_ESTNO, enrolled(), {estno::apellid});
     const Grid list = grid(students, {column("Num_mat", estno::num_mat), column("Apellidos", estno::apellid),
                                       column("Nombres", estno::nombres), column("Curso", estno::curso),
                                       column("Espec", estno::espec), column("Paral", estno::paral)})
                           .visibleRows(16);
     Form form{run.ui, "falta_dia_ver", caption};
+    form.onClose([&] { run.context = chosen; });
     form.show(Column{
         list,
-        Row{box("Grado/Curso:", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
-            box("Paralelo:", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"),
+        Row{box("Grado/Curso:", {chosen.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
+            box("Paralelo:", {chosen.pa_aux, estno::paral}).mask("!").named("pa_aux"),
             button("Filtrar", list.focusingAfter([&] {
-                students.setCondition(enrolled() && inClass(run.context.cu_aux, run.context.pa_aux));
+                students.setCondition(enrolled() && inClass(chosen.cu_aux, chosen.pa_aux));
                 students.setOrder(byName());
             })),
             stretch},

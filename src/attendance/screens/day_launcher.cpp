@@ -11,19 +11,19 @@
 namespace tavorin {
 
 DayLauncher::DayLauncher(Run& run, DayLauncherDesign design)
-    : cu_aux{run.context.cu_aux}, pa_aux{run.context.pa_aux}, run_{run}, design_{std::move(design)},
-      fec_au1_{run.today()},
-      courseBox_{box("Grado/Curso:", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux")}
+    : run_{run}, chosen_{run.context}, design_{std::move(design)}, fec_au1_{run.today()},
+      courseBox_{box("Grado/Curso:", {chosen_.cu_aux, estno::curso}).mask("!9").named("cu_aux")}
 {
-    cu_aux = "B1";
-    pa_aux = "A";
+    chosen_.cu_aux = "B1";
+    chosen_.pa_aux = "A";
 }
 
 void DayLauncher::show()
 {
     Form form{run_.ui, design_.name, design_.caption};
+    form.onClose([this] { run_.context = chosen_; });
     const Box date = box("Fecha :", {fec_au1_, faltas::fecha}).named("fec_au1");
-    form.show(Column{classChoice(), design_.between(),
+    form.show(Column{classChoice(), design_.between(chosen_),
                      Row{withCalendar(run_, date),
                          readOut(
                              "", [this] { return longDate(fec_au1_); }, 30)
@@ -36,9 +36,11 @@ void DayLauncher::show()
 
 Item DayLauncher::classChoice()
 {
-    const Box parallel =
-        box("Paralelo:", {pa_aux, estno::paral}).mask("!").named("pa_aux").onChange(design_.classChanged);
-    const Choice course = Choice{cu_aux}.startsBlank().onChoose([this, next = parallel.focusing()] {
+    const Box parallel = box("Paralelo:", {chosen_.pa_aux, estno::paral})
+                             .mask("!")
+                             .named("pa_aux")
+                             .onChange(design_.classChanged);
+    const Choice course = Choice{chosen_.cu_aux}.startsBlank().onChoose([this, next = parallel.focusing()] {
         design_.classChanged();
         next();
     });
@@ -51,7 +53,8 @@ void DayLauncher::enter()
     if (const std::optional<QString> question = weekendQuestion(fec_au1_);
         question && !run_.ui.ask(*question))
         return;
-    design_.enter(Day{.curso = cu_aux, .paral = pa_aux, .date = fec_au1_, .period = donde_});
+    run_.context = chosen_;
+    design_.enter(Day{.curso = chosen_.cu_aux, .paral = chosen_.pa_aux, .date = fec_au1_, .period = donde_});
     courseBox_.focus();
 }
 

@@ -46,9 +46,9 @@ void totalOf(Run& run, Quimestre quimestre)
                       .stoppable = true});
 }
 
-Item classBoxes(Run& run, const Box& courseBox)
+Item classBoxes(Context& chosen, const Box& courseBox)
 {
-    return Row{courseBox, box("Paralelo :", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"),
+    return Row{courseBox, box("Paralelo :", {chosen.pa_aux, estno::paral}).mask("!").named("pa_aux"),
                stretch};
 }
 
@@ -75,17 +75,19 @@ void atraso(Run& run)
 
 void atraso_lista(Run& run)
 {
-    run.context.cu_aux = "B1";
-    run.context.pa_aux = "A";
+    Context chosen = run.context;
+    chosen.cu_aux = "B1";
+    chosen.pa_aux = "A";
     const auto report = [&] {
-        const View students = run.select(
-            tables::G_ESTNO, enrolled() && inClass(run.context.cu_aux, run.context.pa_aux), byName());
-        return StudentDocument{.context = run.context}.print(run, "atrasos", students);
+        const View students =
+            run.select(tables::G_ESTNO, enrolled() && inClass(chosen.cu_aux, chosen.pa_aux), byName());
+        return StudentDocument{.context = chosen}.print(run, "atrasos", students);
     };
-    const Box courseBox = box("Grado/Curso:", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux");
-    const Box parallel = box("Paralelo:", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux");
+    const Box courseBox = box("Grado/Curso:", {chosen.cu_aux, estno::curso}).mask("!9").named("cu_aux");
+    const Box parallel = box("Paralelo:", {chosen.pa_aux, estno::paral}).mask("!").named("pa_aux");
     Form form{run.ui, "atraso_lista", "IMPRIMIR ATRASOS"};
-    form.show(Column{coursePicker(Choice{run.context.cu_aux}.startsBlank().onChoose(parallel.focusing()),
+    form.onClose([&] { run.context = chosen; });
+    form.show(Column{coursePicker(Choice{chosen.cu_aux}.startsBlank().onChoose(parallel.focusing()),
                                   coursesBetween("P2", "D3")),
                      Row{courseBox, parallel, stretch}, Row{previewButtons(report), stretch},
                      Row{button("Calcular Atrasos 1er. Quimestre", [&] { totalOf(run, Quimestre::First); }),
@@ -95,14 +97,15 @@ void atraso_lista(Run& run)
 
 void f_lis_atraso(Run& run)
 {
-    run.context.cu_aux = "B1";
-    run.context.pa_aux = "A";
+    Context chosen = run.context;
+    chosen.cu_aux = "B1";
+    chosen.pa_aux = "A";
     QString pro_guia(25, u' ');
     const auto report = [&]() -> std::optional<Print> {
         const Table students = run.open(tables::G_ESTNO);
-        const Condition ofClass = inCampus(run) && inClass(run.context.cu_aux, run.context.pa_aux);
+        const Condition ofClass = inCampus(run) && inClass(chosen.cu_aux, chosen.pa_aux);
         if (!students.first(ofClass)) {
-            run.ui.stop(noSuchClass(run.context.cu_aux, run.context.pa_aux));
+            run.ui.stop(noSuchClass(chosen.cu_aux, chosen.pa_aux));
             return {};
         }
         const Table copy = Table::inMemory(lateSummaryFields(), "atrasos");
@@ -115,15 +118,16 @@ void f_lis_atraso(Run& run)
                     .first(startsWith(espec::simbolo, first[estno::curso] + first[estno::espec]));
             esp_aux = specialty ? specialty[espec::descrip] : first[estno::espec];
         }
-        return StudentDocument{.context = run.context, .pro_guia = pro_guia, .esp_aux = esp_aux}
+        return StudentDocument{.context = chosen, .pro_guia = pro_guia, .esp_aux = esp_aux}
             .print(run, "atrasos", View{copy, {}, byName()})
             .messageTimeout(std::chrono::seconds{5});
     };
-    const Box courseBox = box("Grado/Curso :", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux");
+    const Box courseBox = box("Grado/Curso :", {chosen.cu_aux, estno::curso}).mask("!9").named("cu_aux");
     Form form{run.ui, "f_lis_atraso", "Atrasos"};
+    form.onClose([&] { run.context = chosen; });
     form.show(Column{label("Cuadro de Resumen de Atrasos").title(),
-                     allCourseButtons(run.context.cu_aux, courseBox), classBoxes(run, courseBox),
-                     Row{tutorBox(run, pro_guia), stretch},
+                     allCourseButtons(chosen.cu_aux, courseBox), classBoxes(chosen, courseBox),
+                     Row{tutorBox(run, chosen, pro_guia), stretch},
                      Row{button("Imprimir",
                                 [&] {
                                     if (const std::optional<Print> print = report())
@@ -131,7 +135,7 @@ void f_lis_atraso(Run& run)
                                 }),
                          button("mod",
                                 [&] {
-                                    StudentDocument{.context = run.context, .pro_guia = pro_guia}
+                                    StudentDocument{.context = chosen, .pro_guia = pro_guia}
                                         .print(run, "atrasos", Table::inMemory(lateSummaryFields()), {})
                                         .design();
                                 }),

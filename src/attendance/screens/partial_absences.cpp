@@ -95,27 +95,36 @@ void falta_estud(Run& run, const Record& student)
 
 void falta_p(Run& run)
 {
-    run.context.cu_aux = "B1";
-    run.context.pa_aux = "A";
+    Context chosen = run.context;
+    chosen.cu_aux = "B1";
+    chosen.pa_aux = "A";
     Period donde;
     Form form{run.ui, "falta_p", caption, {.closeBox = false}};
-    form.show(
-        Column{label("Faltas Injust / Just  PARCIALES").title(),
-               Row{box("Curso:", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
-                   box("Paralelo:", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"), stretch},
-               Row{periodButtons(donde, {.fourth = ""}), stretch},
-               Row{stretch, button("Continuar", [&] { classGrid(run, donde); }).primary(), closeButton()}});
+    form.onClose([&] { run.context = chosen; });
+    form.show(Column{label("Faltas Injust / Just  PARCIALES").title(),
+                     Row{box("Curso:", {chosen.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
+                         box("Paralelo:", {chosen.pa_aux, estno::paral}).mask("!").named("pa_aux"), stretch},
+                     Row{periodButtons(donde, {.fourth = ""}), stretch},
+                     Row{stretch,
+                         button("Continuar",
+                                [&] {
+                                    run.context = chosen;
+                                    classGrid(run, donde);
+                                })
+                             .primary(),
+                         closeButton()}});
 }
 
 void falta_est(Run& run)
 {
-    run.context.cu_aux = "B1";
-    run.context.pa_aux = "A";
+    Context chosen = run.context;
+    chosen.cu_aux = "B1";
+    chosen.pa_aux = "A";
     const Record campus = run.open(tables::G_EXTEN).first();
     QString ex_aux = campus ? campus[extensiones::cod_ext] : QString{};
     View students = run.select(tables::G_ESTNO, {}, {estno::num_mat});
     const auto listClass = [&](bool inCampus) {
-        Condition where = inClass(run.context.cu_aux, run.context.pa_aux);
+        Condition where = inClass(chosen.cu_aux, chosen.pa_aux);
         if (inCampus)
             where = where && estno::cod_ext == ex_aux;
         students.setCondition(where);
@@ -135,15 +144,16 @@ void falta_est(Run& run)
             listClass(true);
         });
     Form form{run.ui, "falta_est", "Modificar Faltas Injustificadas / Justificadas"};
+    form.onClose([&] { run.context = chosen; });
     form.show(Column{
         list,
-        Row{box("Curso :", {run.context.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
-            box("Paral :", {run.context.pa_aux, estno::paral}).mask("!").named("pa_aux"),
+        Row{box("Curso :", {chosen.cu_aux, estno::curso}).mask("!9").named("cu_aux"),
+            box("Paral :", {chosen.pa_aux, estno::paral}).mask("!").named("pa_aux"),
             button("Filtrar",
                    [&] {
                        listClass(false);
                        if (students.empty())
-                           run.ui.stop(noSuchClass(run.context.cu_aux, run.context.pa_aux));
+                           run.ui.stop(noSuchClass(chosen.cu_aux, chosen.pa_aux));
                    }),
             button("Reset", reset), stretch},
         Row{withCampusName(run, campuses), button("Reset", reset), stretch},

@@ -30,6 +30,7 @@ struct PrintedFrom {
     Family family = Family::List;
     std::optional<Schema> rows; // a list without one is shown with the table that suits it best
     QString courses;            // of a document of some levels alone, the beginning of their codes: "I"
+    bool wholeSchool = false;   // of a count of the school, whose sample is every row, not one class
     // Of a layout whose rows or values its screen makes, such as a class board or a promotion
     // certificate: the layout printed as that screen prints it, from the data folder's first class.
     std::function<Print(Run& run, const QString& layout)> sample = {};

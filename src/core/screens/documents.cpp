@@ -76,15 +76,18 @@ Context firstClass(Run& run, const QString& courses)
     return {first[estno::curso], first[estno::paral], {}};
 }
 
-// A table that only a screen makes, such as the ages of a class, is sampled from the students, with
-// its own fields blank.
+// A table that only a screen makes, such as the ages of a class, or that the folder holds empty, such as
+// a class file that a teacher has not yet returned, is sampled from the grade records where it holds
+// grades, else from the students, with its own fields blank.
 Table sampleTable(Run& run, const Schema& schema)
 {
-    if (run.folder.has(schema))
-        return run.open(schema);
+    if (run.folder.has(schema)) {
+        if (const Table held = run.open(schema); held.recordCount() > 0)
+            return held;
+    }
     const Table work =
         Table::inMemory(schema.fields(), QString::fromLatin1(schema.name.data(), schema.name.size()));
-    work.appendFrom(run.open(tables::G_ESTNO));
+    work.appendFrom(run.open(work.has(mater::cod_mat) ? tables::G_MATES : tables::G_ESTNO));
     return work;
 }
 
@@ -105,6 +108,16 @@ std::vector<Record> rowsOfClass(const Table& table, const Context& context, bool
         });
     rows.resize(std::min(rows.size(), sampleSize));
     return rows;
+}
+
+// The enrolled of every class, class by class, as a count of the school takes them.
+std::vector<Record> rowsOfSchool(const Table& table)
+{
+    Order order;
+    for (const TextField& field : {estno::curso, estno::espec, estno::paral, estno::apellid, estno::nombres})
+        if (table.has(field))
+            order.push_back(field);
+    return View{table, table.has(estno::matri) ? enrolled() : Condition{}, order}.records();
 }
 
 } // namespace
@@ -409,7 +422,8 @@ Print sampleDocument(Run& run, const QString& layout, const PrintedFrom& from)
         return from.sample(run, layout);
     const Context context = firstClass(run, from.courses);
     const auto rows = [&](bool oneSubject) {
-        return rowsOfClass(sampleTable(run, from.rows.value_or(tables::G_ESTNO)), context, oneSubject);
+        const Table table = sampleTable(run, from.rows.value_or(tables::G_ESTNO));
+        return from.wholeSchool ? rowsOfSchool(table) : rowsOfClass(table, context, oneSubject);
     };
     const auto table = [&] { return sampleTable(run, from.rows.value_or(tables::G_ESTNO)); };
     switch (from.family) {

@@ -277,16 +277,19 @@ Layout cumple()
 
 void addStatisticsLayouts(Layouts& layouts)
 {
-    layouts["e_matric"] = {e_matric, {Family::StudentDocument, tables::G_ESTNO}};
-    layouts["e_matric1"] = {e_matric1, {Family::StudentDocument, tables::G_ESTNO}};
-    layouts["e_matric2"] = {e_matric2, {Family::StudentDocument, tables::G_ESTNO}};
-    layouts["e_matric4"] = {e_matric4, {Family::StudentDocument, tables::G_ESTNO}};
-    layouts["e_matric5"] = {e_matric5, {Family::StudentDocument, tables::G_ESTNO}};
-    layouts["e_matric6"] = {e_matric6, {Family::StudentDocument, tables::G_ESTNO}};
-    layouts["estadist1"] = {estadist1, {Family::StudentDocument, statistics::browsed}};
-    layouts["estadist2"] = {estadist2, {Family::StudentDocument, statistics::browsed}};
-    layouts["estadist3"] = {estadist3, {Family::StudentDocument, statistics::browsed}};
-    layouts["estadist4"] = {estadist4, {Family::StudentDocument, statistics::browsed}};
+    const PrintedFrom school{.family = Family::StudentDocument, .rows = tables::G_ESTNO, .wholeSchool = true};
+    const PrintedFrom browsed{
+        .family = Family::StudentDocument, .rows = statistics::browsed, .wholeSchool = true};
+    layouts["e_matric"] = {e_matric, school};
+    layouts["e_matric1"] = {e_matric1, school};
+    layouts["e_matric2"] = {e_matric2, school};
+    layouts["e_matric4"] = {e_matric4, school};
+    layouts["e_matric5"] = {e_matric5, school};
+    layouts["e_matric6"] = {e_matric6, school};
+    layouts["estadist1"] = {estadist1, browsed};
+    layouts["estadist2"] = {estadist2, browsed};
+    layouts["estadist3"] = {estadist3, browsed};
+    layouts["estadist4"] = {estadist4, browsed};
     layouts["n_basica"] = {n_basica, {Family::StudentDocument, statistics::ageTable}};
     layouts["n_basica1"] = {n_basica1, {Family::StudentDocument, statistics::ageTable}};
     layouts["e_ap_re"] = {e_ap_re, {Family::StudentDocument, statistics::resultTable}};

@@ -17,8 +17,9 @@ namespace {
 constexpr std::int64_t cacheBudget = 32 << 20;
 // About a page: a look-up of one record reads little more than the system would.
 constexpr std::int64_t blockBudget = 4 << 10;
-// A pass in stored order reads up to so many blocks at a time.
+// A pass in stored order reads up to so many blocks at a time, and may skip up to so many.
 constexpr int mostAhead = 32;
+constexpr int mostSkipped = 8;
 
 // A block is a whole part of a run, so that writing a run never splits one.
 int recordsPerBlock(int recordLength)
@@ -170,12 +171,17 @@ void TableStore::load()
 // tells the views of what changed in them since they were last read.
 const char* TableStore::readBlock(std::int64_t block) const
 {
-    ahead_ = block == lastRead_ + 1 ? std::min(2 * ahead_, mostAhead) : 1;
+    // A pass that skips a few blocks still goes onwards: it reads them too, in the same step.
+    const bool onward = lastRead_ >= 0 && block > lastRead_ && block - lastRead_ <= mostSkipped;
+    ahead_ = onward ? std::min(2 * ahead_, mostAhead) : 1;
     const std::int64_t blocks = (savedCount_ + blockRecords_ - 1) / blockRecords_;
+    std::int64_t start = block;
+    for (std::int64_t skipped = block - 1; onward && skipped > lastRead_ && !cache_.holds(skipped); --skipped)
+        start = skipped;
     std::int64_t last = block;
-    while (last + 1 < blocks && last + 1 - block < ahead_ && !cache_.holds(last + 1))
+    while (last + 1 < blocks && last + 1 - start < ahead_ && !cache_.holds(last + 1))
         ++last;
-    const int first = static_cast<int>(block * blockRecords_ + 1);
+    const int first = static_cast<int>(start * blockRecords_ + 1);
     const Run run{first, static_cast<int>(std::min<std::int64_t>((last + 1) * blockRecords_, savedCount_))
                              - first + 1};
     const std::size_t size = std::size_t(run.count) * recordLength();
@@ -190,7 +196,7 @@ const char* TableStore::readBlock(std::int64_t block) const
     // A pass in stored order over a table that the cache cannot hold would only push out one block
     // for another: it takes the places of those that it has left behind, and the rest stay.
     const bool passesOver = ahead_ > 1 && blocks * cache_.blockBytes() > cacheBudget;
-    for (std::int64_t taken = block; taken <= last; ++taken) {
+    for (std::int64_t taken = start; taken <= last; ++taken) {
         if (passesOver)
             cache_.drop(taken - 2 * mostAhead);
         cache_.take(taken);
