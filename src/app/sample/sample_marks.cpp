@@ -24,6 +24,21 @@ void SampleMarks::beginStudent(const Record& student)
                                   : dice_.between(470, 660);
     attended_ = std::span{quimestres}.first(student.isBlank(estno::reti) ? 2 : 1);
     enterEarlierYears(student);
+    if (student[estno::curso] == u"D3")
+        enterGraduation(student);
+}
+
+// The last course's grades of graduation, as the secretariat types them: his research work, his
+// participation and its field of action, and the national exam. No throw of the dice, so that the other
+// students' marks stay as they were.
+void SampleMarks::enterGraduation(const Record& student)
+{
+    const QStringList fields{"EDUCACIÓN AMBIENTAL", "EDUCACIÓN VIAL", "SALUD Y BIENESTAR"};
+    const Grade grade = std::max(passMark, Grade::fromHundredths(ability_ / 5 * 5));
+    student.set(estno::nota6, grade);
+    student.set(estno::nota8, std::min(grade + Grade::fromHundredths(50), Grade::fromHundredths(1000)));
+    student.set(estno::campo_a, fields[ability_ % fields.size()]);
+    student.set(estno::pro_gra, std::max(passMark, grade - Grade::fromHundredths(40)));
 }
 
 void SampleMarks::enterEarlierYears(const Record& student)

@@ -21,6 +21,7 @@ private:
     QString letter();
     void enterPartial(const Record& record, Period period, int level);
     void enterEarlierYears(const Record& student);
+    void enterGraduation(const Record& student);
 
     Dice dice_;
     int ability_ = 0; // in hundredths

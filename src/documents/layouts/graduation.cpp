@@ -51,12 +51,11 @@ Layout participationCertificate()
         .title = "CERTIFICADO DE PARTICIPACIÓN ESTUDIANTIL",
         .body = {
             weCertify(),
-            paragraph(
-                "Que " + theIdentifiedStudent() + " del " + theClass("''")
-                + ", cumplió con el Programa de Participación Estudiantil en el campo de acción "
-                  "**{iif(empty(campo_a), '—', campo_a)}**{iif(nota8 > 0, ', con la calificación de "
-                  "**' + alltrim(str(nota8, 5, 2)) + '**', '')}, requisito previo a la obtención del título "
-                  "de Bachiller, en el año lectivo **{it_anolec}**."),
+            paragraph("Que " + theIdentifiedStudent() + " del " + theClass("''")
+                      + ", cumplió con el Programa de Participación Estudiantil en el campo de acción "
+                        "**{iif(empty(campo_a), '—', campo_a)}**{iif(nota8 > 0, ', con la calificación de "
+                        "' + alltrim(str(nota8, 5, 2)), '')}, requisito previo a la obtención del título "
+                        "de Bachiller, en el año lectivo **{it_anolec}**."),
             closingFormula()}};
 }
 
@@ -301,7 +300,7 @@ Layout eligibleStudents(bool withSignature)
 void addGraduationLayouts(Layouts& layouts)
 {
     const PrintedFrom students{Family::List, tables::G_ESTNO};
-    const PrintedFrom ofStudent{Family::Certificate, tables::G_ESTNO};
+    const PrintedFrom ofGraduate{.family = Family::Certificate, .rows = tables::G_ESTNO, .courses = "D3"};
     const auto graduates = [](bool wholeCourse) {
         return PrintedFrom{.family = Family::Graduation,
                            .sample = [wholeCourse](Run& run, const QString& layout) {
@@ -310,9 +309,9 @@ void addGraduationLayouts(Layouts& layouts)
     };
     const PrintedFrom roll{Family::Graduation, tables::G_NO_GRA};
     layouts["prom_antes"] = {earlierAverages, students};
-    layouts["cert_participa"] = {participationCertificate, ofStudent};
-    layouts["cert_monograf"] = {monographCertificate, ofStudent};
-    layouts["cert_antes"] = {primaryCertificate, ofStudent};
+    layouts["cert_participa"] = {participationCertificate, ofGraduate};
+    layouts["cert_monograf"] = {monographCertificate, ofGraduate};
+    layouts["cert_antes"] = {primaryCertificate, {Family::Certificate, tables::G_ESTNO}};
     for (int number = 1; number <= 3; ++number) {
         layouts["acta" + QString::number(number)] = {[=] {
                                                          return graduationRecord({number, false});
