@@ -540,7 +540,7 @@ TEST_F(GradePackage, TheViewersShowTheReturnedPartialAndItsSingleMarks)
     EXPECT_EQ(files::read(package("001B1_01A.dbf")), before);
 }
 
-// The viewers of the second and third partials, and the component viewers that each opens.
+// The viewers of each partial, and the component viewers that each opens.
 TEST_F(GradePackage, EveryPartialOfTheFirstQuimestreHasItsViewersAndNoOtherPeriodHasOne)
 {
     const TemporaryFolder staged;
@@ -548,22 +548,38 @@ TEST_F(GradePackage, EveryPartialOfTheFirstQuimestreHasItsViewersAndNoOtherPerio
     const Record row = header.append([&](const Record& line) {
         line.copyFrom(run.open(tables::G_PRO_MAT).first(pro_mat::cod_mat == "B1 01"));
     });
-    for (const int partial : {2, 3}) {
-        const Period period{Quimestre::First, partial};
-        const TemporaryFolder folder;
-        writeGradeClassFiles(run, header, period, Sexes::Todos, false, folder.path(),
-                             [](const QString&, Tone) {});
-        const Table file = Table::parse(files::read(folder.path("001B1_01A.dbf")), "001B1_01A");
-        user.expectForm(QString{"nota1%1d"}.arg(partial), [&](Screen& viewer) {
-            EXPECT_EQ(viewer.cell(0, "Apellidos / Nombres"), "ANDRADE ANA");
-            for (const auto& [button, form] :
-                 {std::pair{"Tareas", "nota-ta"}, std::pair{"Act.Individuales", "nota-ai"},
-                  std::pair{"Act.Grupales", "nota-ag"}, std::pair{"Lecciones", "nota-le"}}) {
-                user.expectForm(form);
-                viewer.click(button);
-            }
-        });
-        viewReturnedFile(run, file, row, period);
+    // On a main window of more than 40 rows they grow, as the first partial's viewer never does.
+    const auto expectSize = [](const Screen& screen, int grownGrid, bool grown) {
+        SCOPED_TRACE(screen.window().objectName().toStdString());
+        if (grown) {
+            EXPECT_EQ(screen.gridHeight(), grownGrid);
+            EXPECT_GE(screen.window().height(), 585);
+        } else {
+            EXPECT_LT(screen.gridHeight(), grownGrid - 100);
+            EXPECT_LT(screen.window().height(), 585);
+        }
+    };
+    for (const int largo : {40, 41}) {
+        run.largo = largo;
+        for (const int partial : {1, 2, 3}) {
+            const Period period{Quimestre::First, partial};
+            const TemporaryFolder folder;
+            writeGradeClassFiles(run, header, period, Sexes::Todos, false, folder.path(),
+                                 [](const QString&, Tone) {});
+            const Table file = Table::parse(files::read(folder.path("001B1_01A.dbf")), "001B1_01A");
+            user.expectForm(QString{"nota1%1d"}.arg(partial), [&](Screen& viewer) {
+                expectSize(viewer, 530, largo > 40 && partial > 1);
+                if (partial > 1)
+                    EXPECT_EQ(viewer.cell(0, "Apellidos / Nombres"), "ANDRADE ANA");
+                for (const auto& [button, form] :
+                     {std::pair{"Tareas", "nota-ta"}, std::pair{"Act.Individuales", "nota-ai"},
+                      std::pair{"Act.Grupales", "nota-ag"}, std::pair{"Lecciones", "nota-le"}}) {
+                    user.expectForm(form, [&](Screen& marks) { expectSize(marks, 550, largo > 40); });
+                    viewer.click(button);
+                }
+            });
+            viewReturnedFile(run, file, row, period);
+        }
     }
     // For the exam, and the second quimestre, nothing opens.
     viewReturnedFile(run, Table::inMemory(historial::classFileFields(Period::exam(Quimestre::First))), row,

@@ -270,6 +270,11 @@ QTableView& Screen::table() const
     throw Error{window_->objectName() + " shows no such grid"};
 }
 
+int Screen::gridHeight() const
+{
+    return table().height();
+}
+
 int Screen::rows() const
 {
     return table().model()->rowCount();

@@ -53,6 +53,7 @@ public:
     Screen& clickCell(int row, const QString& column);
     Screen& doubleClickCell(int row, const QString& column);
     Screen& clickHeading(const QString& column);
+    int gridHeight() const; // in pixels, its heading included
 
     // The gallery's picture of this form is taken when it opens and again before each click.
     void photograph() const;

@@ -64,6 +64,10 @@ struct Run {
 
     bool decimalComma = false; // in every print, from the first promotion certificate or annual register on
 
+    // The height of the main window's inner area in its text rows, less 2. Screens with long grids
+    // grow when it is above 40.
+    int largo = 0;
+
     // The class of the user's last work, for the screens that preset none.
     Context context;
 

@@ -182,6 +182,12 @@ bool MainWindow::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    run_.largo = centralWidget()->height() / fontMetrics().lineSpacing() - 2;
+}
+
 // The desktop takes Alt+F4 for itself and asks the window to close.
 void MainWindow::closeEvent(QCloseEvent* event)
 {

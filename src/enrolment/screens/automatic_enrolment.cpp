@@ -97,21 +97,20 @@ public:
 
     void show()
     {
+        form_.onClose([this] { run_.context = chosen_; });
         const auto filter = [this] {
-            if (!showClass(run_.ui, students_, run_.context.cu_aux, run_.context.pa_aux, byName(),
-                           !enrolled()))
+            if (!showClass(run_.ui, students_, chosen_.cu_aux, chosen_.pa_aux, byName(), !enrolled()))
                 listWaiting(byName());
         };
         const SearchButton search{"busca", [this] { listWaiting(byName()); }};
-        form_.show(
-            Column{label("Proceso para Matricula Automatica de los estudiantes que van desde 2do "
-                         "Grado a 3ro de Bachillerato")
-                       .heading(),
-                   Row{orders(), stretch, states()},
-                   Row{classFilter(run_.context.cu_aux, run_.context.pa_aux, filter, "año :", "paral :"),
-                       stretch, surnameSearch("buscar Apellido:", ap_aux_, list_, {search})},
-                   list_.onRowChange([this](const Record&) { moved_ = true; }).focus(), enrolment(),
-                   Row{stretch, closeButton()}});
+        form_.show(Column{label("Proceso para Matricula Automatica de los estudiantes que van desde 2do "
+                                "Grado a 3ro de Bachillerato")
+                              .heading(),
+                          Row{orders(), stretch, states()},
+                          Row{classFilter(chosen_.cu_aux, chosen_.pa_aux, filter, "año :", "paral :"),
+                              stretch, surnameSearch("buscar Apellido:", ap_aux_, list_, {search})},
+                          list_.onRowChange([this](const Record&) { moved_ = true; }).focus(), enrolment(),
+                          Row{stretch, closeButton()}});
     }
 
 private:
@@ -175,6 +174,7 @@ private:
     }
 
     Run& run_;
+    Context chosen_ = run_.context; // handed back as the screen closes
     View students_ = run_.select(tables::G_ESTNO, !enrolled(), byName());
     QString ap_aux_;
     QDate f_mat_ = run_.today();

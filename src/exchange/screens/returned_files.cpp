@@ -30,6 +30,13 @@ const std::array<ComponentView, 4>& componentViews()
     return views;
 }
 
+// On a tall main window a viewer shows more of the class: its grid is so many pixels high, and the
+// window grows with it.
+bool growsOn(const Run& run)
+{
+    return run.largo > 40;
+}
+
 // A mark below the limit, and entered, is written in `colour`; the rest in the usual ink.
 RecordColour failing(const GradeField& grade, Grade limit, QColor colour)
 {
@@ -68,7 +75,10 @@ void componentViewer(Run& run, View& rows, const Record& header, Period period, 
         Row{readOut("Cod_mat:", first[cod_mat], 7), readOut("Asignatura:", first[nom_mat], 30), stretch},
         Row{readOut("Curso:", courseLine(run.settings, first), 40),
             readOut("Especialidad:", header[pro_mat::descrip], 30), stretch},
-        grid(rows, columns).compact().rowColour(failing(grade, passMark, QColor{255, 0, 0})),
+        grid(rows, columns)
+            .compact()
+            .pixelsHigh(growsOn(run) ? 550 : 0)
+            .rowColour(failing(grade, passMark, QColor{255, 0, 0})),
         Row{stretch, closeButton()}});
 }
 
@@ -118,7 +128,9 @@ void partialViewer(Run& run, const Table& file, const Record& header, Period per
     columns.push_back(recordNumber(""));
     const RecordColour colour = qualitative ? failing(partial(period), 6_grade, QColor{128, 128, 0})
                                             : failing(partial(period), passMark, QColor{255, 0, 0});
-    const Grid list = grid(rows, columns).compact().rowColour(colour);
+    // The first partial's viewer keeps its size.
+    const bool grows = growsOn(run) && period.partial != 1;
+    const Grid list = grid(rows, columns).compact().pixelsHigh(grows ? 530 : 0).rowColour(colour);
 
     Items buttons;
     for (const ComponentView& view : componentViews())

@@ -27,10 +27,10 @@ bool refusesUnsafe(Ui& ui, const QStringList& parts)
     return false;
 }
 
-bool copyToDrive(Run& run, const QString& desti)
+bool copyToDrive(Run& run, const Context& chosen, const QString& desti)
 {
-    const QString course = run.context.cu_aux.trimmed();
-    const QString parallel = run.context.pa_aux.trimmed();
+    const QString course = chosen.cu_aux.trimmed();
+    const QString parallel = chosen.pa_aux.trimmed();
     if (refusesUnsafe(run.ui, {desti, course, parallel}))
         return false;
     const View students = photoClass(run, course, parallel);
@@ -65,23 +65,24 @@ bool copyToDrive(Run& run, const QString& desti)
 
 void copia_foto(Run& run)
 {
-    run.context.cu_aux = "B1";
-    run.context.pa_aux = "A";
+    Context chosen = run.context;
+    chosen.cu_aux = "B1";
+    chosen.pa_aux = "A";
     QString desti = "C";
     Form form{run.ui, "copia_foto", "Copiar Fotos a Memoria / Excel"};
-    const Box parallel = box("Paralelo:", {run.context.pa_aux, TextField{"pa_aux", 1, "!"}});
-    const Choice course = Choice{run.context.cu_aux}.onChoose(parallel.focusing());
+    form.onClose([&] { run.context = chosen; });
+    const Box parallel = box("Paralelo:", {chosen.pa_aux, TextField{"pa_aux", 1, "!"}});
+    const Choice course = Choice{chosen.cu_aux}.onChoose(parallel.focusing());
     const auto sheet = [&] {
-        if (showWorkbook(run, idCardSheet(run, run.context.cu_aux.trimmed(), run.context.pa_aux.trimmed()),
-                         "carnet"))
+        if (showWorkbook(run, idCardSheet(run, chosen.cu_aux.trimmed(), chosen.pa_aux.trimmed()), "carnet"))
             form.close();
     };
-    form.show(Column{
-        Row{box("Grado/Curso:", {run.context.cu_aux, TextField{"cu_aux", 2, "!9"}}), parallel, stretch},
-        coursePicker(course, photoCourses, {{"P3", "3er. (P3)"}}),
-        Row{box("Unidad USB:", {desti, driveLetter}), stretch},
-        Row{button("Cargar", [&] { copyToDrive(run, desti); }).primary(),
-            button("Enviar Foto a Excel", sheet), stretch, closeButton()}});
+    form.show(
+        Column{Row{box("Grado/Curso:", {chosen.cu_aux, TextField{"cu_aux", 2, "!9"}}), parallel, stretch},
+               coursePicker(course, photoCourses, {{"P3", "3er. (P3)"}}),
+               Row{box("Unidad USB:", {desti, driveLetter}), stretch},
+               Row{button("Cargar", [&] { copyToDrive(run, chosen, desti); }).primary(),
+                   button("Enviar Foto a Excel", sheet), stretch, closeButton()}});
 }
 
 void acceso(Run& run)

@@ -144,6 +144,7 @@ struct GridState : ControlState {
     RecordAction onCellChange;
     RecordAction onActivate;
     int visibleRows = 14;
+    int pixels = 0; // high, heading included, in place of the rows
     bool compact = false;
     bool editableCellsOnly = false;
     std::optional<std::size_t> wantedColumn;
@@ -159,6 +160,9 @@ struct Grid : Handle<Grid, GridState> {
     View& view() const { return *state_->view; }
 
     Grid visibleRows(int rows) const { return with(&GridState::visibleRows, rows); }
+    // So many pixels high, heading included, whatever the height of its rows. Either way it grows with
+    // the window.
+    Grid pixelsHigh(int pixels) const { return with(&GridState::pixels, pixels); }
     Grid compact() const { return with(&GridState::compact, true); } // in small type, for many columns
     // Neither the arrows nor a click stop on a read-only column: a click picks the row only.
     Grid editableCellsOnly() const { return with(&GridState::editableCellsOnly, true); }

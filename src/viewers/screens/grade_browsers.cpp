@@ -69,6 +69,7 @@ public:
         }
 
         Form form{run_.ui, design_.name, design_.caption, {.maximised = true}};
+        form.onClose([this] { run_.context = chosen_; }); // the class stays chosen for the next screens
         form.show(Column{
             Row{Group{"Materia:",
                       Row{box("", {cm_aux_, mates::cod_mat}).mask("!9!99!9").named("cm_aux").onChange([this] {
@@ -82,8 +83,8 @@ public:
                                 cm_aux_ = courseAndSpecialty(view_[mates::cod_mat]);
                         }),
                         button("Filtrar", [this] { byStudent(); })}},
-                Group{"", Row{box("curso :", {run_.context.cu_aux, mates::curso}).mask("!9").named("cu_aux"),
-                              box("paral :", {run_.context.pa_aux, mates::paral}).mask("!").named("pa_aux"),
+                Group{"", Row{box("curso :", {chosen_.cu_aux, mates::curso}).mask("!9").named("cu_aux"),
+                              box("paral :", {chosen_.pa_aux, mates::paral}).mask("!").named("pa_aux"),
                               button("Filtrar", records.focusingAfter([this] { byClass(); }))}},
                 stretch},
             Row{Group{
@@ -141,10 +142,10 @@ private:
 
     void bySubject()
     {
-        const bool parallel = !run_.context.pa_aux.trimmed().isEmpty();
+        const bool parallel = !chosen_.pa_aux.trimmed().isEmpty();
         Condition where = beginsWith(mates::cod_mat, cm_aux_);
         if (parallel)
-            where = where && mates::paral == run_.context.pa_aux;
+            where = where && mates::paral == chosen_.pa_aux;
         const bool found = narrow(where, {mates::apellid, mates::nombres});
         copyable_ = found && parallel;
         if (!found) {
@@ -165,9 +166,8 @@ private:
     void byClass()
     {
         copyable_ = false;
-        if (!narrow(ofClass(run_.context.cu_aux, run_.context.pa_aux),
-                    classFilterOrder(run_.context.pa_aux))) {
-            run_.ui.stop("No existe curso / paralelo: " + run_.context.cu_aux + " " + run_.context.pa_aux);
+        if (!narrow(ofClass(chosen_.cu_aux, chosen_.pa_aux), classFilterOrder(chosen_.pa_aux))) {
+            run_.ui.stop("No existe curso / paralelo: " + chosen_.cu_aux + " " + chosen_.pa_aux);
             ownOrder();
         }
     }
@@ -191,6 +191,7 @@ private:
     }
 
     Run& run_;
+    Context chosen_ = run_.context;
     BrowserDesign design_;
     Order ownOrder_{mates::cod_mat, mates::num_mat};
     View view_{run_.open(design_.table), {}, ownOrder_};

@@ -83,6 +83,20 @@ TEST_F(MainMenu, APadWithoutBarsLetsGoOfTheMenuBarBeforeItsScreen)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// Screens with long grids grow on a main window of more than 40 text rows: not on the smallest
+// desktop that we serve, and on a tall one.
+TEST_F(MainMenu, TellsTheRunHowManyTextRowsItHas)
+{
+    MainWindow window{run};
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& [height, grows] : {std::pair{600, false}, {1100, true}}) {
+        window.resize(1024, height);
+        QTest::qWait(0);
+        EXPECT_EQ(run.largo > 40, grows) << height << " pixels give " << run.largo;
+    }
+}
+
 TEST_F(MainMenu, OffersTheGuideUnlessTheSchoolHasAManual)
 {
     user.expectForm("manual", [](Screen& guide) { EXPECT_TRUE(guide.shows("Genera Materia-Estudiante")); });

@@ -158,7 +158,19 @@ namespace {
 
 using namespace estno;
 
-class RankingScreens : public Gradebook {};
+class RankingScreens : public Gradebook {
+protected:
+    // The best graduates' screen, opened from the menu and calculated.
+    Screen calculatedBestGraduates()
+    {
+        choose("LISTADOS", "Mejor Bachiller");
+        Screen screen = user.modeless("mej_bach");
+        EXPECT_FALSE(screen.isEnabled("Mejor Bachiller"));
+        user.expectMessage("Ok!  Calculado");
+        screen.click("Calcular Truncar");
+        return screen;
+    }
+};
 
 TEST_F(RankingScreens, TheBestAveragesOfACourseOrOfTheSchool)
 {
@@ -207,10 +219,7 @@ TEST_F(RankingScreens, TheBestGraduatesSheetStopsAtNinetyEightStudents)
     for (int i = 2; i <= 120; ++i)
         student("D3AA", {{nombres, "ALUMNO " + QString::number(i).rightJustified(3, u'0')}});
 
-    choose("LISTADOS", "Mejor Bachiller");
-    Screen screen = user.modeless("mej_bach");
-    user.expectMessage("Ok!  Calculado");
-    screen.click("Calcular Truncar");
+    Screen screen = calculatedBestGraduates();
     screen.click("Enviar a Excel");
     EXPECT_TRUE(user.hasModeless("mej_bach"));
     ASSERT_EQ(user.opened.size(), 1);
@@ -250,10 +259,7 @@ TEST_F(RankingScreens, TheBestGraduatesSheetOfAShorterListClosesTheScreen)
 {
     student("D3AA", {{aprov, 9_grade}});
     student("D3AB");
-    choose("LISTADOS", "Mejor Bachiller");
-    Screen screen = user.modeless("mej_bach");
-    user.expectMessage("Ok!  Calculado");
-    screen.click("Calcular Truncar");
+    Screen screen = calculatedBestGraduates();
     screen.click("Enviar a Excel");
     EXPECT_FALSE(user.hasModeless("mej_bach"));
     EXPECT_EQ(SavedWorkbook{user.opened.value(0)}.lastRow(), 4);
@@ -275,11 +281,7 @@ TEST_F(RankingScreens, TheBestGraduatesAndTheirSheets)
     student("D3BA", {{nombres, "SIN NOTAS"}});
     addLayouts(run, {"mej_bac*"});
 
-    choose("LISTADOS", "Mejor Bachiller");
-    Screen screen = user.modeless("mej_bach");
-    EXPECT_FALSE(screen.isEnabled("Mejor Bachiller"));
-    user.expectMessage("Ok!  Calculado");
-    screen.click("Calcular Truncar");
+    Screen screen = calculatedBestGraduates();
 
     const Printed bySpecialty = expectPrint(user, "mej_bac1");
     screen.click("Mejor Bachiller x Esp.");

@@ -540,7 +540,9 @@ QSize GridView::sizeHint() const
     const int frame = 2 * frameWidth();
     return {std::reduce(naturalWidths_.begin(), naturalWidths_.end())
                 + verticalScrollBar()->sizeHint().width() + frame,
-            horizontalHeader()->sizeHint().height() + grid_.visibleRows * rowPixels + frame};
+            grid_.pixels > 0
+                ? grid_.pixels
+                : horizontalHeader()->sizeHint().height() + grid_.visibleRows * rowPixels + frame};
 }
 
 QSize GridView::minimumSizeHint() const
