@@ -42,6 +42,7 @@ TEST_F(EnrolmentCertificates, TheListFollowsTheClassTheOrderTheCampusAndTheSearc
     addStudent("ZURITA", "", "B1A", {{folio, 2}, {reti, "S"}});
     addStudent("ABAD", "", "B1A", {{matri, ""}});
     const QString campus = run.campus.nom_ext;
+    const QString teacher = run.context.doc_aux = "LUNA RIOS PEDRO";
 
     open([&](Screen& screen) {
         const auto listed = [&] { return screen.cells("Apellidos / Nombres").join(u' ').simplified(); };
@@ -64,6 +65,8 @@ TEST_F(EnrolmentCertificates, TheListFollowsTheClassTheOrderTheCampusAndTheSearc
         EXPECT_EQ(screen.fill("apellido:", "baca").currentRow(), -1);
     });
     EXPECT_EQ(run.campus.nom_ext, campus);
+    // The class chosen last stays chosen for the screens opened next.
+    EXPECT_EQ(run.context, (Context{"D3", "A", teacher}));
 }
 
 TEST_F(EnrolmentCertificates, APrintLeavesTheListAndItsDatesWhereTheNextOneNeedsThem)

@@ -215,6 +215,9 @@ TEST_F(ReportCards, AnotherCampusIsPrintedUnderItsOwnNameAndAnEmptyClassListsIts
             print(screen, "todos", "libreta11a").shows({"NORTE", "MORA IVO", "CIENCIAS", "Dra. Paz"}));
     });
     EXPECT_EQ(run.campus.nom_ext, campusOfRun);
+    // The class, not the campus, stays chosen for the screens opened next.
+    EXPECT_EQ(run.context.cu_aux, "D1");
+    EXPECT_EQ(run.context.pa_aux, "B");
 }
 
 TEST_F(ReportCards, CardsPerPageAndThePrinterResetPassOverSomeVariants)
@@ -341,6 +344,8 @@ TEST_F(CardScreens, InitialCardsFollowTheBoxesAndTheStudentUnderTheCursor)
         EXPECT_EQ(screen.text("Tutor:"), "");
         reset(screen, "set print");
     });
+    EXPECT_EQ(run.context.cu_aux, "I1"); // stays chosen for the screens opened next
+    EXPECT_EQ(run.context.pa_aux, "A");
     EXPECT_EQ(stored("libreta1I").page.printer, "");
     EXPECT_EQ(stored("libreta1Ib").page.printer, "Rectorado");
     EXPECT_EQ(stored("libreta2I").page.printer, "Rectorado");

@@ -92,6 +92,7 @@ TEST_F(YearEndScreen, GradesAreCalculatedForTheChosenClassAndCampusWhateverIsLis
         unclassified(each, "P4 02", 9_grade, 9_grade);
     }
 
+    run.context = {"D1", "B", "LUNA RIOS PEDRO"};
     open([&](Screen& screen) {
         screen.fill("Curso:", "p4").pick("Extensión:", "002").click("Filtrar Paral");
         EXPECT_TRUE(screen.shows("NORTE"));
@@ -99,6 +100,8 @@ TEST_F(YearEndScreen, GradesAreCalculatedForTheChosenClassAndCampusWhateverIsLis
         calculateGrades(screen.click("Quitar filtro"));
         EXPECT_EQ(screen.rows(), 3);
     });
+    // The class, not the campus, stays chosen for the screens opened next.
+    EXPECT_EQ(run.context, (Context{"P4", "A", "LUNA RIOS PEDRO"}));
 
     EXPECT_EQ(held(north, {ap_re, aprov}), "A 7.5");
     EXPECT_EQ(central[ap_re].text(), "-");

@@ -29,6 +29,7 @@ public:
     void show()
     {
         Form form{run_.ui, "cer_mat", "Varios Certificados"};
+        form.onClose([this] { run_.context = chosen_; });
         form.show(Column{Row{classChooser(), stretch, search(), stretch, campusFilter()}, orders(),
                          Row{list_, studentPanel()}, Row{bookGroup(), certificateGroup(), attendanceGroup()},
                          Row{graduationGroup(), otherGroup()}, footer()});
@@ -62,7 +63,8 @@ private:
     Item classChooser()
     {
         return Row{
-            box("Curso:", {cu_aux_, curso}).mask("!9"), box("Paralelo:", {pa_aux_, paral}).mask("!"),
+            box("Curso:", {chosen_.cu_aux, curso}).mask("!9"),
+            box("Paralelo:", {chosen_.pa_aux, paral}).mask("!"),
             listButton("→", [this] { chooseClass(); }).primary().tip("Ver solo este curso y paralelo")};
     }
 
@@ -111,10 +113,10 @@ private:
     void chooseClass()
     {
         longDates_ = false;
-        list(enrolled() && inClass(cu_aux_, pa_aux_), byName());
+        list(enrolled() && inClass(chosen_.cu_aux, chosen_.pa_aux), byName());
         classFound_ = !students_.empty();
         if (students_.empty()) {
-            run_.ui.prompt({.text = "No existe curso: " + cu_aux_ + " paralelo: " + pa_aux_,
+            run_.ui.prompt({.text = "No existe curso: " + chosen_.cu_aux + " paralelo: " + chosen_.pa_aux,
                             .icon = Icon::Stop,
                             .timeout = 3500ms});
             return list({}, byName());
@@ -338,8 +340,8 @@ private:
     Run& run_;
     View students_ = run_.select(tables::G_ESTNO, enrolled(), byClassAndName());
     Grid list_ = studentList();
-    QString& cu_aux_ = run_.context.cu_aux = students_[curso]; // the class stays chosen for the next entries
-    QString& pa_aux_ = run_.context.pa_aux = students_[paral];
+    // Starts on the first student's class; handed back as the screen closes, for the next entries.
+    Context chosen_{students_[curso], students_[paral], run_.context.doc_aux};
     QString ap_aux_;
     QString cod_ext_au1_ = run_.open(tables::G_EXTEN).first()[cod_ext];
     std::optional<bool> classFound_; // by the last class choice, once there has been one

@@ -14,6 +14,7 @@ public:
     void show()
     {
         Form form{run_.ui, "f_libreta_i", "Libretas Inicial 1 - Inicial 2 - 1er Grado"};
+        form.onClose([this] { class_.handBack(); });
         form.show(Column{class_.controls(list_),
                          Row{quimestreGroup(first_), quimestreGroup(second_), finalGroup()},
                          Row{printerRow(run_, list_), stretch, closeButton()}});

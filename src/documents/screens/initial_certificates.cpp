@@ -15,6 +15,7 @@ public:
     void show()
     {
         Form form{run_.ui, "cert_ini", "Informe de Educación Inicial"};
+        form.onClose([this] { class_.handBack(); });
         form.show(Column{class_.controls(list_), Row{documents(), steps()},
                          Row{printerRow(run_, list_), stretch, closeButton()}});
     }

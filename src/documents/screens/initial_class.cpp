@@ -12,9 +12,11 @@
 namespace tavorin {
 
 InitialClass::InitialClass(Run& run)
-    : run_{run}, grades_{run.open(tables::G_INICIAL)},
-      students_{run.select(tables::G_ESTNO,
-                           estno::curso == cu_aux_ && inCampus(run) && enrolled() && attending(), byName())},
+    : run_{run}, grades_{run.open(tables::G_INICIAL)}, students_{run.select(tables::G_ESTNO,
+                                                                            estno::curso == chosen_.cu_aux
+                                                                                && inCampus(run) && enrolled()
+                                                                                && attending(),
+                                                                            byName())},
       titulo_{classTitle(run.settings, students_.at(0))}
 {}
 
@@ -38,12 +40,12 @@ Item InitialClass::controls(const Grid& list)
 
 std::vector<Record> InitialClass::records(const Condition& subjects) const
 {
-    return cardRecords(grades_, inClass(cu_aux_, pa_aux_) && inCampus(run_) && subjects);
+    return cardRecords(grades_, inClass(chosen_.cu_aux, chosen_.pa_aux) && inCampus(run_) && subjects);
 }
 
 void InitialClass::sayThatItHasNoRecords() const
 {
-    run_.ui.stop(noSuchClass(cu_aux_, pa_aux_));
+    run_.ui.stop(noSuchClass(chosen_.cu_aux, chosen_.pa_aux));
 }
 
 Print InitialClass::print(const QString& layout, const Table& table, std::vector<Record> rows) const
@@ -53,7 +55,7 @@ Print InitialClass::print(const QString& layout, const Table& table, std::vector
 
 StudentDocument InitialClass::document() const
 {
-    return {.context = {cu_aux_, pa_aux_, {}},
+    return {.context = {chosen_.cu_aux, chosen_.pa_aux, {}},
             .titulo = titulo_,
             .num_mat_aux = students_[estno::num_mat],
             .pro_guia = pro_guia_,
@@ -68,25 +70,26 @@ Print InitialClass::printRecords(const QString& layout, std::vector<Record> reco
 
 Item InitialClass::chooser(const Grid& list)
 {
-    const Box course = box("", {cu_aux_, estno::curso});
-    const Choice level = Choice{cu_aux_}.onChoose(course.focusing());
+    const Box course = box("", {chosen_.cu_aux, estno::curso});
+    const Choice level = Choice{chosen_.cu_aux}.onChoose(course.focusing());
     return Row{"Grado:",
                level.option("Inicial 1 (I1)", "I1"),
                level.option("Inicial 2 (I2)", "I2"),
                level.option("1er. Grado (P1)", "P1"),
                course,
-               box("Paralelo:", {pa_aux_, estno::paral}).mask("!"),
+               box("Paralelo:", {chosen_.pa_aux, estno::paral}).mask("!"),
                cardButton(list, "Filtrar", [this] { filter(); }).primary()};
 }
 
 void InitialClass::filter()
 {
-    students_.setCondition(onClassList(run_, cu_aux_, pa_aux_));
+    students_.setCondition(onClassList(run_, chosen_.cu_aux, chosen_.pa_aux));
     if (students_.empty()) {
-        run_.ui.stop(noSuchClass(cu_aux_, pa_aux_), 2s);
+        run_.ui.stop(noSuchClass(chosen_.cu_aux, chosen_.pa_aux), 2s);
         students_.setCondition(startsWith(estno::curso, "I") && inCampus(run_) && enrolled());
     }
-    pro_guia_ = run_.open(tables::G_PROFESOR).first(inClass(cu_aux_, pa_aux_))[profesor::nombres];
+    pro_guia_ =
+        run_.open(tables::G_PROFESOR).first(inClass(chosen_.cu_aux, chosen_.pa_aux))[profesor::nombres];
     titulo_ = classTitle(run_.settings, students_.at(0));
 }
 

@@ -20,6 +20,9 @@ public:
     void sayThatItHasNoRecords() const;
 
     StudentDocument document() const; // of the class and the student chosen
+
+    // Leaves the class chosen to the run, for the next entries; the screen does so as it closes.
+    void handBack() const { run_.context = chosen_; }
     Print print(const QString& layout, const Table& table, std::vector<Record> rows) const;
     Print printRecords(const QString& layout, std::vector<Record> records) const;
 
@@ -28,8 +31,7 @@ private:
     void filter();
 
     Run& run_;
-    QString& cu_aux_ = run_.context.cu_aux = "P1"; // the class stays chosen for the next entries
-    QString& pa_aux_ = run_.context.pa_aux = "A";
+    Context chosen_{"P1", "A", run_.context.doc_aux};
     Table grades_;
     View students_;
     QString titulo_;

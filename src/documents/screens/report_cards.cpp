@@ -38,6 +38,7 @@ public:
     void show()
     {
         Form form{run_.ui, "f_libreta", [this] { return captionLead_ + campusName_; }};
+        form.onClose([this] { run_.context = chosen_; });
         form.show(
             Column{classChooser(),
                    Row{list_, Column{photoBox(run_, [this] { return students_[estno::num_mat]; }), stretch}},
@@ -64,8 +65,8 @@ private:
 
     Item classChooser()
     {
-        return Row{box("Grado/ Curso:", {cu_aux_, estno::curso}),
-                   box("Paralelo:", {pa_aux_, estno::paral}),
+        return Row{box("Grado/ Curso:", {chosen_.cu_aux, estno::curso}),
+                   box("Paralelo:", {chosen_.pa_aux, estno::paral}),
                    campusList(run_, "Exten.:", {cod_ext_au1_, estno::cod_ext})
                        .visibleRows(25)
                        .onPick([this](const ListRow& campus) { listCampus(campus.cells[1]); }),
@@ -128,14 +129,14 @@ private:
     }
 
     Condition inChosenCampus() const { return estno::cod_ext == cod_ext_au1_; }
-    Condition inChosenClass() const { return inClass(cu_aux_, pa_aux_) && inChosenCampus(); }
+    Condition inChosenClass() const { return inClass(chosen_.cu_aux, chosen_.pa_aux) && inChosenCampus(); }
 
     void takeClassOf(const Record& student)
     {
         if (!student)
             return;
-        cu_aux_ = student[estno::curso];
-        pa_aux_ = student[estno::paral];
+        chosen_.cu_aux = student[estno::curso];
+        chosen_.pa_aux = student[estno::paral];
     }
 
     void listCampus(const QString& name)
@@ -150,8 +151,8 @@ private:
         pro_guia_ = run_.open(tables::G_PROFESOR).first(inChosenClass())[profesor::nombres];
         students_.setCondition(inChosenClass() && enrolled() && listed(run_.settings));
         if (students_.empty()) {
-            run_.ui.stop(noSuchClass(cu_aux_, pa_aux_), 2s);
-            students_.setCondition(estno::curso == cu_aux_ && enrolled());
+            run_.ui.stop(noSuchClass(chosen_.cu_aux, chosen_.pa_aux), 2s);
+            students_.setCondition(estno::curso == chosen_.cu_aux && enrolled());
         } else {
             tickAll(students_);
         }
@@ -184,7 +185,7 @@ private:
 
     StudentDocument document(const CardChoice& card, const QString& esp_aux) const
     {
-        return {.context = {cu_aux_, pa_aux_, {}},
+        return {.context = {chosen_.cu_aux, chosen_.pa_aux, {}},
                 .num_mat_aux = students_[estno::num_mat],
                 .pro_guia = pro_guia_,
                 .nivel_aux = nivel_aux_,
@@ -207,7 +208,7 @@ private:
     {
         std::vector<Record> records = recordsOf(whom);
         if (records.empty()) {
-            run_.ui.stop(noSuchClass(cu_aux_, pa_aux_));
+            run_.ui.stop(noSuchClass(chosen_.cu_aux, chosen_.pa_aux));
             return std::nullopt;
         }
         if (card.isSummary())
@@ -289,8 +290,7 @@ private:
     QString captionLead_ = "Libretas desde 2do grado a 3ro de Bachillerato: ";
     QString campusName_ = run_.campus.nom_ext;
     QString cod_ext_au1_ = run_.campus.cod_ext;
-    QString& cu_aux_ = run_.context.cu_aux; // the class stays chosen for the next entries
-    QString& pa_aux_ = run_.context.pa_aux;
+    Context chosen_ = run_.context; // handed back as the screen closes, for the next entries
     QString pro_guia_;
     QString nivel_aux_;
 

@@ -132,14 +132,14 @@ void certificado(Run& run)
     const auto checkSubjects = [&] { certif_ver(run, screen.students.current()); };
 
     Form form{run.ui, "certificado", "Certificado Promoción / Hoja de Calificaciones"};
+    // The class stays chosen for the next screens; the campus is the screen's own.
+    form.onClose([&] { run.context = {screen.chosen.cu_aux, screen.chosen.pa_aux, run.context.doc_aux}; });
     form.show(Column{classChooser(screen), studentList(screen.students),
                      label("A=aprobado N=falta-nota I=retirado R=reprobado S=Supletorio").note(),
                      calculations(screen), documents.controls(),
                      Row{documents.exportButton(),
                          button("Ver todas las notas", checkSubjects).needsRow(screen.students), stretch,
                          closeButton()}});
-    run.context.cu_aux = screen.chosen.cu_aux;
-    run.context.pa_aux = screen.chosen.pa_aux;
 }
 
 } // namespace tavorin
