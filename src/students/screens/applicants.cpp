@@ -18,12 +18,13 @@ class Applicants {
 public:
     explicit Applicants(Run& run) : run_{run}
     {
-        run.context.cu_aux = "B1";
-        run.context.pa_aux = "A";
+        chosen_.cu_aux = "B1";
+        chosen_.pa_aux = "A";
     }
 
     void show()
     {
+        form_.onClose([this] { run_.context = chosen_; });
         form_.show(Column{Row{paymentFilter(), stretch, orders()}, list_.focus(), edits(), outputs()});
     }
 
@@ -46,12 +47,11 @@ private:
 
     Item edits()
     {
-        return Row{
-            button("Agregar", [this] { add(); }).primary(),
-            button("Modificar", [this] { f_inscrip1(run_, applicants_.current()); }).needsRow(list_),
-            button("Eliminar", [this] { remove(); }).needsRow(list_), stretch,
-            classFilter(
-                run_.context.cu_aux, run_.context.pa_aux, [this] { showClass(); }, "Curso:", "Paralelo:")};
+        return Row{button("Agregar", [this] { add(); }).primary(),
+                   button("Modificar", [this] { f_inscrip1(run_, applicants_.current()); }).needsRow(list_),
+                   button("Eliminar", [this] { remove(); }).needsRow(list_), stretch,
+                   classFilter(
+                       chosen_.cu_aux, chosen_.pa_aux, [this] { showClass(); }, "Curso:", "Paralelo:")};
     }
 
     Item outputs()
@@ -72,10 +72,10 @@ private:
 
     void showClass()
     {
-        orderBy(byName(), inCourseOrClass(run_.context.cu_aux, run_.context.pa_aux));
+        orderBy(byName(), inCourseOrClass(chosen_.cu_aux, chosen_.pa_aux));
         if (!applicants_.empty())
             return;
-        run_.ui.stop("No existe curso : " + run_.context.cu_aux, 5s);
+        run_.ui.stop("No existe curso : " + chosen_.cu_aux, 5s);
         orderBy({num_ins});
     }
 
@@ -122,6 +122,7 @@ private:
     }
 
     Run& run_;
+    Context chosen_ = run_.context; // handed back as the screen closes
     View applicants_ = run_.select(tables::G_INSCRIP, {}, {num_ins});
     QString payment_ = "Todos";
     QString layout_ = "nom_ins";

@@ -31,6 +31,7 @@ public:
     void show()
     {
         const Item photo = photoBox(run_, [this] { return students_.current()[num_mat]; });
+        form_.onClose([this] { students_.handBack(); });
         form_.show(Column{Row{search(), stretch, orders()}, list_.focus(),
                           Row{Column{actions(), columnEdits(), filters()}, photo}});
     }
@@ -73,7 +74,7 @@ private:
                                          {{}, sexo == "F", sexo == "M", sexo != "F" && sexo != "M"});
         const auto showClass = [this] { students_.showClass(classOrder(run_.settings)); };
         return Group{"",
-                     Row{classFilter(run_.context.cu_aux, students_.pa_aux(), showClass), stretch,
+                     Row{classFilter(students_.chosen.cu_aux, students_.chosen.pa_aux, showClass), stretch,
                          captioned("Matrícula:", byEnrolment)},
                      Row{students_.campusFilter(), stretch, captioned("Sexo:", bySex)}};
     }
@@ -129,7 +130,7 @@ private:
         if (run_.account.inicial == run_.configuration.supportCode)
             list_.unlock(curso).unlock(estno::espec).unlock(paral).focus(curso);
         else
-            f_e_edit(run_, students_.current(), students_.pa_aux());
+            students_.chosen = f_e_edit(run_, students_.current(), students_.chosen);
     }
 
     void remove()
@@ -172,8 +173,9 @@ void f_e_email(Run& run)
     const auto showClass = [&] { students.showClass(classOrder(run.settings), enrolled()); };
 
     Form form{run.ui, "f_e_email", "Estudiantes"};
+    form.onClose([&] { students.handBack(); });
     form.show(Column{students.grid(columns).visibleRows(20),
-                     Row{classFilter(run.context.cu_aux, students.pa_aux(), showClass),
+                     Row{classFilter(students.chosen.cu_aux, students.chosen.pa_aux, showClass),
                          button("Reset", [&] { students.orderByCode(); }), stretch, students.campusFilter(),
                          stretch, closeButton()}});
 }

@@ -13,40 +13,41 @@ namespace {
 
 class ClassEdit {
 public:
-    ClassEdit(Run& run, const Record& student, QString& pa_aux)
-        : run_{run}, student_{student}, pa_aux_{pa_aux}
+    ClassEdit(Run& run, const Record& student, Context chosen)
+        : run_{run}, student_{student}, chosen_{std::move(chosen)}
     {
-        run.context.cu_aux = student[estno::curso];
-        pa_aux = student[estno::paral];
+        chosen_.cu_aux = student[estno::curso];
+        chosen_.pa_aux = student[estno::paral];
         if (es_aux_.isEmpty())
             standing_ = View{specialties_, {}, {espec::simbolo}}.current();
         else if (const Record own = specialtyOf(specialties_, student))
             take(own);
     }
 
-    void show()
+    Context show()
     {
         const QString placement =
-            QString{"%1 \"%2\" %3"}.arg(nivel_(run_.settings, student_).trimmed(), pa_aux_, esp1_);
+            QString{"%1 \"%2\" %3"}.arg(nivel_(run_.settings, student_).trimmed(), chosen_.pa_aux, esp1_);
         form_.show(Column{Row{box("Num-Mat", {student_, estno::num_mat}).readOnly(),
                               box("Apellidos", {student_, estno::apellid}).readOnly(),
                               box("Nombres", {student_, estno::nombres}).readOnly()},
                           label(placement).heading(), course(), parallel(), specialty(),
                           Row{stretch, save_, closeButton()}});
+        return chosen_;
     }
 
 private:
     Item course()
     {
-        const Box code = box("Grado/Curso", {run_.context.cu_aux, estno::curso});
-        const Choice picked = Choice{run_.context.cu_aux}.startsBlank().onChoose(code.focusing());
+        const Box code = box("Grado/Curso", {chosen_.cu_aux, estno::curso});
+        const Choice picked = Choice{chosen_.cu_aux}.startsBlank().onChoose(code.focusing());
         return Column{coursePicker(picked, allCourses(), {{"P1", "1er. (P1)"}}), code};
     }
 
     Item parallel()
     {
-        const Box letter = box("Paralelo", {pa_aux_, estno::paral});
-        const Choice picked = Choice{pa_aux_}.onChoose(letter.focusing());
+        const Box letter = box("Paralelo", {chosen_.pa_aux, estno::paral});
+        const Choice picked = Choice{chosen_.pa_aux}.onChoose(letter.focusing());
         return Row{letter, Row{picked.literal(QString{"A B C D E F G H I J K L M N O P"}.split(u' '))}};
     }
 
@@ -68,7 +69,7 @@ private:
     View offered() const
     {
         const QString campus = standing_.isBlank(espec::cod_ext) ? QString{} : student_[estno::cod_ext];
-        return specialtiesOffered(specialties_, run_.context.cu_aux, campus);
+        return specialtiesOffered(specialties_, chosen_.cu_aux, campus);
     }
 
     void take(const Record& specialty)
@@ -82,13 +83,13 @@ private:
     {
         if (!run_.ui.ask("Seguro de cambiar ?"))
             return;
-        changeClass(run_.folder, student_, {run_.context.cu_aux, es_aux_, pa_aux_});
+        changeClass(run_.folder, student_, {chosen_.cu_aux, es_aux_, chosen_.pa_aux});
         form_.close();
     }
 
     Run& run_;
     Record student_;
-    QString& pa_aux_;
+    Context chosen_;
     QString es_aux_ = student_[estno::espec];
     QString esp1_ = student_[estno::curso] + es_aux_;
     Table specialties_ = run_.open(tables::G_ESPEC);
@@ -125,10 +126,10 @@ Form& f_e_mod(Run& run, Form& browser, View& students)
     return form;
 }
 
-void f_e_edit(Run& run, const Record& student, QString& pa_aux)
+Context f_e_edit(Run& run, const Record& student, Context chosen)
 {
     student.reload();
-    ClassEdit{run, student, pa_aux}.show();
+    return ClassEdit{run, student, std::move(chosen)}.show();
 }
 
 } // namespace tavorin

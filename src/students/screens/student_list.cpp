@@ -8,12 +8,12 @@ namespace tavorin {
 using namespace estno;
 
 StudentList::StudentList(Run& run, Order order, Condition filter)
-    : run_{run}, view_{run.select(tables::G_ESTNO, {}, std::move(order))},
+    : chosen{run.context}, run_{run}, view_{run.select(tables::G_ESTNO, {}, std::move(order))},
       ex_aux_{run.open(tables::G_EXTEN).first()[cod_ext]}
 {
     filterBy(std::move(filter));
-    run.context.cu_aux = view_[curso];
-    run.context.pa_aux = view_[paral];
+    chosen.cu_aux = view_[curso];
+    chosen.pa_aux = view_[paral];
 }
 
 void StudentList::orderBy(Order order, Condition among)
@@ -52,8 +52,7 @@ void StudentList::goTo(const Record& student)
 void StudentList::showClass(Order order, Condition among)
 {
     kept_ = {};
-    if (tavorin::showClass(run_.ui, view_, run_.context.cu_aux, run_.context.pa_aux, std::move(order),
-                           std::move(among)))
+    if (tavorin::showClass(run_.ui, view_, chosen.cu_aux, chosen.pa_aux, std::move(order), std::move(among)))
         kept_ = current();
     else
         reset();

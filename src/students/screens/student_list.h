@@ -15,13 +15,17 @@ public:
 
     View& view() { return view_; }
     Record current() const { return view_.current(); }
-    QString& pa_aux() { return run_.context.pa_aux; }
+    // The class boxes work on this copy of the run's context; a screen hands it back as it closes.
+    void handBack() const { run_.context = chosen; }
 
     void orderBy(Order order, Condition among = {});
     void filterBy(Condition filter);
     void orderByCode();
     void reset(); // everybody, by code
     void goTo(const Record& student);
+
+    // The class of the boxes: it starts on the run's teacher and the first student's class.
+    Context chosen;
 
     // The class of the boxes. When that leaves nobody, it says so and resets the list.
     void showClass(Order order, Condition among = {});

@@ -55,6 +55,7 @@ public:
         const Item legend =
             label("S = Si Retirado      C = Retirado con Carpeta      P = Retirado con Carpeta y con Pase")
                 .note();
+        form_.onClose([this] { students_.handBack(); });
         form_.show(Column{Row{numberSearch(), stretch, nameSearch()}, list_.focus(), legend, actions()});
     }
 
@@ -82,14 +83,15 @@ private:
             list_.focus();
         };
         const auto showClass = [this] { students_.showClass({paral, apellid, nombres}); };
-        return Row{button("Retirar Estudiante", withdraw).primary().needsRow(list_),
-                   stretch,
-                   classFilter(run_.context.cu_aux, students_.pa_aux(), showClass, "curso:", "paral :"),
-                   button("Quitar filtro", [this] { students_.orderByCode(); }),
-                   stretch,
-                   button("Imprimir", [this] { print(); }),
-                   button("mod", [this] { report().design(); }),
-                   closeButton()};
+        return Row{
+            button("Retirar Estudiante", withdraw).primary().needsRow(list_),
+            stretch,
+            classFilter(students_.chosen.cu_aux, students_.chosen.pa_aux, showClass, "curso:", "paral :"),
+            button("Quitar filtro", [this] { students_.orderByCode(); }),
+            stretch,
+            button("Imprimir", [this] { print(); }),
+            button("mod", [this] { report().design(); }),
+            closeButton()};
     }
 
     // In whatever order the list has.
