@@ -175,6 +175,7 @@ TEST_F(Browser, TheClassEditCarriesTheParallelIntoHisGradeRecords)
     const Record subject = addSubject("D1A01", "FÍSICA");
     const Record his = addGrades(andrade, subject);
     const Record hers = addGrades(zurita, subject);
+    run.context.doc_aux = "LUNA RIOS PEDRO";
 
     browse([&](Screen& screen) {
         user.expectForm("f_e_edit", [&](Screen& edit) {
@@ -192,6 +193,8 @@ TEST_F(Browser, TheClassEditCarriesTheParallelIntoHisGradeRecords)
         });
         screen.clickCell(3, "curso").click("Curso Especialidad Paralelo");
         EXPECT_EQ(andrade[curso] + andrade[estno::espec] + andrade[paral], "D2CK");
+        // The class boxes follow the edit.
+        EXPECT_EQ(screen.text("Curso :") + screen.text("Paral :"), "D2K");
 
         user.expectForm("f_e_edit", [&](Screen& edit) {
             user.expectQuestion("Seguro de cambiar ?", Answer::Yes);
@@ -201,6 +204,8 @@ TEST_F(Browser, TheClassEditCarriesTheParallelIntoHisGradeRecords)
     });
     EXPECT_EQ(andrade[curso] + andrade[estno::espec], "B3");
     EXPECT_EQ(his[curso] + his[paral] + hers[paral], "D1KA");
+    // The browser hands the class it left back to the run, keeping the teacher.
+    EXPECT_EQ(run.context.pa_aux + run.context.doc_aux, "KLUNA RIOS PEDRO");
     EXPECT_TRUE(andrade.isBlank(fec_cambio));
 }
 
