@@ -91,12 +91,17 @@ Decimal fromWide(bool negative, Wide magnitude, int exponent)
 
 std::string digitsOf(Unsigned magnitude)
 {
-    std::string text;
+    // From the last digit backwards; the wide division only while the number needs it.
+    char text[40];
+    char* first = std::end(text);
+    for (; magnitude > UINT64_MAX; magnitude /= 10)
+        *--first = static_cast<char>('0' + static_cast<int>(magnitude % 10));
+    auto rest = static_cast<std::uint64_t>(magnitude);
     do {
-        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
-        magnitude /= 10;
-    } while (magnitude != 0);
-    return text;
+        *--first = static_cast<char>('0' + static_cast<int>(rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    return {first, std::end(text)};
 }
 
 } // namespace

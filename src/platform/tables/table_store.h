@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/function_ref.h"
 #include "platform/tables/block_cache.h"
 #include "platform/tables/change_log.h"
 #include "platform/tables/field_changes.h"
@@ -143,9 +144,9 @@ private:
     void readNewRecords(int countInFile);
     void forgetBlocksFrom(int number) const;
 
-    void editInFile(int number, const std::function<void(char*)>& change);
-    void editGathered(int number, const std::function<void(char*)>& change);
-    void editFieldGathered(int number, const StoredField& field, const std::function<void(char*)>& change);
+    void editInFile(int number, FunctionRef<void(char*)> change);
+    void editGathered(int number, FunctionRef<void(char*)> change);
+    void editFieldGathered(int number, const StoredField& field, FunctionRef<void(char*)> change);
     void writeDifference(int first, QByteArrayView before, QByteArrayView after);
     void findEndOfFile();
     void saveEdits(Run run, const std::vector<int>& numbers);

@@ -8,7 +8,7 @@
 
 namespace tavorin {
 
-void TableStore::editInFile(int number, const std::function<void(char*)>& change)
+void TableStore::editInFile(int number, FunctionRef<void(char*)> change)
 {
     const Run run{number, 1};
     std::exception_ptr refusal;
@@ -34,7 +34,7 @@ void TableStore::editInFile(int number, const std::function<void(char*)>& change
 }
 
 // Only what the edit changes is noted, so that an edit that changes nothing costs nothing.
-void TableStore::editGathered(int number, const std::function<void(char*)>& change)
+void TableStore::editGathered(int number, FunctionRef<void(char*)> change)
 {
     const std::size_t length = recordLength();
     edited_.assign(bytes(number), length);
@@ -53,8 +53,7 @@ void TableStore::editGathered(int number, const std::function<void(char*)>& chan
 }
 
 // Only the bytes of the field and those of its flags are copied, whatever the length of the record.
-void TableStore::editFieldGathered(int number, const StoredField& field,
-                                   const std::function<void(char*)>& change)
+void TableStore::editFieldGathered(int number, const StoredField& field, FunctionRef<void(char*)> change)
 {
     char* place = const_cast<char*>(bytes(number));
     edited_.resize(recordLength());

@@ -88,6 +88,31 @@ TEST_F(LargeTable, ABatchKeepsItsEditsOverEveryBlockAndMergesThemWithAnotherDesk
     EXPECT_EQ(disk().count(name == "x"), 0);
 }
 
+TEST_F(LargeTable, ABatchOfScatteredEditsKeepsWhatAnotherDesktopWroteBetweenThem)
+{
+    // The batch writes records 10 to 40 in one step: those between its edits go with them, as the
+    // file holds them at that moment.
+    {
+        WriteBatch batch{table};
+        for (const int number : {10, 12, 40})
+            table.record(number).set(absences, number);
+        other.record(11).set(mark, 5);
+        other.record(12).set(mark, 6);
+        other.record(30).set(absences, 3);
+        batch.commit();
+    }
+    const Table saved = disk();
+    for (const auto& [number, wantedMark, wantedAbsences] : std::vector<std::tuple<int, Decimal, int>>{
+             {10, 0_dec, 10}, {11, 5_dec, 0}, {12, 6_dec, 12}, {30, 0_dec, 3}, {40, 0_dec, 40}}) {
+        EXPECT_EQ(saved.record(number)[mark], wantedMark) << number;
+        EXPECT_EQ(saved.record(number)[absences], wantedAbsences) << number;
+        EXPECT_EQ(table.record(number)[absences], wantedAbsences) << number;
+    }
+    EXPECT_EQ(saved.count(!(absences == 0)), 4);
+    EXPECT_EQ(saved.count(!(mark == 0_dec)), 2);
+    EXPECT_EQ(saved.count(notes == QString(200, u'k')), records / 26 + 1);
+}
+
 TEST_F(LargeTable, ABatchThatChangesNoByteWritesNothing)
 {
     WriteBatch batch{table};

@@ -54,21 +54,36 @@ SubjectsByStudent::SubjectsByStudent(const Table& grades, const View& owners, co
     : SubjectsByStudent{grades, codesOf(owners), where}
 {}
 
-SubjectsByStudent::SubjectsByStudent(const Table& grades, const QSet<QString>& owners, const Condition& where)
+void sortByCode(CodedRecords& records)
 {
-    for (const QString& owner : owners)
-        subjects_.insert(owner, {});
-    const Condition owned = [&](const Record& subject) {
-        return subjects_.contains(subject[mates::num_mat]);
-    };
-    // In stored order, so that the table is read once from start to end, and then each student's in
-    // the order of their codes, as a view in that order would give them.
-    QHash<QString, std::vector<std::pair<std::string, Record>>> coded;
+    std::ranges::stable_sort(records,
+                             [](const auto& a, const auto& b) { return paddedLess(a.first, b.first); });
+}
+
+namespace {
+
+// In stored order, so that the table is read once from start to end.
+QHash<QString, CodedRecords> gather(const Table& grades, const QSet<QString>& owners, const Condition& where)
+{
+    const Condition owned = [&](const Record& subject) { return owners.contains(subject[mates::num_mat]); };
+    QHash<QString, CodedRecords> coded;
     for (const Record& subject : View{grades, where && owned})
         coded[subject[mates::num_mat]].emplace_back(subject.storedText(mates::cod_mat), subject);
-    const auto byCode = [](const auto& a, const auto& b) { return paddedLess(a.first, b.first); };
-    for (auto [code, found] = std::pair{coded.begin(), coded.end()}; code != found; ++code) {
-        std::ranges::stable_sort(*code, byCode);
+    return coded;
+}
+
+} // namespace
+
+SubjectsByStudent::SubjectsByStudent(const Table& grades, const QSet<QString>& owners, const Condition& where)
+    : SubjectsByStudent{gather(grades, owners, where)}
+{}
+
+// Each student's records go in the order of their codes, as a view in that order would give them.
+SubjectsByStudent::SubjectsByStudent(QHash<QString, CodedRecords> owned)
+{
+    subjects_.reserve(owned.size());
+    for (auto [code, found] = std::pair{owned.begin(), owned.end()}; code != found; ++code) {
+        sortByCode(*code);
         std::vector<Record>& records = subjects_[code.key()];
         records.reserve(code->size());
         for (auto& [_, record] : *code)
@@ -101,12 +116,11 @@ void forEachRecord(Progress& progress, const View& records, const std::function<
     writes.commit();
 }
 
-void forEachRecordInStoredOrder(Progress& progress, const View& records,
+void forEachRecordInStoredOrder(Progress& progress, const Table& table, const std::vector<Record>& shown,
                                 const std::function<void(const Record&)>& visit, const RecordLabel& label,
                                 const std::function<void(int row)>& reached)
 {
-    WriteBatch writes{records.table()};
-    const std::vector<Record> shown = records.records();
+    WriteBatch writes{table};
     const auto byNumber = [](const Record& a, const Record& b) { return a.number() < b.number(); };
     std::vector<Record> stored = shown;
     std::ranges::sort(stored, byNumber);

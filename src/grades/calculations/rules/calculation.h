@@ -23,11 +23,19 @@ using Subjects = std::span<const Record>;
 
 std::vector<Record> those(Subjects subjects, const Condition& where);
 
+// Records, each with the stored bytes of its subject code.
+using CodedRecords = std::vector<std::pair<std::string, Record>>;
+
+// Puts them in the order of their codes as a view in that order would: equal codes keep their order.
+void sortByCode(CodedRecords& records);
+
 // The records of a grade table, grouped in one pass for everyone whose code `owners` hold.
 class SubjectsByStudent {
 public:
     SubjectsByStudent(const Table& grades, const View& owners, const Condition& where = {});
     SubjectsByStudent(const Table& grades, const QSet<QString>& owners, const Condition& where = {});
+    // From records already gathered in stored order, by their owners' codes.
+    explicit SubjectsByStudent(QHash<QString, CodedRecords> owned);
 
     Subjects of(const Record& owner) const;
 
@@ -46,9 +54,9 @@ void forEachRecord(Progress& progress, const View& records, const std::function<
 
 // The same for visits that each write only their own record and read nothing that another visit
 // writes: they go in stored order, which reads the table once from start to end, while the wait
-// window goes through the records in the view's order, and `reached` hears of each row there. Stopped,
+// window goes through the records in the order `shown`, and `reached` hears of each row there. Stopped,
 // the batch keeps the visits of the rows that the window had passed, as forEachRecord does.
-void forEachRecordInStoredOrder(Progress& progress, const View& records,
+void forEachRecordInStoredOrder(Progress& progress, const Table& table, const std::vector<Record>& shown,
                                 const std::function<void(const Record&)>& visit, const RecordLabel& label,
                                 const std::function<void(int row)>& reached);
 

@@ -5,7 +5,6 @@
 #include "core/rules/tables/grade_records.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace tavorin {
 
@@ -116,24 +115,55 @@ private:
     std::vector<Record> parts_;
 };
 
+// The composites that `where` takes, in the order of their codes, and the components of their
+// students, found in one pass over the table in stored order.
+struct Composites {
+    std::vector<Record> inCodeOrder;
+    std::vector<bool> isBad; // a component's code where a composite's belongs, by row
+    SubjectsByStudent components;
+};
+
+// Everything is read in this one pass, in stored order: a look at each record in the order of the
+// codes would read the table a block at a time, out of order.
+Composites compositesOf(const Table& grades, const Condition& where)
+{
+    grades.refresh();
+    CodedRecords composites;
+    std::vector<bool> isBad(grades.recordCount() + 1);
+    QHash<QString, CodedRecords> owned;
+    std::vector<std::pair<QString, CodedRecords::value_type>> components;
+    for (int number = 1; number <= grades.recordCount(); ++number) {
+        const Record subject = grades.record(number);
+        if (subject.isDeleted())
+            continue;
+        const auto group = subject[mates::subg];
+        if (group == SubjectGroup::Component) {
+            components.push_back({subject[mates::num_mat], {subject.storedText(mates::cod_mat), subject}});
+        } else if (group == SubjectGroup::Composite && where(subject)) {
+            composites.emplace_back(subject.storedText(mates::cod_mat), subject);
+            isBad[number] = isComponentCode(subject[mates::cod_mat]);
+            owned[subject[mates::num_mat]];
+        }
+    }
+    for (auto& [student, component] : components) {
+        if (const auto found = owned.find(student); found != owned.end())
+            found->push_back(std::move(component));
+    }
+
+    sortByCode(composites);
+    Composites found{.components = SubjectsByStudent{std::move(owned)}};
+    for (const auto& [_, composite] : composites) {
+        found.inCodeOrder.push_back(composite);
+        found.isBad.push_back(isBad[composite.number()]);
+    }
+    return found;
+}
+
 void forEachComposite(const Calculation& calculation, const Condition& where, const QString& labelPrefix,
                       const std::function<void(Composite)>& visit)
 {
-    const View composites =
-        calculation.folder.select(tables::G_MATES, where && isCompositeSubject, {mates::cod_mat});
-
-    // The codes and the students, read in stored order like everything else.
-    const std::vector<Record> listed = composites.records();
-    std::vector<int> rows(listed.size());
-    std::iota(rows.begin(), rows.end(), 0);
-    std::ranges::sort(rows, {}, [&](int row) { return listed[row].number(); });
-    std::vector<bool> isBad(listed.size());
-    QSet<QString> students;
-    for (const int row : rows) {
-        isBad[row] = isComponentCode(listed[row][mates::cod_mat]);
-        students.insert(listed[row][mates::num_mat]);
-    }
-    const SubjectsByStudent components{composites.table(), students, isComponentSubject};
+    const Table grades = calculation.folder.open(tables::G_MATES);
+    const Composites composites = compositesOf(grades, where);
 
     const auto calculate = [&](const Record& composite) {
         const QString code = composite[mates::cod_mat];
@@ -142,14 +172,14 @@ void forEachComposite(const Calculation& calculation, const Condition& where, co
         const auto isItsPart = [&](const Record& component) {
             return compositeOf(component[mates::cod_mat]) == code;
         };
-        visit({composite, those(components.of(composite), isItsPart)});
+        visit({composite, those(composites.components.of(composite), isItsPart)});
     };
     const auto report = [&](int row) {
-        if (isBad[row])
-            calculation.reportBadComposite(listed[row][mates::cod_mat]);
+        if (composites.isBad[row])
+            calculation.reportBadComposite(composites.inCodeOrder[row][mates::cod_mat]);
     };
     forEachRecordInStoredOrder(
-        calculation.progress, composites, calculate,
+        calculation.progress, grades, composites.inCodeOrder, calculate,
         [&](const Record& composite) -> QString {
             return labelPrefix + composite[mates::cod_mat] + u' ' + composite[mates::num_mat];
         },
