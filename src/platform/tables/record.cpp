@@ -26,11 +26,7 @@ template <class Change>
 void editAsOne(const Record& record, const Change& change)
 {
     TableStore& store = storeOf(record);
-    store.edit(record.number(), [&](char* bytes) {
-        std::string changed(bytes, store.structure().recordLength());
-        change(store, changed.data());
-        changed.copy(bytes, changed.size());
-    });
+    store.editAsOne(record.number(), [&](char* bytes) { change(store, bytes); });
 }
 
 // Each memo gets blocks of its own in the target's memo file; one that cannot be read is left out.
@@ -134,17 +130,20 @@ void Record::copyFrom(const Record& source, const Fields& fields) const
     const TableStore* from = TableStore::of(source);
     editAsOne(*this, [&](const TableStore& store, char* bytes) {
         FieldMap::Pairs memos;
+        const char* sourceBytes = from ? from->bytes(source.number_) : nullptr;
         for (const AnyField& field : fields) {
-            if (from)
-                FieldMap::copyField(from->field(field), from->bytes(source.number_), store.field(field),
-                                    bytes, store.name());
-            else
-                coding::put(store.field(field), bytes, {});
-            if (from && memo::isMemo(from->field(field)) && memo::isMemo(store.field(field)))
-                memos.emplace_back(&from->field(field), &store.field(field));
+            const StoredField& into = store.field(field);
+            if (!from) {
+                coding::put(into, bytes, {});
+                continue;
+            }
+            const StoredField& taken = from->field(field);
+            FieldMap::copyField(taken, sourceBytes, into, bytes, store.name());
+            if (memo::isMemo(taken) && memo::isMemo(into))
+                memos.emplace_back(&taken, &into);
         }
         if (from)
-            copyMemos(*from, from->bytes(source.number_), store, bytes, memos);
+            copyMemos(*from, sourceBytes, store, bytes, memos);
     });
 }
 

@@ -89,6 +89,23 @@ public:
         }
     }
 
+    // The same for a change of several fields. A record that was never saved is changed in place
+    // otherwise, which suits one field that is checked before it is written.
+    template <class Change>
+    void editAsOne(int number, const Change& change)
+    {
+        if (number > savedCount_) {
+            char* place = unsaved(number);
+            edited_.assign(place, recordLength());
+            change(edited_.data());
+            std::memcpy(place, edited_.data(), edited_.size());
+            if (number <= count())
+                changes_.add(number);
+        } else {
+            edit(number, change);
+        }
+    }
+
     // The same for a change that writes only the bytes of `field` and its flag bits.
     template <class Change>
     void editField(int number, const StoredField& field, const Change& change)
