@@ -30,9 +30,13 @@ int recordsPerBlock(int recordLength)
     return records;
 }
 
-// Never zero, which stands for a record not read yet. Four lanes take a word each in turn, each
-// step in a way that can be undone, and then one chain takes the lanes: two records that differ in
-// one word do not share a fingerprint.
+// What a record's fingerprint is before it is worked out.
+constexpr std::uint64_t notRead = 0;
+constexpr std::uint64_t readOnly = 1; // read without news, and not worked out since
+
+// Never one of those two. Four lanes take a word each in turn, each step in a way that can be
+// undone, and then one chain takes the lanes: two records that differ in one word do not share a
+// fingerprint.
 std::uint64_t fingerprintOf(const char* record, int length)
 {
     constexpr std::uint64_t odd = 0xBF58476D1CE4E5B9u;
@@ -58,7 +62,7 @@ std::uint64_t fingerprintOf(const char* record, int length)
     take(fingerprint, rest);
     for (const std::uint64_t lane : lanes)
         take(fingerprint, lane);
-    return fingerprint == 0 ? 1 : fingerprint;
+    return fingerprint <= readOnly ? readOnly + 1 : fingerprint;
 }
 
 } // namespace
@@ -217,7 +221,10 @@ void TableStore::checkBeforeReading(int last, bool evenWithoutNews) const
 
 // Fresh bytes of a run, as the file has them: the views hear of each record that changed, and the
 // blocks held take them, under the batch's own edits. While the file has no news, what was read
-// before is what it holds, apart from what we wrote ourselves, and nothing else needs checking.
+// before is what it holds, apart from what we wrote ourselves, and nothing else needs checking; a
+// record read for the first time is not worked out until news come, so a pass that only reads costs
+// no more than its reads. Then a record without a fingerprint counts as changed: the views look at it
+// again and find what they had.
 void TableStore::takeIn(Run run, const char* fresh, bool news, std::span<const int> written) const
 {
     const int length = recordLength();
@@ -225,12 +232,14 @@ void TableStore::takeIn(Run run, const char* fresh, bool news, std::span<const i
         const std::uint64_t fingerprint =
             fingerprintOf(fresh + std::int64_t{number - run.first} * length, length);
         const std::uint64_t before = std::exchange(fingerprints_[number], fingerprint);
-        if (before != 0 && before != fingerprint)
+        if (before != notRead && before != fingerprint)
             changes_.add(number);
     };
     for (int number = run.first; number < run.first + run.count; ++number) {
-        if (news || fingerprints_[number] == 0)
+        if (news)
             check(number);
+        else if (fingerprints_[number] == notRead)
+            fingerprints_[number] = readOnly;
     }
     if (!news) {
         for (const int number : written)

@@ -185,7 +185,7 @@ private:
     std::optional<FieldChanges> gathered_; // the batch's edits of saved records
 
     // The records of the file in blocks, and a fingerprint of each record as it was last read, by
-    // which a fresh read tells the views what changed. Zero for a record not read yet.
+    // which a fresh read tells the views what changed.
     int blockRecords_ = 1;
     mutable BlockCache cache_{1, 0};
     mutable std::vector<std::uint64_t> fingerprints_;
