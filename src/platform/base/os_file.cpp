@@ -200,6 +200,45 @@ QByteArray OsFile::read(std::int64_t offset, std::int64_t length) const
     return bytes;
 }
 
+namespace {
+
+// Moves past the bytes that one step of a vectored read or write took, which may end inside a
+// piece; how many that was.
+std::int64_t passOver(std::vector<iovec>& vectors, std::size_t& next, ssize_t done)
+{
+    const std::int64_t passed = std::max<ssize_t>(done, 0);
+    for (; done > 0 && next < vectors.size();) {
+        iovec& piece = vectors[next];
+        const auto taken = std::min<std::size_t>(piece.iov_len, static_cast<std::size_t>(done));
+        piece.iov_base = static_cast<char*>(piece.iov_base) + taken;
+        piece.iov_len -= taken;
+        done -= static_cast<ssize_t>(taken);
+        next += piece.iov_len == 0;
+    }
+    return passed;
+}
+
+} // namespace
+
+void OsFile::read(std::int64_t offset, std::span<const std::span<char>> pieces) const
+{
+    std::vector<iovec> vectors;
+    for (const std::span<char> piece : pieces) {
+        if (!piece.empty())
+            vectors.push_back({piece.data(), piece.size()});
+    }
+    for (std::size_t next = 0; next < vectors.size();) {
+        const int count = static_cast<int>(std::min<std::size_t>(vectors.size() - next, IOV_MAX));
+        const ssize_t got = ::preadv(descriptor_, vectors.data() + next, count, offset);
+        if (got == 0)
+            throw Error{QString{"El archivo %1 está incompleto."}.arg(path_), ErrorCode::BadFile};
+        if (got < 0 && errno != EINTR)
+            fail("leer", path_);
+        // What a short read left goes on in the next step.
+        offset += passOver(vectors, next, got);
+    }
+}
+
 void OsFile::write(std::int64_t offset, QByteArrayView bytes) const
 {
     for (std::int64_t done = 0; done < bytes.size();) {
@@ -230,18 +269,11 @@ void OsFile::write(std::int64_t offset, std::span<const QByteArrayView> pieces) 
             std::ignore = ::pwrite(descriptor_, first.iov_base, first.iov_len / 2, offset);
             fail("escribir", path_, ENOSPC);
         }
-        ssize_t put = ::pwritev(descriptor_, vectors.data() + next, count, offset);
+        const ssize_t put = ::pwritev(descriptor_, vectors.data() + next, count, offset);
         if (put < 0 && errno != EINTR)
             fail("escribir", path_);
         // What a short write left goes on in the next step.
-        for (offset += std::max<ssize_t>(put, 0); put > 0 && next < vectors.size();) {
-            iovec& piece = vectors[next];
-            const auto taken = std::min<std::size_t>(piece.iov_len, static_cast<std::size_t>(put));
-            piece.iov_base = static_cast<char*>(piece.iov_base) + taken;
-            piece.iov_len -= taken;
-            put -= static_cast<ssize_t>(taken);
-            next += piece.iov_len == 0;
-        }
+        offset += passOver(vectors, next, put);
     }
 }
 

@@ -43,6 +43,8 @@ public:
 
     void read(std::int64_t offset, char* into, std::int64_t length) const; // all of it, or an Error
     QByteArray read(std::int64_t offset, std::int64_t length) const;
+    // Into pieces that follow each other in the file, in one step where the system allows.
+    void read(std::int64_t offset, std::span<const std::span<char>> pieces) const;
     void write(std::int64_t offset, QByteArrayView bytes) const;
     // Pieces that follow each other in the file, in one step where the system allows.
     void write(std::int64_t offset, std::span<const QByteArrayView> pieces) const;

@@ -172,7 +172,8 @@ void TableStore::load()
 }
 
 // Reads a block that is not held, and the blocks after it when the reads go in stored order, and
-// tells the views of what changed in them since they were last read.
+// tells the views of what changed in them since they were last read. The file's bytes go straight
+// into the places of the blocks.
 const char* TableStore::readBlock(std::int64_t block) const
 {
     // A pass that skips a few blocks still goes onwards: it reads them too, in the same step.
@@ -188,25 +189,41 @@ const char* TableStore::readBlock(std::int64_t block) const
     const int first = static_cast<int>(start * blockRecords_ + 1);
     const Run run{first, static_cast<int>(std::min<std::int64_t>((last + 1) * blockRecords_, savedCount_))
                              - first + 1};
-    const std::size_t size = std::size_t(run.count) * recordLength();
-    window_.resize(std::max(window_.size(), size));
+
+    // A pass in stored order over a table that the cache cannot hold would only push out one block
+    // for another: it takes the places of those that it has left behind, and the rest stay. Fewer
+    // blocks than the cache has places are taken at once, so none pushes out another of the same read.
+    const bool passesOver = ahead_ > 1 && blocks * cache_.blockBytes() > cacheBudget;
+    reading_.clear();
+    for (std::int64_t taken = start; taken <= last; ++taken) {
+        if (passesOver)
+            cache_.drop(taken - 2 * mostAhead);
+        const int records =
+            std::min<int>(blockRecords_, run.first + run.count - 1 - int(taken * blockRecords_));
+        reading_.push_back({cache_.take(taken), std::size_t(records) * recordLength()});
+    }
+    // What could not be read is not held.
+    auto forget = qScopeGuard([&] {
+        for (std::int64_t taken = start; taken <= last; ++taken)
+            cache_.drop(taken);
+    });
     bool news = true;
     file_->readPart([&] {
         news = file_->hasNews();
         if (news || mustLoad_)
             checkBeforeReading(run.first + run.count - 1, true);
-        file_->os().read(structure().offsetOf(run.first), window_.data(), std::int64_t(size));
+        file_->os().read(structure().offsetOf(run.first), reading_);
     });
-    // A pass in stored order over a table that the cache cannot hold would only push out one block
-    // for another: it takes the places of those that it has left behind, and the rest stay.
-    const bool passesOver = ahead_ > 1 && blocks * cache_.blockBytes() > cacheBudget;
-    for (std::int64_t taken = start; taken <= last; ++taken) {
-        if (passesOver)
-            cache_.drop(taken - 2 * mostAhead);
-        cache_.take(taken);
-    }
+    forget.dismiss();
     lastRead_ = last;
-    takeIn(run, window_.data(), news);
+
+    for (std::int64_t taken = start; taken <= last; ++taken) {
+        const std::span<char> place = reading_[taken - start];
+        const Run read{int(taken * blockRecords_ + 1), int(place.size() / recordLength())};
+        noteRead(read, place.data(), news);
+        for (int i = 0; gathered_ && i < read.count; ++i)
+            gathered_->applyTo(read.first + i, place.data() + std::int64_t{i} * recordLength());
+    }
     return cache_.find(block);
 }
 
@@ -219,13 +236,12 @@ void TableStore::checkBeforeReading(int last, bool evenWithoutNews) const
     refuseChangedTable();
 }
 
-// Fresh bytes of a run, as the file has them: the views hear of each record that changed, and the
-// blocks held take them, under the batch's own edits. While the file has no news, what was read
-// before is what it holds, apart from what we wrote ourselves, and nothing else needs checking; a
-// record read for the first time is not worked out until news come, so a pass that only reads costs
-// no more than its reads. Then a record without a fingerprint counts as changed: the views look at it
-// again and find what they had.
-void TableStore::takeIn(Run run, const char* fresh, bool news, std::span<const int> written) const
+// What a read of a run tells the views. While the file has no news, what was read before is what it
+// holds, apart from what we wrote ourselves, and nothing else needs checking; a record read for the
+// first time is not worked out until news come, so a pass that only reads costs no more than its
+// reads. Then a record without a fingerprint counts as changed: the views look at it again and find
+// what they had.
+void TableStore::noteRead(Run run, const char* fresh, bool news, std::span<const int> written) const
 {
     const int length = recordLength();
     const auto check = [&](int number) {
@@ -245,6 +261,14 @@ void TableStore::takeIn(Run run, const char* fresh, bool news, std::span<const i
         for (const int number : written)
             check(number);
     }
+}
+
+// Fresh bytes of a run, as the file has them: the views hear of each record that changed, and the
+// blocks held take them, under the batch's own edits.
+void TableStore::takeIn(Run run, const char* fresh, bool news, std::span<const int> written) const
+{
+    const int length = recordLength();
+    noteRead(run, fresh, news, written);
     for (int number = run.first; number < run.first + run.count;) {
         const std::int64_t block = (number - 1) / blockRecords_;
         const int inBlock = (number - 1) % blockRecords_;

@@ -153,6 +153,7 @@ private:
     const char* readBlock(std::int64_t block) const;
     void checkBeforeReading(int last, bool evenWithoutNews) const;
     void forEachRun(int first, int last, const std::function<void(Run run, const char* bytes)>& visit) const;
+    void noteRead(Run run, const char* fresh, bool news, std::span<const int> written = {}) const;
     void takeIn(Run run, const char* fresh, bool news, std::span<const int> written = {}) const;
 
     void load();
@@ -192,7 +193,7 @@ private:
     mutable ChangeLog changes_;
     mutable bool mustLoad_ = false;
     mutable std::string buffer_;
-    mutable std::string window_;
+    mutable std::vector<std::span<char>> reading_; // the places of the blocks that a read fills
     std::string edited_;
     mutable std::int64_t lastRead_ = -2; // the last block read
     mutable int ahead_ = 1;
