@@ -143,17 +143,17 @@ QString standingOf(const Record& subject)
 
 bool isCompositeSubject(const Record& subject)
 {
-    return subject[mates::subg] == SubjectGroup::Composite;
+    return subject.holds(mates::subg, SubjectGroup::Composite);
 }
 
 bool isComponentSubject(const Record& subject)
 {
-    return subject[mates::subg] == SubjectGroup::Component;
+    return subject.holds(mates::subg, SubjectGroup::Component);
 }
 
 bool isQualitativeSubject(const Record& subject)
 {
-    return subject[mates::cuan] == YesNoLetter::Yes;
+    return subject.holds(mates::cuan, YesNoLetter::Yes);
 }
 
 bool isCountedSubject(const Record& subject)

@@ -85,6 +85,17 @@ Decimal Record::decimal(const AnyField& field) const
     return store ? coding::number(store->field(field), store->bytes(number_)) : 0;
 }
 
+// Letters of a code are plain ASCII, which the code page stores as they are.
+bool Record::holdsLetters(const AnyField& field, std::string_view letters) const
+{
+    const TableStore* store = TableStore::of(*this);
+    if (!store)
+        return letters.empty();
+    if (const StoredField& stored = store->field(field); stored.type == 'C')
+        return coding::withoutPadding(coding::bytesOf(stored, store->bytes(number_))) == letters;
+    return text(field) == QLatin1StringView{letters.data(), std::ssize(letters)};
+}
+
 std::string Record::storedText(const Field<QString>& field) const
 {
     const TableStore* store = TableStore::of(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tables/code.h"
 #include "platform/tables/field.h"
 
 #include <memory>
@@ -49,6 +50,16 @@ public:
     // the text where only equality counts.
     std::string storedText(const Field<QString>& field) const;
 
+    // Whether a code field holds this code, as reading it would tell, from its stored letters.
+    template <class E>
+    bool holds(const CodeField<E>& field, E code) const
+    {
+        for (const auto& [known, letters] : lettersOf(E{}))
+            if (holdsLetters(field, letters))
+                return known == code;
+        return false;
+    }
+
     Value value(const AnyField& field) const;
     void setValue(const AnyField& field, const Value& value) const;
     bool isBlank(const AnyField& field) const;
@@ -69,6 +80,7 @@ private:
     friend class TableStore;
     QString text(const AnyField& field) const;
     Decimal decimal(const AnyField& field) const;
+    bool holdsLetters(const AnyField& field, std::string_view letters) const;
 
     std::shared_ptr<TableStore> store_;
     int number_ = 0;

@@ -75,6 +75,25 @@ TEST_F(Tables, TextIsCutAndKeptWithinTheCodePage)
     EXPECT_EQ(add(table, " Ω😀e\u0301œ")[name], " ??éœ");
 }
 
+enum class Shift { Morning, Evening };
+constexpr std::array<CodeLetters<Shift>, 2> lettersOf(Shift)
+{
+    return {{{Shift::Morning, "M"}, {Shift::Evening, "V"}}};
+}
+inline constexpr CodeField<Shift> shift{"grupo", 2};
+
+// A code is told from its stored letters as reading it would tell it.
+TEST_F(Tables, ACodeIsToldFromItsStoredLettersAsFromItsText)
+{
+    for (const QString stored : {"M", "V", " M", "MV", "m", "", "Ñ", "X"}) {
+        const Record record = add(table, "Ana", stored);
+        for (const Shift code : {Shift::Morning, Shift::Evening})
+            EXPECT_EQ(record.holds(shift, code), record[shift] == code) << stored.toStdString();
+    }
+    EXPECT_TRUE(add(table, "Eva", "V").holds(shift, Shift::Evening));
+    EXPECT_FALSE(Record{}.holds(shift, Shift::Morning));
+}
+
 TEST_F(Tables, FieldsAreFoundByNameWithTheWidthsOfTheFile)
 {
     const Table narrow =

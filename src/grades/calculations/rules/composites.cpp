@@ -136,10 +136,9 @@ Composites compositesOf(const Table& grades, const Condition& where)
         const Record subject = grades.record(number);
         if (subject.isDeleted())
             continue;
-        const auto group = subject[mates::subg];
-        if (group == SubjectGroup::Component) {
+        if (isComponentSubject(subject)) {
             components.push_back({subject[mates::num_mat], {subject.storedText(mates::cod_mat), subject}});
-        } else if (group == SubjectGroup::Composite && where(subject)) {
+        } else if (isCompositeSubject(subject) && where(subject)) {
             composites.emplace_back(subject.storedText(mates::cod_mat), subject);
             isBad[number] = isComponentCode(subject[mates::cod_mat]);
             owned[subject[mates::num_mat]];
