@@ -23,8 +23,17 @@ struct Wide {
     Unsigned low = 0;
 };
 
+// Past the table, the powers wrap as unsigned numbers do, which the callers allow for.
 Unsigned power(int n)
 {
+    constexpr auto table = [] {
+        std::array<Unsigned, 39> powers{1};
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    if (n >= 0 && n < std::ssize(table))
+        return table[static_cast<std::size_t>(n)];
     Unsigned result = 1;
     while (n-- > 0)
         result *= 10;
@@ -198,7 +207,13 @@ Decimal Decimal::rounded(int decimals) const
         return *this;
     if (dropped > digits)
         return {};
-    const Unsigned kept = (magnitudeOf(coefficient_) + 5 * power(dropped - 1)) / power(dropped);
+    const Unsigned half = 5 * power(dropped - 1);
+    const Unsigned magnitude = magnitudeOf(coefficient_);
+    // In a machine word where the sum fits one, whose division is far cheaper.
+    const Unsigned kept = dropped <= 19 && magnitude <= lowHalf - half
+                              ? Unsigned{static_cast<std::uint64_t>(magnitude + half)
+                                         / static_cast<std::uint64_t>(power(dropped))}
+                              : (magnitude + half) / power(dropped);
     const auto coefficient = static_cast<Coefficient>(kept);
     return of(coefficient_ < 0 ? -coefficient : coefficient, -decimals);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -84,17 +85,18 @@ private:
         : coefficient_{coefficient}, exponent_{coefficient == 0 ? 0 : exponent}
     {}
 
-    static constexpr Coefficient power(int n)
-    {
-        Coefficient result = 1;
-        while (n-- > 0)
-            result *= 10;
-        return result;
-    }
+    // 10 to the n, for n from 0 to 38.
+    static constexpr std::array<Coefficient, 39> powers = [] {
+        std::array<Coefficient, 39> table{1};
+        for (std::size_t n = 1; n < table.size(); ++n)
+            table[n] = table[n - 1] * 10;
+        return table;
+    }();
+    static constexpr Coefficient power(int n) { return powers[static_cast<std::size_t>(n)]; }
     static constexpr int digitCount(Coefficient magnitude)
     {
         int count = 1;
-        while (count < 39 && magnitude >= power(count))
+        while (count < 39 && magnitude >= powers[static_cast<std::size_t>(count)])
             ++count;
         return count;
     }
@@ -110,6 +112,17 @@ constexpr Decimal::Decimal(Coefficient coefficient, int exponent)
 {
     if (coefficient == 0)
         return;
+    // The usual number fits a machine word, whose division is far cheaper.
+    if (coefficient >= INT64_MIN && coefficient <= INT64_MAX) {
+        auto small = static_cast<std::int64_t>(coefficient);
+        while (small % 10 == 0) {
+            small /= 10;
+            ++exponent;
+        }
+        coefficient_ = small;
+        exponent_ = exponent;
+        return;
+    }
     while (coefficient % 10 == 0) {
         coefficient /= 10;
         ++exponent;
@@ -161,6 +174,25 @@ constexpr std::optional<Decimal> Decimal::parse(std::string_view text)
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+'))
         text.remove_prefix(1);
+
+    // The usual field has few enough digits for a machine word, and no place to keep count of.
+    if (text.size() <= 18) {
+        std::uint64_t magnitude = 0;
+        int exponent = 0;
+        bool afterPoint = false;
+        for (const char c : text) {
+            if ((c == '.' || c == ',') && !afterPoint) {
+                afterPoint = true;
+                continue;
+            }
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
+            exponent -= afterPoint;
+        }
+        const auto coefficient = static_cast<Coefficient>(magnitude);
+        return Decimal{negative ? -coefficient : coefficient, exponent};
+    }
 
     Coefficient coefficient = 0;
     int exponent = 0;

@@ -39,6 +39,23 @@ TEST(Decimal, KeepsEveryDigitOfAWideField)
     EXPECT_EQ(Decimal::parseWithExponent("1.2E"), std::nullopt);
 }
 
+// Numbers that fit a machine word and numbers past it are kept and rounded alike.
+TEST(Decimal, RoundsAlikeOnEitherSideOfAMachineWord)
+{
+    for (const auto& [text, decimals, shown] : std::vector<std::tuple<std::string_view, int, std::string>>{
+             {"92233720368547758070", 0, "92233720368547758070"}, // a trailing zero past the word
+             {"-9223372036854775808.0", 0, "-9223372036854775808"},
+             {"184467440737095516.15", 1, "184467440737095516.2"}, // the sum no longer fits
+             {"184467440737095516.05", 1, "184467440737095516.1"},
+             {"-184467440737095516.15", 1, "-184467440737095516.2"},
+             {"9.9999999999999999995", 18, "10.000000000000000000"},
+             {"0.995", 2, "1.00"},
+             {"6.125", 2, "6.13"},
+             {"-6.124", 2, "-6.12"}}) {
+        EXPECT_EQ(Decimal::parse(text).value().toDigits(decimals), shown) << text;
+    }
+}
+
 // A double from a file comes back as the very same bits, and reads as the decimal that it shows.
 TEST(Decimal, KeepsADoubleBitForBit)
 {
