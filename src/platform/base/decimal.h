@@ -175,10 +175,10 @@ constexpr std::optional<Decimal> Decimal::parse(std::string_view text)
     if (negative || text.starts_with('+'))
         text.remove_prefix(1);
 
-    // The usual field has few enough digits for a machine word, and no place to keep count of.
-    if (text.size() <= 18) {
-        std::uint64_t magnitude = 0;
+    // The digits gather in a machine word where the usual field's few fit one.
+    const auto read = [&]<class Whole>(Whole whole) -> std::optional<Decimal> {
         int exponent = 0;
+        int kept = 0;
         bool afterPoint = false;
         for (const char c : text) {
             if ((c == '.' || c == ',') && !afterPoint) {
@@ -187,35 +187,20 @@ constexpr std::optional<Decimal> Decimal::parse(std::string_view text)
             }
             if (c < '0' || c > '9')
                 return std::nullopt;
-            magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-            exponent -= afterPoint;
+            if (kept < digits) {
+                whole = whole * 10 + static_cast<Whole>(c - '0');
+                kept += whole != 0;
+                exponent -= afterPoint;
+            } else if (!afterPoint) {
+                ++exponent; // past the digits that are kept, a whole part still counts its places
+            }
+            if (!afterPoint && kept + exponent > largestPlace)
+                return std::nullopt;
         }
-        const auto coefficient = static_cast<Coefficient>(magnitude);
+        const auto coefficient = static_cast<Coefficient>(whole);
         return Decimal{negative ? -coefficient : coefficient, exponent};
-    }
-
-    Coefficient coefficient = 0;
-    int exponent = 0;
-    int kept = 0;
-    bool afterPoint = false;
-    for (const char c : text) {
-        if ((c == '.' || c == ',') && !afterPoint) {
-            afterPoint = true;
-            continue;
-        }
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        if (kept < digits) {
-            coefficient = coefficient * 10 + (c - '0');
-            kept += coefficient != 0;
-            exponent -= afterPoint;
-        } else if (!afterPoint) {
-            ++exponent; // past the digits that are kept, a whole part still counts its places
-        }
-        if (!afterPoint && kept + exponent > largestPlace)
-            return std::nullopt;
-    }
-    return Decimal{negative ? -coefficient : coefficient, exponent};
+    };
+    return text.size() <= 18 ? read(std::uint64_t{0}) : read(Coefficient{0});
 }
 
 // 365.2421_dec, read digit by digit.
