@@ -11,9 +11,19 @@ namespace {
 static_assert(secre::clave_hash.width == saltLength + 1 + passwordHashLength);
 static_assert(secre::passw.width == SecretKey::sealedLength(mailPasswordLength));
 
+// The mark between the salt and the hash names what the hash cost. Hashes stored before the cost
+// changed carry "$", as any other mark is read, and take today's cost at their account's next login.
+constexpr QChar costMark = u':';
+
 QString saltOf(const Record& account)
 {
-    return account[secre::clave_hash].section(u'$', 0, 0);
+    return account[secre::clave_hash].left(saltLength);
+}
+
+QChar costMarkOf(const Record& account)
+{
+    const QString stored = account[secre::clave_hash];
+    return stored.size() > saltLength ? stored[saltLength] : QChar{};
 }
 
 // Deleted accounts count too: their bytes stay in the file until it is packed.
@@ -32,9 +42,10 @@ QString sharedSalt(const Table& accounts)
 }
 
 // A password is compared as its field would hold it, padded with blanks.
-QString hashed(const QString& password, const QString& salt)
+QString hashed(const QString& password, const QString& salt, QChar mark = costMark)
 {
-    return salt + u'$' + hashPassword(password.leftJustified(secre::clave.width), salt);
+    const HashCost cost = mark == costMark ? hashCost : firstHashCost;
+    return salt + mark + hashPassword(password.leftJustified(secre::clave.width), salt, cost);
 }
 
 void storeHash(const Record& account, const QString& password)
@@ -137,18 +148,21 @@ Account accountFrom(const DataFolder& folder, const Record& account)
 
 bool logIn(Run& run, const QString& password)
 {
-    // Accounts brought in from another folder have that folder's salt.
+    // Accounts brought in from another folder have that folder's salt, and older ones another cost.
     QString attempt;
     const Record account = openAccounts(run.folder).first([&](const Record& candidate) {
         if (!canLogIn(candidate))
             return false;
-        if (!attempt.startsWith(saltOf(candidate) + u'$'))
-            attempt = hashed(password, saltOf(candidate));
+        if (!attempt.startsWith(candidate[secre::clave_hash].left(saltLength + 1)))
+            attempt = hashed(password, saltOf(candidate), costMarkOf(candidate));
         return attempt == candidate[secre::clave_hash];
     });
-    if (account)
-        run.account = accountFrom(run.folder, account);
-    return static_cast<bool>(account);
+    if (!account)
+        return false;
+    if (costMarkOf(account) != costMark)
+        setPassword(account, password);
+    run.account = accountFrom(run.folder, account);
+    return true;
 }
 
 Record ownAccount(Run& run)

@@ -10,10 +10,6 @@
 namespace tavorin {
 namespace {
 
-// Stored hashes depend on these two, so they never follow the library's defaults.
-constexpr unsigned hashPasses = 2;
-constexpr std::size_t hashMemory = 64 * 1024 * 1024;
-
 constexpr auto alphabet = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
 
 unsigned char* raw(QByteArray& bytes)
@@ -63,7 +59,8 @@ QString newSalt()
     return randomBytes(crypto_pwhash_argon2id_SALTBYTES).toBase64(alphabet);
 }
 
-QString hashPassword(const QString& password, const QString& salt)
+// Stored hashes depend on the cost, so it never follows the library's defaults.
+QString hashPassword(const QString& password, const QString& salt, HashCost cost)
 {
     startSodium();
     QByteArray saltText = salt.toUtf8();
@@ -72,8 +69,8 @@ QString hashPassword(const QString& password, const QString& salt)
 
     const QByteArray secret = password.toUtf8();
     QByteArray hash(32, 0);
-    if (crypto_pwhash(raw(hash), hash.size(), secret.constData(), secret.size(), raw(saltBytes), hashPasses,
-                      hashMemory, crypto_pwhash_ALG_ARGON2ID13)
+    if (crypto_pwhash(raw(hash), hash.size(), secret.constData(), secret.size(), raw(saltBytes), cost.passes,
+                      cost.memory, crypto_pwhash_ALG_ARGON2ID13)
         != 0)
         throw Error{"No hay memoria suficiente para comprobar la clave"};
     return hash.toBase64(alphabet);

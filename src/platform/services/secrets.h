@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 namespace tavorin {
@@ -12,8 +13,19 @@ inline constexpr int passwordHashLength = 43;
 
 QString newSalt();
 
-// Argon2id. The same password and salt always give the same hash; any text serves as a salt.
-QString hashPassword(const QString& password, const QString& salt);
+// What an Argon2id hash costs. A guess costs an attacker about memory² × passes, a login about memory
+// × passes, and the desktop's peak grows with the memory alone.
+struct HashCost {
+    unsigned passes;
+    std::size_t memory;
+};
+
+inline constexpr HashCost hashCost{8, std::size_t{32} << 20};
+// What the hashes stored before cost: a guess as dear as today's, with twice the memory at a login.
+inline constexpr HashCost firstHashCost{2, std::size_t{64} << 20};
+
+// The same password, salt and cost always give the same hash; any text serves as a salt.
+QString hashPassword(const QString& password, const QString& salt, HashCost cost = hashCost);
 
 // Keeps the secrets that the program must read back, such as mail passwords, from whoever holds a
 // copy of the data but not the key file. The file is made the first time that something is sealed.

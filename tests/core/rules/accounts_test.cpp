@@ -1,5 +1,6 @@
 #include "core/rules/accounts.h"
 #include "platform/base/files.h"
+#include "platform/services/secrets.h"
 #include "support/school.h"
 
 namespace tavorin {
@@ -58,6 +59,25 @@ TEST_F(Accounts, AnAdoptedTableIsWidenedAndLosesItsClearPasswords)
         EXPECT_FALSE(fileHolds(secret)) << secret;
     EXPECT_TRUE(fileHolds("queda"));
     EXPECT_TRUE(logIn(run, "antigua"));
+}
+
+// Stored before hashes changed their cost: a salt, "$" and Argon2id of "vieja" at 64 MB and 2 passes.
+TEST_F(Accounts, AHashOfTheFirstCostStillLogsInAndTakesTodaysCost)
+{
+    const Record old = addAccount("VIE", "S",
+                                  {{secre::clave_hash, "AAAAAAAAAAAAAAAAAAAAAA$"
+                                                       "QK5CaJD6TJjJ4toIIuimheKDGQUol7pQsb9dQ6adVAk"}});
+    const auto costMark = [&] { return old[secre::clave_hash].mid(saltLength, 1); };
+
+    EXPECT_FALSE(logIn(run, "viejo"));
+    EXPECT_EQ(costMark(), "$");
+    ASSERT_TRUE(logIn(run, "vieja"));
+    EXPECT_EQ(run.account.inicial, "VIE");
+    EXPECT_EQ(costMark(), ":");
+    EXPECT_EQ(run.account.hash, old[secre::clave_hash]);
+    EXPECT_TRUE(logIn(run, "vieja"));
+    ASSERT_TRUE(logIn(run, password));
+    EXPECT_EQ(run.account.inicial, "ADM");
 }
 
 TEST_F(Accounts, ShareOneSalt)

@@ -7,7 +7,7 @@
 namespace tavorin {
 namespace {
 
-TEST(Secrets, AHashDependsOnThePasswordAndTheSaltAlone)
+TEST(Secrets, AHashDependsOnThePasswordTheSaltAndTheCostAlone)
 {
     const QString salt = newSalt();
     const QString hash = hashPassword("Año1", salt);
@@ -16,6 +16,16 @@ TEST(Secrets, AHashDependsOnThePasswordAndTheSaltAlone)
     EXPECT_EQ(hashPassword("Año1", salt), hash);
     EXPECT_NE(hashPassword("año1", salt), hash);
     EXPECT_NE(hashPassword("Año1", newSalt()), hash);
+    EXPECT_NE(hashPassword("Año1", salt, firstHashCost), hash);
+}
+
+// Worked apart: Argon2id of the UTF-8 password, salted with the 16-byte BLAKE2b of the salt's text.
+// A stored hash of either cost must keep its value, or its account could never log in again.
+TEST(Secrets, AHashOfEitherCostIsArgon2idOfThePassword)
+{
+    const QString salt = "AAAAAAAAAAAAAAAAAAAAAA";
+    EXPECT_EQ(hashPassword("Año1", salt, firstHashCost), "VjTqntBwC8u0+6MpDo0/d0nC+1L1cz80yqs4nNz5QCM");
+    EXPECT_EQ(hashPassword("Año1", salt), "y+DNv572TiZlvBiTfuXLwcAAykx/AvdiyEW8CN9/J28");
 }
 
 TEST(Secrets, OnlyTheSameKeyFileOpensAnUnalteredSeal)

@@ -16,7 +16,7 @@ inline constexpr CodeField<AccountKind> tipo{"tipo", 1, "!"};
 inline constexpr BoolField gen{"gen"};
 using estno::email;
 inline constexpr TextField passw{"passw", 134};          // the mail password, sealed
-inline constexpr TextField clave_hash{"clave_hash", 66}; // the salt that all accounts share, "$" and the hash
+inline constexpr TextField clave_hash{"clave_hash", 66}; // the shared salt, a mark of the cost, the hash
 
 // Whether the account may enter grades in a course. Null for a code without a flag, such as I1.
 const BoolField* courseFlag(const QString& course);
