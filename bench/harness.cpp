@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 namespace tavorin {
 
 namespace {
@@ -50,6 +52,9 @@ void timeOnCopies(benchmark::State& state, const std::function<void(School&)>& w
         copy.emplace(sample);
         if (prepare)
             prepare(*copy);
+        // On the disk before the clock starts, as a school's files are when a batch begins: a batch
+        // that syncs a table must not pay for writing out the copy.
+        ::sync();
         state.ResumeTiming();
         work(*copy);
     }

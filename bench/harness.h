@@ -13,7 +13,7 @@ void atBothSizes(benchmark::internal::Benchmark* benchmark);
 School& sampleSchool(const benchmark::State& state);
 
 // Times `work` on a fresh copy of the sample school in each round. Making the copy, `prepare` and
-// removing the copy are not timed.
+// removing the copy are not timed, and the copy is on the disk before the clock starts.
 void timeOnCopies(benchmark::State& state, const std::function<void(School&)>& work,
                   const std::function<void(School&)>& prepare = {});
 
