@@ -32,7 +32,7 @@ int recordsPerBlock(int recordLength)
 
 // What a record's fingerprint is before it is worked out.
 constexpr std::uint64_t notRead = 0;
-constexpr std::uint64_t readOnly = 1; // read without news, and not worked out since
+constexpr std::uint64_t readOnly = 1; // read, and not worked out since
 
 // Never one of those two. Four lanes take a word each in turn, each step in a way that can be
 // undone, and then one chain takes the lanes: two records that differ in one word do not share a
@@ -237,47 +237,61 @@ void TableStore::checkBeforeReading(int last, bool evenWithoutNews) const
 }
 
 // What a read of a run tells the views. While the file has no news, what was read before is what it
-// holds, apart from what we wrote ourselves, and nothing else needs checking; a record read for the
-// first time is not worked out until news come, so a pass that only reads costs no more than its
-// reads. Then a record without a fingerprint counts as changed: the views look at it again and find
+// holds, apart from what we wrote ourselves, and nothing else needs checking. A record read for the
+// first time is not worked out, so that a pass that only reads costs no more than its reads; once
+// news come, a record without a fingerprint counts as changed: the views look at it again and find
 // what they had.
-void TableStore::noteRead(Run run, const char* fresh, bool news, std::span<const int> written) const
+void TableStore::noteRead(Run run, const char* fresh, bool news) const
 {
-    const int length = recordLength();
-    const auto check = [&](int number) {
-        const std::uint64_t fingerprint =
-            fingerprintOf(fresh + std::int64_t{number - run.first} * length, length);
-        const std::uint64_t before = std::exchange(fingerprints_[number], fingerprint);
-        if (before != notRead && before != fingerprint)
-            changes_.add(number);
-    };
     for (int number = run.first; number < run.first + run.count; ++number) {
-        if (news)
-            check(number);
-        else if (fingerprints_[number] == notRead)
+        if (fingerprints_[number] == notRead)
             fingerprints_[number] = readOnly;
-    }
-    if (!news) {
-        for (const int number : written)
-            check(number);
+        else if (news)
+            noteFresh(number, fresh + std::int64_t{number - run.first} * recordLength());
     }
 }
 
+void TableStore::noteFresh(int number, const char* record) const
+{
+    const std::uint64_t fingerprint = fingerprintOf(record, recordLength());
+    const std::uint64_t before = std::exchange(fingerprints_[number], fingerprint);
+    if (before != notRead && before != fingerprint)
+        changes_.add(number);
+}
+
 // Fresh bytes of a run, as the file has them: the views hear of each record that changed, and the
-// blocks held take them, under the batch's own edits.
+// blocks held take them, under the batch's own edits. A held block has what the views saw, so there
+// a record changed where the bytes differ; elsewhere its fingerprint tells. The records that we wrote
+// ourselves, `written` in ascending order, take their fingerprints anew.
 void TableStore::takeIn(Run run, const char* fresh, bool news, std::span<const int> written) const
 {
     const int length = recordLength();
-    noteRead(run, fresh, news, written);
+    auto ours = written.begin();
     for (int number = run.first; number < run.first + run.count;) {
         const std::int64_t block = (number - 1) / blockRecords_;
         const int inBlock = (number - 1) % blockRecords_;
         const int taken = std::min(blockRecords_ - inBlock, run.first + run.count - number);
-        if (char* held = cache_.find(block)) {
-            char* into = held + std::int64_t{inBlock} * length;
-            if (into != fresh + std::int64_t{number - run.first} * length)
-                std::memcpy(into, fresh + std::int64_t{number - run.first} * length,
-                            std::int64_t{taken} * length);
+        const char* from = fresh + std::int64_t{number - run.first} * length;
+        char* held = cache_.find(block);
+        char* into = held ? held + std::int64_t{inBlock} * length : nullptr;
+        for (int i = 0; i < taken; ++i) {
+            const int each = number + i;
+            const char* record = from + std::int64_t{i} * length;
+            while (ours != written.end() && *ours < each)
+                ++ours;
+            if (ours != written.end() && *ours == each) {
+                fingerprints_[each] = fingerprintOf(record, length);
+            } else if (news && !held) {
+                noteFresh(each, record);
+            } else if (news && into != from
+                       && std::memcmp(into + std::int64_t{i} * length, record, length) != 0) {
+                fingerprints_[each] = fingerprintOf(record, length);
+                changes_.add(each);
+            }
+        }
+        if (held) {
+            if (into != from)
+                std::memcpy(into, from, std::int64_t{taken} * length);
             for (int i = 0; gathered_ && i < taken; ++i)
                 gathered_->applyTo(number + i, into + std::int64_t{i} * length);
         }

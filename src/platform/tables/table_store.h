@@ -153,7 +153,8 @@ private:
     const char* readBlock(std::int64_t block) const;
     void checkBeforeReading(int last, bool evenWithoutNews) const;
     void forEachRun(int first, int last, const std::function<void(Run run, const char* bytes)>& visit) const;
-    void noteRead(Run run, const char* fresh, bool news, std::span<const int> written = {}) const;
+    void noteRead(Run run, const char* fresh, bool news) const;
+    void noteFresh(int number, const char* record) const;
     void takeIn(Run run, const char* fresh, bool news, std::span<const int> written = {}) const;
 
     void load();
