@@ -18,9 +18,13 @@ FieldChanges::FieldChanges(const Structure& structure) : recordLength_{structure
     }
     std::ranges::sort(units_, {}, &Unit::offset);
     int widest = 0;
-    for (const Unit& unit : units_)
-        widest = std::max(widest, unit.width);
+    unitAt_.resize(recordLength_ + 1);
+    for (std::uint32_t u = 0; u < units_.size(); ++u) {
+        widest = std::max(widest, units_[u].width);
+        unitAt_[units_[u].offset] = u;
+    }
     scratch_.resize(2 * (widest + 1));
+    seen_.resize(units_.size());
 }
 
 // The value of a unit: its bytes, then its two flag bits in one byte.
@@ -81,9 +85,24 @@ void FieldChanges::note(int number, const StoredField& field, const char* before
 {
     if (number >= std::ssize(first_))
         first_.resize(std::max<std::size_t>(number + 1, first_.size() * 3 / 2), 0);
-    const auto unit =
-        std::ranges::partition_point(units_, [&](const Unit& u) { return u.offset < field.offset; });
-    noteUnit(number, static_cast<std::uint32_t>(unit - units_.begin()), before, after);
+    noteUnit(number, unitAt_[field.offset], before, after);
+}
+
+std::uint32_t& FieldChanges::seenEntry(int number, std::uint32_t unit)
+{
+    if (number != seenRecord_) {
+        seenRecord_ = number;
+        if (++turn_ == 0) {
+            std::ranges::fill(seen_, Seen{});
+            turn_ = 1;
+        }
+        for (std::uint32_t at = first_[number]; at != 0; at = entries_[at - 1].next)
+            seen_[entries_[at - 1].unit] = {turn_, at};
+    }
+    Seen& seen = seen_[unit];
+    if (seen.turn != turn_)
+        seen = {turn_, 0};
+    return seen.entry;
 }
 
 void FieldChanges::noteUnit(int number, std::uint32_t u, const char* before, const char* after)
@@ -96,9 +115,7 @@ void FieldChanges::noteUnit(int number, std::uint32_t u, const char* before, con
     copyOut(unit, after, is);
     if (std::memcmp(was, is, size) == 0)
         return;
-    std::uint32_t at = first_[number];
-    while (at != 0 && entries_[at - 1].unit != u)
-        at = entries_[at - 1].next;
+    std::uint32_t& at = seenEntry(number, u);
     if (at != 0) {
         std::memcpy(values_.data() + entries_[at - 1].place + size, is, size);
         return;
@@ -106,6 +123,7 @@ void FieldChanges::noteUnit(int number, std::uint32_t u, const char* before, con
     entries_.push_back({u, first_[number], static_cast<std::uint32_t>(values_.size())});
     values_.append(was, size).append(is, size);
     first_[number] = static_cast<std::uint32_t>(entries_.size());
+    at = first_[number];
 }
 
 void FieldChanges::applyTo(int number, char* record) const
@@ -142,6 +160,7 @@ void FieldChanges::clear()
     first_.clear();
     entries_.clear();
     values_.clear();
+    seenRecord_ = 0;
 }
 
 std::vector<int> FieldChanges::numbers() const

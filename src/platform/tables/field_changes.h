@@ -35,6 +35,8 @@ public:
     {
         if (touches(number))
             first_[number] = 0;
+        if (number == seenRecord_)
+            seenRecord_ = 0;
     }
     void clear();
 
@@ -67,6 +69,18 @@ private:
     std::vector<Entry> entries_;
     std::string values_;
     std::string scratch_;
+
+    // The entries of the record noted last, by unit, so that a record whose fields are set one by
+    // one does not walk its list for each. Those of an earlier turn do not count.
+    struct Seen {
+        std::uint32_t turn = 0;
+        std::uint32_t entry = 0;
+    };
+    std::vector<Seen> seen_;
+    int seenRecord_ = 0;
+    std::uint32_t turn_ = 0;
+    std::uint32_t& seenEntry(int number, std::uint32_t unit);
+    std::vector<std::uint32_t> unitAt_; // by offset in the record: the unit that starts there
 };
 
 } // namespace tavorin
