@@ -240,16 +240,42 @@ std::string Decimal::toDigits(int decimals) const
 {
     decimals = std::max(decimals, 0);
     const Decimal shown = rounded(decimals);
-    std::string text = digitsOf(magnitudeOf(shown.coefficient_));
-    if (shown.exponent_ > 0)
-        text.append(shown.exponent_, '0');
-    // The decimals that the number has, then zeros up to those asked for.
     const int fraction = std::max(0, -shown.exponent_);
-    if (std::ssize(text) <= fraction)
-        text.insert(0, fraction - text.size() + 1, '0');
-    if (decimals > 0)
-        text.insert(text.size() - fraction, 1, '.').append(decimals - fraction, '0');
-    return shown < 0 ? '-' + text : text;
+    if (shown.exponent_ > 0 || decimals > places) {
+        std::string text = digitsOf(magnitudeOf(shown.coefficient_));
+        if (shown.exponent_ > 0)
+            text.append(shown.exponent_, '0');
+        // The decimals that the number has, then zeros up to those asked for.
+        if (std::ssize(text) <= fraction)
+            text.insert(0, fraction - text.size() + 1, '0');
+        if (decimals > 0)
+            text.insert(text.size() - fraction, 1, '.').append(decimals - fraction, '0');
+        return shown < 0 ? '-' + text : text;
+    }
+
+    // Backwards from the end: the zeros that the number's decimals lack, its decimals, the point,
+    // at least one whole digit and the sign. The wide division only while the number needs it.
+    char text[digits + places + 4];
+    char* const end = std::end(text);
+    char* first = end - (decimals - fraction);
+    std::fill(first, end, '0');
+    int written = 0;
+    const auto put = [&](int digit) {
+        if (written++ == fraction && decimals > 0)
+            *--first = '.';
+        *--first = static_cast<char>('0' + digit);
+    };
+    Unsigned magnitude = magnitudeOf(shown.coefficient_);
+    for (; magnitude > UINT64_MAX; magnitude /= 10)
+        put(static_cast<int>(magnitude % 10));
+    auto rest = static_cast<std::uint64_t>(magnitude);
+    do {
+        put(static_cast<int>(rest % 10));
+        rest /= 10;
+    } while (rest != 0 || written <= fraction);
+    if (shown.coefficient_ < 0)
+        *--first = '-';
+    return {first, end};
 }
 
 std::string Decimal::sortKey() const

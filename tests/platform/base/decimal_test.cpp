@@ -51,7 +51,13 @@ TEST(Decimal, RoundsAlikeOnEitherSideOfAMachineWord)
              {"9.9999999999999999995", 18, "10.000000000000000000"},
              {"0.995", 2, "1.00"},
              {"6.125", 2, "6.13"},
-             {"-6.124", 2, "-6.12"}}) {
+             {"-6.124", 2, "-6.12"},
+             {"7", 2, "7.00"}, // zeros for the decimals that the number lacks
+             {"0.05", 3, "0.050"},
+             {"-0.07", 2, "-0.07"},
+             {"-0.004", 2, "0.00"},
+             {"12.5", 0, "13"},
+             {"0", 1, "0.0"}}) {
         EXPECT_EQ(Decimal::parse(text).value().toDigits(decimals), shown) << text;
     }
 }
