@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <bit>
 #include <cstring>
 
 namespace tavorin {
@@ -115,6 +116,7 @@ void TableStore::adopt(SharedStructure structure, int count)
     records_ = RecordImage{recordLength()};
     savedCount_ = count;
     blockRecords_ = recordsPerBlock(recordLength());
+    blockShift_ = std::countr_zero(static_cast<unsigned>(blockRecords_));
     cache_ = BlockCache{std::int64_t{blockRecords_} * recordLength(), cacheBudget};
     lastRead_ = -2;
     fingerprints_.assign(count + 1, 0);
@@ -268,8 +270,8 @@ void TableStore::takeIn(Run run, const char* fresh, bool news, std::span<const i
     const int length = recordLength();
     auto ours = written.begin();
     for (int number = run.first; number < run.first + run.count;) {
-        const std::int64_t block = (number - 1) / blockRecords_;
-        const int inBlock = (number - 1) % blockRecords_;
+        const std::int64_t block = blockOf(number);
+        const int inBlock = placeInBlock(number);
         const int taken = std::min(blockRecords_ - inBlock, run.first + run.count - number);
         const char* from = fresh + std::int64_t{number - run.first} * length;
         char* held = cache_.find(block);
@@ -371,7 +373,7 @@ void TableStore::readNewRecords(int countInFile)
 void TableStore::forgetBlocksFrom(int number) const
 {
     if (number >= 1)
-        cache_.drop((number - 1) / blockRecords_);
+        cache_.drop(blockOf(number));
 }
 
 void TableStore::reload(int number)

@@ -57,9 +57,9 @@ public:
     {
         if (!file_ || number > savedCount_)
             return unsaved(number);
-        const std::int64_t block = (number - 1) / blockRecords_;
+        const std::int64_t block = blockOf(number);
         const char* held = cache_.find(block);
-        return (held ? held : readBlock(block)) + std::int64_t{(number - 1) % blockRecords_} * recordLength();
+        return (held ? held : readBlock(block)) + std::int64_t{placeInBlock(number)} * recordLength();
     }
 
     int generation() const { return generation_; }
@@ -188,7 +188,10 @@ private:
 
     // The records of the file in blocks, and a fingerprint of each record as it was last read, by
     // which a fresh read tells the views what changed.
-    int blockRecords_ = 1;
+    int blockRecords_ = 1; // a power of two
+    int blockShift_ = 0;
+    std::int64_t blockOf(int number) const { return (number - 1) >> blockShift_; }
+    int placeInBlock(int number) const { return (number - 1) & (blockRecords_ - 1); }
     mutable BlockCache cache_{1, 0};
     mutable std::vector<std::uint64_t> fingerprints_;
     mutable ChangeLog changes_;
