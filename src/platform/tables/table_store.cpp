@@ -33,7 +33,7 @@ int recordsPerBlock(int recordLength)
 
 // What a record's fingerprint is before it is worked out.
 constexpr std::uint64_t notRead = 0;
-constexpr std::uint64_t readOnly = 1; // read, and not worked out since
+constexpr std::uint64_t readOnly = 1; // read without news, and not worked out since
 
 // Never one of those two. Four lanes take a word each in turn, each step in a way that can be
 // undone, and then one chain takes the lanes: two records that differ in one word do not share a
@@ -239,17 +239,17 @@ void TableStore::checkBeforeReading(int last, bool evenWithoutNews) const
 }
 
 // What a read of a run tells the views. While the file has no news, what was read before is what it
-// holds, apart from what we wrote ourselves, and nothing else needs checking. A record read for the
-// first time is not worked out, so that a pass that only reads costs no more than its reads; once
-// news come, a record without a fingerprint counts as changed: the views look at it again and find
+// holds, apart from what we wrote ourselves, and nothing else needs checking; a record read for the
+// first time is not worked out until news come, so a pass that only reads costs no more than its
+// reads. Then a record without a fingerprint counts as changed: the views look at it again and find
 // what they had.
 void TableStore::noteRead(Run run, const char* fresh, bool news) const
 {
     for (int number = run.first; number < run.first + run.count; ++number) {
-        if (fingerprints_[number] == notRead)
-            fingerprints_[number] = readOnly;
-        else if (news)
+        if (news)
             noteFresh(number, fresh + std::int64_t{number - run.first} * recordLength());
+        else if (fingerprints_[number] == notRead)
+            fingerprints_[number] = readOnly;
     }
 }
 
