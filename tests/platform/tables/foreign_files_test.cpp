@@ -107,6 +107,36 @@ foreign.write(sys.argv[1], 0x30, [('largo', 'N', 19, 8), ('ancho', 'N', 20, 18),
     EXPECT_EQ(files::read(path).mid(4), before.mid(4));
 }
 
+// A header that ends before its descriptors and their backlink is no table: its records would be read
+// from the wrong place.
+TEST_F(ForeignTables, AHeaderShorterThanItsFieldsIsRefused)
+{
+    for (const int version : {0x30, 0x03}) {
+        for (const int shorter : {0, 1, 32}) {
+            SCOPED_TRACE(version * 100 + shorter);
+            pythonWithForeignTables(R"(
+path, version, shorter = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+foreign.write(path, version, [('nombre', 'C', 30, 0), ('nota', 'N', 5, 2)],
+              [{'nombre': 'ANA', 'nota': 7.5}, {'nombre': 'LUIS', 'nota': 8}])
+data = bytearray(open(path, 'rb').read())
+data[8:10] = (int.from_bytes(data[8:10], 'little') - shorter).to_bytes(2, 'little')
+open(path, 'wb').write(bytes(data))
+)",
+                                    {path, QString::number(version), QString::number(shorter)});
+            if (shorter == 0) {
+                EXPECT_EQ(namesOf(View{DataFolder{folder.path()}.open("ALUMNOS")}), "ANA LUIS");
+                continue;
+            }
+            try {
+                DataFolder{folder.path()}.open("ALUMNOS");
+                ADD_FAILURE() << "read";
+            } catch (const Error& error) {
+                EXPECT_EQ(error.code(), ErrorCode::BadFile);
+            }
+        }
+    }
+}
+
 // What dbfread reads of each live record, memos included, without the fields named in argv[3:].
 constexpr auto readByDbfread = R"py(
 import dbfread
