@@ -41,7 +41,7 @@ bool growsOn(const Run& run)
 RecordColour failing(const GradeField& grade, Grade limit, QColor colour)
 {
     return [&grade, limit, colour](const Record& row) {
-        const Grade value = row[grade];
+        const Grade value = row.fitting(grade).value_or(Grade{}); // one too large for a grade is no mark
         return value.entered() && value < limit ? colour : QColor{};
     };
 }
