@@ -5,7 +5,6 @@
 #include "core/rules/tables/history.h"
 #include "platform/base/files.h"
 
-#include <ranges>
 #include <set>
 
 namespace tavorin {
@@ -188,11 +187,11 @@ Staged stageForHistory(const Run& run, const Table& history, const Table& file)
     std::vector<Value> values;
     for (const Record& row : View{file}) {
         values.clear();
-        for (const auto& [ours, theirs] : taken)
+        bool fits = true;
+        for (const auto& [ours, theirs] : taken) {
             values.push_back(row.value(theirs));
-        const bool fits =
-            std::ranges::all_of(std::views::iota(std::size_t{0}, taken.size()),
-                                [&](std::size_t i) { return probe.fits(taken[i].first, values[i]); });
+            fits = fits && probe.fits(ours, values.back());
+        }
         if (!fits) {
             staged.leftOut.insert(row.number());
             continue;

@@ -103,7 +103,7 @@ void partialViewer(Run& run, const Table& file, const Record& header, Period per
 {
     View rows{file};
     const Record first = rows.at(0);
-    const bool five = first[n_subp] != 3;
+    const bool five = first.fitting(n_subp) != 3;
     const bool qualitative = first[cuan] == YesNoLetter::Yes;
     const QString title = "Notas 1er. Quimestre  " + periodOrdinal(period.partial) + " Parcial";
     Form form{run.ui, QString{"nota1%1d"}.arg(period.partial), title};
