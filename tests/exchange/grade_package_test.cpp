@@ -404,6 +404,20 @@ void shortenHeader(const QString& table, int bytes)
     files::write(table, data);
 }
 
+// The records of a table as bytes, found through the file's own header: all of them, or those numbered.
+QByteArray recordBytes(const QString& table, const std::vector<int>& numbers = {})
+{
+    const QByteArray data = files::read(table);
+    const int start = qFromLittleEndian<quint16>(data.constData() + 8);
+    const int length = qFromLittleEndian<quint16>(data.constData() + 10);
+    if (numbers.empty())
+        return data.mid(start, qFromLittleEndian<qint32>(data.constData() + 4) * length);
+    QByteArray bytes;
+    for (const int number : numbers)
+        bytes += data.mid(start + (number - 1) * length, length);
+    return bytes;
+}
+
 // Every file under a folder, by its path there, with its bytes.
 std::map<QString, QByteArray> filesUnder(const QString& folder)
 {
@@ -454,12 +468,18 @@ TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
     teacherFills(package("001B1_01A.dbf"), {{"2026-0002", QJsonObject{{"nota11", "9.1"}}}});
     teacherFills(other, {{"2026-0001", QJsonObject{{"nota11", "4.5"}}}});
     const QByteArray filled = files::read(other);
+    std::vector<int> mathsRecords;
+    for (const Record& record : run.select(tables::G_MATES, mates::cod_mat == "B1 02"))
+        mathsRecords.push_back(record.number());
+    const QByteArray maths = recordBytes(path("G_MATES.dbf"), mathsRecords);
+    const QString history = path("notas1q1p.dbf");
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.what);
         files::write(package("g_prof_tmp.dbf"), header);
         files::write(other, filled);
         bad.spoil();
         luisLanguage.set(mates::partial(firstPartial), 7.5_grade);
+        const QByteArray kept = recordBytes(history);
         receiveFromDrive([&](Screen& screen) {
             user.expectMessage("hay un error en Materia: B1 01");
             user.expectMessage("Existe error en la carpeta origen");
@@ -469,10 +489,12 @@ TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
                         testing::EndsWith("Archivos omitidos: 1\nFilas omitidas: 1"));
         });
         EXPECT_EQ(luisLanguage[mates::partial(firstPartial)], 9.1_grade);
-        EXPECT_EQ(
-            run.select(tables::G_MATES, mates::cod_mat == "B1 02" && mates::partial(firstPartial) != Grade{})
-                .size(),
-            0);
+        // Not a byte of the refused class changed, and the history took the rows of the first file.
+        EXPECT_EQ(recordBytes(path("G_MATES.dbf"), mathsRecords), maths);
+        const QByteArray now = recordBytes(history);
+        EXPECT_TRUE(now.startsWith(kept));
+        EXPECT_EQ(QString::fromLatin1(now.mid(kept.size())).count("B1 01"), 3);
+        EXPECT_EQ(QString::fromLatin1(now.mid(kept.size())).count("B1 02"), 0);
     }
     EXPECT_EQ(run.open(tables::history({Quimestre::First, 1})).recordCount(),
               3 * std::ssize(cases)); // three of the first file each time
