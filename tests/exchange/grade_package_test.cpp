@@ -572,8 +572,9 @@ TEST_F(GradePackage, ANumberTooLargeForItsFieldIsNeverMergedAsAnother)
     EXPECT_EQ(filesUnder(package()), sent);
 }
 
-// A letter outside "A" to "E" merges as the teacher typed it; one with a control character, or a
-// byte that the code page cannot show, leaves its row out of the grade records.
+// A letter outside "A" to "E" merges as the teacher typed it; one with a control character, a byte
+// that the code page cannot show, or two letters in a widened column, leaves its row out of the grade
+// records.
 TEST_F(GradePackage, ALetterWithAControlCharacterLeavesItsRowOut)
 {
     sendToDrive();
@@ -581,10 +582,12 @@ TEST_F(GradePackage, ALetterWithAControlCharacterLeavesItsRowOut)
                  {{"2026-0001", QJsonObject{{"nota11", "8"}, {"disc11", "X"}, {"d111", "Z"}, {"d113", "x"}}},
                   {"2026-0002", QJsonObject{{"nota11", "9"}, {"disc11", "\a"}}},
                   {"2026-0003", QJsonObject{{"nota11", "9"}}}});
-    teacherFills(package("001B1_02A.dbf"), {{"2026-0001", QJsonObject{{"nota11", "8"}, {"d112", "\x1b"}}},
-                                            {"2026-0002", QJsonObject{{"nota11", "8"}, {"disc11", "\u0081"}}},
-                                            {"2026-0003", QJsonObject{{"nota11", "7"}, {"disc11", "B"}}}});
-    EXPECT_THAT(mergeFromDrive().toStdString(), testing::EndsWith("\nFilas omitidas: 4"));
+    teacherRetypes(package("001B1_02A.dbf"), {{"d113", QJsonArray{"C", 2, 0}}});
+    teacherFills(package("001B1_02A.dbf"),
+                 {{"2026-0001", QJsonObject{{"nota11", "8"}, {"d112", "\x1b"}}},
+                  {"2026-0002", QJsonObject{{"nota11", "8"}, {"disc11", "\u0081"}}},
+                  {"2026-0003", QJsonObject{{"nota11", "7"}, {"disc11", "B"}, {"d113", "AB"}}}});
+    EXPECT_THAT(mergeFromDrive().toStdString(), testing::EndsWith("\nFilas omitidas: 5"));
     using namespace mates;
     const Fields shown{partial(firstPartial), behaviour(firstPartial), criterion(firstPartial, 1),
                        criterion(firstPartial, 3)};
@@ -592,8 +595,9 @@ TEST_F(GradePackage, ALetterWithAControlCharacterLeavesItsRowOut)
     EXPECT_EQ(held(luisLanguage, shown), "7.5 C C _");
     EXPECT_EQ(held(mathsOf("2026-0001"), shown), "0 _ _ _");
     EXPECT_EQ(held(mathsOf("2026-0002"), shown), "0 _ _ _");
-    EXPECT_EQ(held(mathsOf("2026-0003"), shown), "7 B _ _");
-    EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 6); // the history keeps every row
+    EXPECT_EQ(held(mathsOf("2026-0003"), shown), "0 _ _ _");
+    // The history keeps every row but the one whose two letters its column cannot hold.
+    EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 5);
 }
 
 // Another desktop merges a package of the same period at the same time.

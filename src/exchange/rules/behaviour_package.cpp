@@ -95,7 +95,7 @@ int mergeBehaviourList(Run& run, const Table& list, Period period)
         const QString given = row[letter];
         if (!student || given.trimmed().isEmpty())
             continue;
-        if (!showsEvery(row, {letter})) {
+        if (!lettersFit(row, student, {letter})) {
             ++skipped;
             continue;
         }

@@ -4,6 +4,7 @@
 #include "core/rules/tables/field_family.h"
 #include "core/rules/tables/history.h"
 #include "platform/base/files.h"
+#include "platform/tables/code_page.h"
 
 #include <set>
 
@@ -167,6 +168,14 @@ void mergeExam(const Record& grades, const Record& row, const Table& file, Quime
         classifyAfterSecondExam(grades);
 }
 
+// A text is not cut to fit, nor a number rounded or wrapped.
+bool fitsWhole(const Record& probe, const AnyField& field, const Value& value)
+{
+    if (field.type == FieldType::Text)
+        return std::ssize(code_page::encode(value.text())) <= field.width;
+    return probe.fits(field, value);
+}
+
 // The history keeps every row as it came, by the names of its columns, staged apart before any of
 // it is written. A row with a value that its history column cannot hold stays out of it whole.
 struct Staged {
@@ -190,7 +199,7 @@ Staged stageForHistory(const Run& run, const Table& history, const Table& file)
         bool fits = true;
         for (const auto& [ours, theirs] : taken) {
             values.push_back(row.value(theirs));
-            fits = fits && probe.fits(ours, values.back());
+            fits = fits && fitsWhole(probe, ours, values.back());
         }
         if (!fits) {
             staged.leftOut.insert(row.number());
@@ -321,10 +330,6 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
                 omitted.insert(returned.number());
                 continue;
             }
-            if (!showsEvery(returned, letters)) {
-                omitted.insert(returned.number());
-                continue;
-            }
             const Record record = grades.find(subject, student);
             if (!record) {
                 tell("hay un error en Materia: " + subject + " " + returned[nom_mat]
@@ -332,6 +337,10 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
                          + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su "
                            "Matricula!!!",
                      Tone::Plain);
+                omitted.insert(returned.number());
+                continue;
+            }
+            if (!lettersFit(returned, record, letters)) {
                 omitted.insert(returned.number());
                 continue;
             }

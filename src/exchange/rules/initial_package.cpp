@@ -98,8 +98,8 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
             return theirs && theirs->type == FieldType::Text;
         };
 
-        // The codes and the letter that the merge may take; a row with a control character in one of
-        // them is left out.
+        // The codes and the letter that the merge may take; a row with one that cannot stand in the
+        // record as it came is left out.
         Fields letters;
         for (const AnyField& field : period->isExam() ? Fields{periodCode, result(period->quimestre)}
                                                       : Fields{periodCode, behaviour(*period)})
@@ -115,7 +115,7 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
                 ++skipped.rows;
                 continue;
             }
-            if (!showsEvery(returned, letters)) {
+            if (!lettersFit(returned, record, letters)) {
                 ++skipped.rows;
                 continue;
             }

@@ -287,10 +287,14 @@ std::optional<Table> openReturnedFile(const QString& path, const Fields& require
     }
 }
 
-bool showsEvery(const Record& row, const Fields& letters)
+bool lettersFit(const Record& row, const Record& record, const Fields& letters)
 {
-    return std::ranges::all_of(
-        letters, [&](const AnyField& field) { return code_page::shows(row.value(field).text()); });
+    const Table table = record.table();
+    return std::ranges::all_of(letters, [&](const AnyField& field) {
+        const QString letter = row.value(field).text();
+        const AnyField* into = table.field(field.title());
+        return code_page::shows(letter) && into && std::ssize(code_page::encode(letter)) <= into->width;
+    });
 }
 
 QString withSkipped(const QString& notice, int files, int rows)
