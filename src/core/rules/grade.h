@@ -13,10 +13,12 @@ class Grade {
 public:
     constexpr Grade() = default;
     // A number of more hundredths than a grade holds is an Error, never another grade.
-    constexpr explicit Grade(Decimal number) : hundredths_{number.unitsAs<int>(2).value_or(0)}
+    constexpr explicit Grade(Decimal number)
     {
-        if (!number.unitsAs<int>(2))
+        const std::optional<int> hundredths = number.unitsAs<int>(2);
+        if (!hundredths)
             refuse(number);
+        hundredths_ = *hundredths;
     }
 
     // The grade of a number, or nothing when it holds more hundredths than a grade can.

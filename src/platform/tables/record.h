@@ -55,8 +55,10 @@ public:
     // A whole number or a grade as the field holds it, or nothing when it is too large for one: what a
     // file from outside is read with.
     template <class T>
-    requires std::is_same_v<T, int> || NarrowNumeric<T> std::optional<T> fitting(const Field<T>& field)
-    const { return narrowed<T>(decimal(field)); }
+    std::optional<T> fitting(const Field<T>& field) const
+    {
+        return narrowed<T>(decimal(field));
+    }
 
     // Text is cut to the file's width; a number that does not fit is an Error.
     template <class T>
