@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/services/xls_writer.h"
 
+#include <QDir>
 #include <QPrinterInfo>
 
 namespace tavorin {

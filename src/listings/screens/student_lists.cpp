@@ -7,6 +7,8 @@
 #include "platform/forms/form.h"
 #include "platform/services/xls_writer.h"
 
+#include <QDir>
+
 namespace tavorin {
 namespace {
 
