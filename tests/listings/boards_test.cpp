@@ -166,7 +166,7 @@ TEST_F(Boards, PastEighteenSubjectsOnlyThePrintHasNoLayout)
     for (int number = 5; number <= 20; ++number)
         addSubject("B1 " + QString::number(number).rightJustified(2, u'0'), "OPTATIVA");
     openBoard("Resumen final", "f_lis_rend", [&](Screen& screen) {
-        user.expectMessage("No existe archivo de impresión: imp\\juntaqui20.json\n\nEnviar a Excel");
+        user.expectMessage("No existe archivo de impresión: imp/juntaqui20.json\n\nEnviar a Excel");
         screen.click("Imprimir promedio definitivo");
         const SavedWorkbook summary = exported(screen, "Enviar a Excel Resumido");
         EXPECT_EQ(summary["U4"] + u'|' + summary["V4"], "OPTATIVA|PROMEDIO FINAL DE PROMOCIÓN");
