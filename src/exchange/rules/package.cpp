@@ -293,7 +293,7 @@ bool lettersFit(const Record& row, const Record& record, const Fields& letters)
     return std::ranges::all_of(letters, [&](const AnyField& field) {
         const QString letter = row.value(field).text();
         const AnyField* into = table.field(field.title());
-        return code_page::shows(letter) && into && std::ssize(code_page::encode(letter)) <= into->width;
+        return code_page::shows(letter) && (!into || std::ssize(code_page::encode(letter)) <= into->width);
     });
 }
 
