@@ -73,6 +73,11 @@ private:
     int grid_ = 1;
 };
 
+// The headings of the form's grids that do not fit their columns, and the cells in sight that show
+// only part of a text of no more than `longest` characters, each as "form: heading" or
+// "form: heading: text".
+QStringList clippedIn(const QWidget& form, int longest = 40);
+
 // Lets Qt deliver what is pending.
 void settle();
 

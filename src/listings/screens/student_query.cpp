@@ -38,7 +38,7 @@ void gradesOf(Run& run, const Record& student)
         return column(heading, field).blankZero();
     };
     const auto count = grade;
-    GridColumns columns{column("Asignaturas", nom_mat).width(28)};
+    GridColumns columns{column("Asignaturas", nom_mat)};
     for (const Quimestre quimestre : quimestres) {
         columns.push_back(grade(quimestre == Quimestre::First ? "1Q" : "2Q", quimestreGrade(quimestre)));
         for (const Period period : partialsOf(quimestre))
