@@ -2,15 +2,9 @@
 #include "core/rules/course.h"
 #include "core/screens/documents.h"
 #include "core/screens/layout_editor.h"
-#include "documents/rules/earlier_averages.h"
 #include "documents/rules/graduation.h"
-#include "grades/calculations/rules/approval.h"
-#include "grades/calculations/rules/averages.h"
-#include "grades/calculations/rules/behaviour.h"
-#include "grades/calculations/rules/composites.h"
-#include "grades/calculations/rules/final_averages.h"
-#include "grades/calculations/rules/supplementary.h"
 #include "platform/reports/assumed_names.h"
+#include "support/gradebook.h"
 #include "support/printed.h"
 #include "support/school.h"
 #include "support/screen.h"
@@ -43,37 +37,6 @@ QStringList faultsOf(Run& run, const QString& name, const ShippedLayout& shipped
     return faultsOf(shipped(), data);
 }
 
-// The batches that close a year, in the order in which a secretariat runs them.
-void calculateTheYear(Run& run)
-{
-    Progress progress;
-    const Calculation calculation{run.folder, progress};
-    for (const Quimestre quimestre : quimestres) {
-        for (const QString& course : allCourses())
-            calculateComposites(calculation, quimestre, course);
-        calculatePartialBehaviour(calculation, quimestre);
-        calculateQuimestreBehaviour(calculation, quimestre);
-        for (const Period period : partialsOf(quimestre))
-            calculateInitialPartialBehaviour(calculation, period, true);
-        calculateInitialQuimestreBehaviour(calculation, quimestre);
-    }
-    calculateDefinitiveGrades(calculation);
-    calculateYearBehaviour(calculation);
-    calculateInitialYearBehaviour(calculation);
-    classifySecondary(calculation);
-    approveSecondary(calculation);
-    approvePrimary(calculation);
-    calculateSecondaryFinalAverages(calculation);
-    const View students = run.select(tables::G_ESTNO, estno::matri == Enrolment::Enrolled);
-    for (int grade = 2; grade <= 7; ++grade)
-        convertToTenPoints(students, estno::pri(grade), estno::pri_1(grade));
-    for (int year = 1; year <= 5; ++year)
-        convertToTenPoints(students, estno::nota(year), estno::nota_1(year));
-    const View graduates = run.select(tables::G_ESTNO, graduating());
-    calculateShares(graduates);
-    calculateGraduationGrades(graduates);
-}
-
 // Some students in every class, as a school's documents have them.
 class ShippedLayouts : public testing::Test, public School {
 protected:
@@ -89,6 +52,7 @@ TEST_F(ShippedLayouts, EachIsPrintedThroughItsFamilyAndReadsOnlyWhatItDeclares)
             EXPECT_EQ(faultsOf(run, name, shipped, &data).join(", "), "");
             if (!shipped.from.given())
                 continue;
+            EXPECT_EQ(groupsStartingTwice(shipped(), data).join(", "), "");
             const Document preview = compose(shipped(), data, name);
             EXPECT_FALSE(preview.pages.front().empty());
             if (!galleryPath({}).isEmpty())

@@ -4,6 +4,7 @@
 #include "core/screens/printing.h"
 #include "documents/layouts/phrases.h"
 #include "documents/rules/graduation.h"
+#include "documents/screens/earlier_averages.h"
 #include "documents/screens/graduates_roll.h"
 #include "documents/screens/graduation.h"
 
@@ -309,7 +310,7 @@ void addGraduationLayouts(Layouts& layouts)
                            }};
     };
     const PrintedFrom roll{.family = Family::Graduation, .rows = tables::G_NO_GRA, .sample = rollSample};
-    layouts["prom_antes"] = {earlierAverages, students};
+    layouts["prom_antes"] = {earlierAverages, {.rows = tables::G_ESTNO, .sample = earlierAveragesSample}};
     layouts["cert_participa"] = {participationCertificate, ofGraduate};
     layouts["cert_monograf"] = {monographCertificate, ofGraduate};
     layouts["cert_antes"] = {primaryCertificate, {Family::Certificate, tables::G_ESTNO}};
@@ -327,8 +328,9 @@ void addGraduationLayouts(Layouts& layouts)
     layouts["acta_resum1"] = {[] { return graduationSummary(false); }, graduates(true)};
     layouts["nom_grad"] = {[] { return graduatesRoll(false); }, roll};
     layouts["nom_gradc"] = {[] { return graduatesRoll(true); }, roll};
-    layouts["sexto_ap_e"] = {[] { return eligibleStudents(false); }, students};
-    layouts["sexto_ap_e1"] = {[] { return eligibleStudents(true); }, students};
+    const PrintedFrom eligible{.rows = tables::G_ESTNO, .sample = eligibleSample};
+    layouts["sexto_ap_e"] = {[] { return eligibleStudents(false); }, eligible};
+    layouts["sexto_ap_e1"] = {[] { return eligibleStudents(true); }, eligible};
 }
 
 } // namespace tavorin
