@@ -83,6 +83,32 @@ TEST_F(ShippedLayouts, TheRankingsAndTheRollListEveryGraduate)
     }
 }
 
+// What a report prints in its alert colour, page after page.
+QStringList alerted(const Document& document)
+{
+    QStringList texts;
+    for (const Page& page : document.pages)
+        for (const Mark& mark : page)
+            if (mark.alert)
+                texts << mark.text.text;
+    return texts;
+}
+
+// A thesis of 6.50 fails and is red; its 10 % share of 0.65, and the other shares, are no grades.
+TEST_F(ShippedLayouts, OnlyAFailingGradeIsPrintedRedAndNeverAShareOfOne)
+{
+    const View graduates = run.select(tables::G_ESTNO, graduating(), {estno::num_mat});
+    for (const Record& student : graduates.records())
+        ASSERT_TRUE(student[estno::nota6].passing() && student[estno::pro_gra].passing());
+    graduates.at(0).set(estno::nota6, 6.5_grade);
+    for (const QString layout : {"mej_bac", "mej_bac1", "acta_resum", "acta_resum1"}) {
+        SCOPED_TRACE(layout.toStdString());
+        const ShippedLayout shipped = allLayouts().at(layout);
+        const Document printed = compose(shipped(), sampleDocument(run, layout, shipped.from).data(), layout);
+        EXPECT_EQ(alerted(printed), layout == "acta_resum1" ? QStringList{} : QStringList{"6.50"});
+    }
+}
+
 // A misspelt name, a screen's value that the family lacks, the pass mark written as a number, and a
 // layout registered without the family that prints it.
 TEST_F(ShippedLayouts, AWrongLayoutIsRefused)
