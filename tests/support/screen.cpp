@@ -107,6 +107,12 @@ QStringList clippedIn(const QWidget& form, int longest)
             }
         }
     }
+    for (const QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        const QString text = box->text().trimmed();
+        if (box->window() == &form && !isHiddenByRule(*box) && box->isReadOnly()
+            && box->fontMetrics().horizontalAdvance(text) + 10 > box->width())
+            clipped << form.objectName() + ": " + text;
+    }
     return clipped;
 }
 
