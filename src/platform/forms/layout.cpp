@@ -54,7 +54,7 @@ Piece buildRow(const Items& items, FormWindow& window)
                         && std::ranges::all_of(pieces, [](const Piece& p) { return p.body != nullptr; });
     const auto stretchOf = [&](const Piece& piece) {
         if (shared && piece.wide)
-            return std::max(piece.body->sizeHint().width() / 10, 1);
+            return std::max(piece.body->sizeHint().width(), 1);
         return piece.wide || (piece.framed && !filled) ? 1 : 0;
     };
     for (const Piece& piece : pieces) {

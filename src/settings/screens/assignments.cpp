@@ -146,6 +146,7 @@ private:
     QString par_aux_ = "A";
     QString cod_ext_au1_ = run_.campus.cod_ext;
     Grid teacherList_ = grid(teachers_, {column("DOCENTES", profesor::nombres)})
+                            .compact() // in the type of the assignments beside it
                             .visibleRows(10)
                             .onRowChange([this](const Record& teacher) { followTeacher(teacher); });
     DropDown subjectList_ =
