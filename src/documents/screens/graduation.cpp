@@ -170,7 +170,7 @@ Grid studentGrid(Graduation& screen)
             .onLeave(recalculate(year));
     };
     return grid(screen.list,
-                {column("Ext", cod_ext), column("Apellidos / Nombres", 32, fullName),
+                {column("Ext", cod_ext), fullNameColumn("Apellidos / Nombres"),
                  average("Prom Bas.", pro_basi), average("Basi 40%", pro_basi40),
                  average("1º curso", nota(4), true), average("2º curso", nota(5), true),
                  average("3º curso", aprov, true), average("Prom Bach.", pro_bach),

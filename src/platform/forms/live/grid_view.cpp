@@ -429,8 +429,8 @@ void GridView::setRoom(const std::vector<Room>& room)
     bold.setBold(true);
     const QFontMetrics headings{bold};
     const QFontMetrics cells = fontMetrics();
-    // Names and codes are mostly in capitals, with a blank here and there.
-    const double letter = cells.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZ ") / 27.0;
+    // Names and codes are mostly in capitals, with a blank every five or six letters.
+    const double letter = cells.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZ     ") / 31.0;
     const int figure = cells.horizontalAdvance(u'0');
     const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
     const int headingMargins = grid_.compact ? 6 : 10;
