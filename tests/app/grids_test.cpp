@@ -3,8 +3,8 @@
 #include "exchange/screens/returned_files.h"
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
-#include "support/gradebook.h"
 #include "support/tools.h"
+#include "support/year_calculations.h"
 
 namespace tavorin {
 namespace {
@@ -14,7 +14,7 @@ class EveryGrid : public testing::Test, public School {
 protected:
     EveryGrid() : School{{.students = 100, .graded = true}}
     {
-        calculateTheYear(run);
+        calculateTheYearAtOnce(run);
         user.takesWhatComes = true;
         user.looksAt = [this](QWidget& form) {
             looked << form.objectName();

@@ -4,10 +4,10 @@
 #include "core/screens/layout_editor.h"
 #include "documents/rules/graduation.h"
 #include "platform/reports/assumed_names.h"
-#include "support/gradebook.h"
 #include "support/printed.h"
 #include "support/school.h"
 #include "support/screen.h"
+#include "support/year_calculations.h"
 
 namespace tavorin {
 namespace {
@@ -40,7 +40,7 @@ QStringList faultsOf(Run& run, const QString& name, const ShippedLayout& shipped
 // Some students in every class, as a school's documents have them.
 class ShippedLayouts : public testing::Test, public School {
 protected:
-    ShippedLayouts() : School{{.students = 100, .graded = true}} { calculateTheYear(run); }
+    ShippedLayouts() : School{{.students = 100, .graded = true}} { calculateTheYearAtOnce(run); }
 };
 
 TEST_F(ShippedLayouts, EachIsPrintedThroughItsFamilyAndReadsOnlyWhatItDeclares)

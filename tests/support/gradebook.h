@@ -23,9 +23,6 @@ public:
                                   [this](const QString& code) { reported << code; }};
 };
 
-// The batches that close a year, in the order in which a secretariat runs them.
-void calculateTheYear(Run& run);
-
 FieldValues operator+(FieldValues a, const FieldValues& b);
 
 FieldValues components(Period period, const std::array<Grade, 5>& marks);
