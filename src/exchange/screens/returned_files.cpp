@@ -73,8 +73,8 @@ void componentViewer(Run& run, View& rows, const Record& header, Period period, 
     rows.goToRow(0);
     form.show(Column{
         Row{readOut("Cod_mat:", first[cod_mat], 7), readOut("Asignatura:", first[nom_mat], 30), stretch},
-        Row{readOut("Curso:", courseLine(run.settings, first), 40),
-            readOut("Especialidad:", header[pro_mat::descrip], 30), stretch},
+        Row{readOut("Curso:", courseLine(run.settings, first), 40).wide(),
+            readOut("Especialidad:", header[pro_mat::descrip], 30)},
         grid(rows, columns)
             .compact()
             .pixelsHigh(growsOn(run) ? 550 : 0)
@@ -152,11 +152,11 @@ void partialViewer(Run& run, const Table& file, const Record& header, Period per
     buttons.push_back(closeButton());
 
     const QString classLine = header[pro_mat::descrip].trimmed() + "  " + courseLine(run.settings, first);
-    form.show(Column{label(title).title(), label("Registro de notas").heading(),
-                     Row{readOut("Cod_mat:", first[cod_mat], 7), readOut("Asignatura:", first[nom_mat], 30),
-                         readOut("Curso:", classLine, 50), stretch},
-                     list, label("EX=9-10 MB=8-8.99 B=7-7.99 R=6-6.99").note().shown(qualitative),
-                     Row{buttons}});
+    form.show(Column{
+        label(title).title(), label("Registro de notas").heading(),
+        Row{readOut("Cod_mat:", first[cod_mat], 7), readOut("Asignatura:", first[nom_mat], 30), stretch},
+        Row{readOut("Curso:", classLine, 50).wide()}, list,
+        label("EX=9-10 MB=8-8.99 B=7-7.99 R=6-6.99").note().shown(qualitative), Row{buttons}});
 }
 
 } // namespace
