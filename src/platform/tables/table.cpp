@@ -212,6 +212,33 @@ void Table::restructure(const Fields& fields) const
     });
 }
 
+void Table::rewrite(const Fields& addedOrResized, const std::vector<int>& numbers,
+                    const std::function<void(const Table& rows)>& fix) const
+{
+    // A few blocks of the new records at a time.
+    constexpr std::size_t runLength = 4 * RecordImage::blockSize;
+    store_->refresh(TableStore::Certainty::Full);
+    auto structure = std::make_shared<const Structure>(store_->structure(), addedOrResized);
+    const FieldMap map{store_->structure(), *structure};
+    const std::string& blank = structure->blankRecord();
+    store_->replace(structure, [&](const auto& take) {
+        for (std::size_t first = 0; first < numbers.size(); first += runLength) {
+            RecordImage rows{structure->recordLength()};
+            for (std::size_t i = first; i < std::min(numbers.size(), first + runLength); ++i) {
+                const char* bytes = store_->bytes(numbers[i]);
+                char* row = rows.append(blank.data());
+                row[0] = *bytes;
+                map.copy(bytes, row, name());
+            }
+            const auto run = std::make_shared<TableStore>(name(), structure, std::move(rows));
+            if (fix)
+                fix(run->table());
+            for (int number = 1; number <= run->count(); ++number)
+                take(run->bytes(number));
+        }
+    });
+}
+
 void Table::replaceWith(const Table& source) const
 {
     store_->replace(source.store_->sharedStructure(), source.store_->records({}));

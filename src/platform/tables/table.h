@@ -57,6 +57,12 @@ public:
     void restructure(const Fields& fields) const; // adds or resizes these; keeps every other field
     void replaceWith(const Table& source) const;  // takes its fields and all its records
 
+    // Writes the table anew as `restructure` would, but with only the records `numbers`, in that
+    // order. Each run of them passes through `fix` first, as the rows of a table in memory with the
+    // new structure; the file is read and written a window at a time, whatever its size.
+    void rewrite(const Fields& addedOrResized, const std::vector<int>& numbers,
+                 const std::function<void(const Table& rows)>& fix = {}) const;
+
 private:
     friend class TableStore;
     explicit Table(std::shared_ptr<TableStore> store) : store_{std::move(store)} {}
