@@ -4,6 +4,7 @@
 #include "core/rules/tables/all.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/base/os_file.h"
 #include "platform/tables/index_file.h"
 
 #include <QRegularExpression>
@@ -143,6 +144,12 @@ const std::map<QString, Plan>& plans()
     return plans;
 }
 
+// "G_ESTNO" for "g_estno.dbf".
+QString baseNameOf(const QString& file)
+{
+    return file.chopped(4).toUpper();
+}
+
 const Plan& planOf(const QString& file)
 {
     static const Plan plain;
@@ -212,28 +219,29 @@ const std::vector<TableRebuild>& rebuiltTables()
     return tables;
 }
 
-RebuildResult rebuildTable(DataFolder& folder, const TableRebuild& rebuilt)
+RebuildOutcome rebuildTable(DataFolder& folder, const TableRebuild& rebuilt)
 {
+    const RebuildOutcome failed{RebuildResult::Failed, rebuilt.failure};
     const Plan& plan = planOf(rebuilt.file);
     const QString shipped = QString{rebuildFolder} + u'/' + rebuilt.file;
     if (!folder.has(rebuilt.file)) {
         if (plan.onlyWhenPresent)
-            return RebuildResult::Skipped;
+            return {RebuildResult::Skipped};
         if (plan.templateWhenMissing) {
             if (!folder.has(shipped))
-                return RebuildResult::Failed;
+                return failed;
             folder.open(shipped).copyTo(folder.path(rebuilt.file));
-            return RebuildResult::Rebuilt;
+            return {RebuildResult::Rebuilt};
         }
     }
     if (!folder.has(shipped))
-        return RebuildResult::Skipped;
+        return {RebuildResult::Skipped};
 
     try {
         const Table live = folder.open(rebuilt.file);
         const Exclusive alone{live};
         if (!alone)
-            return RebuildResult::Failed;
+            return failed;
 
         const std::vector<int> kept = keptRecords(live, plan);
         // The names of the template's fields live as long as the template is open.
@@ -249,9 +257,13 @@ RebuildResult rebuildTable(DataFolder& folder, const TableRebuild& rebuilt)
             writeIndexes(folder, *schema);
         else if (rebuilt.file == "g_pension.dbf")
             writeFeeIndex(folder, live);
-        return RebuildResult::Rebuilt;
-    } catch (const Error&) {
-        return RebuildResult::Failed;
+        return {RebuildResult::Rebuilt};
+    } catch (const Error& error) {
+        // A full disk is no other user's doing.
+        if (const QString trouble = os::mediumTroubleIn(error); !trouble.isEmpty())
+            return {RebuildResult::Failed,
+                    QString{"No se pudo reconstruir la base %1: %2."}.arg(baseNameOf(rebuilt.file), trouble)};
+        return failed;
     }
 }
 
