@@ -61,12 +61,14 @@ void fixSubjects(const Table& subjects)
 // The quimestres' means wait for the calculations; each partial keeps a copy of its evaluation.
 void fixGradeRecords(const Table& grades)
 {
-    for (int number = 1; number <= grades.recordCount(); ++number) {
-        const Record record = grades.record(number);
-        for (const Quimestre quimestre : quimestres)
-            record.set(mates::partialsMean(quimestre), Grade{});
-        for (const Period period : allPartials)
-            record.set(mates::evaluationCopy(period), record[mates::component(period, 5)]);
+    for (const Quimestre quimestre : quimestres) {
+        const GradeField& mean = mates::partialsMean(quimestre);
+        grades.derive(mean, mean, [&](const Record& record) { record.set(mean, Grade{}); });
+    }
+    for (const Period period : allPartials) {
+        const GradeField& copy = mates::evaluationCopy(period);
+        const GradeField& evaluation = mates::component(period, 5);
+        grades.derive(copy, evaluation, [&](const Record& record) { record.set(copy, record[evaluation]); });
     }
 }
 
@@ -249,10 +251,12 @@ RebuildOutcome rebuildTable(DataFolder& folder, const TableRebuild& rebuilt)
         const Fields grown = grownFields(model.fields(), live);
         const auto fix = plan.fix ? plan.fix(folder) : std::function<void(const Table&)>{};
 
+        // A kill before the indexes are written again leaves them missing, never stale.
         const auto schema = schemaOf(rebuilt.file);
-        if (schema)
-            removeIndexes(folder, *schema);
-        live.rewrite(grown, kept, fix);
+        live.rewrite(grown, kept, fix, [&] {
+            if (schema)
+                removeIndexes(folder, *schema);
+        });
         if (schema)
             writeIndexes(folder, *schema);
         else if (rebuilt.file == "g_pension.dbf")

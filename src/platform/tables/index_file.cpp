@@ -163,7 +163,9 @@ void writeIndexFile(const QString& path, const Table& table, const IndexDefiniti
     while (!entries.empty())
         entries = writeLevel(file, entries, keyLength, 0);
     writeHeader(file, index, keyLength);
-    files::write(path, file);
+    // One that is current already is left alone: writing it again would only cost a sync.
+    if (!files::exists(path) || files::read(path) != file)
+        files::write(path, file);
 }
 
 std::optional<QByteArray> emptiedIndex(QByteArrayView contents)

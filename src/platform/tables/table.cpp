@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <unordered_map>
 
 namespace tavorin {
 
@@ -212,16 +213,19 @@ void Table::restructure(const Fields& fields) const
     });
 }
 
-void Table::rewrite(const Fields& addedOrResized, const std::vector<int>& numbers,
-                    const std::function<void(const Table& rows)>& fix) const
+bool Table::rewrite(const Fields& addedOrResized, const std::vector<int>& numbers,
+                    const std::function<void(const Table& rows)>& fix,
+                    const std::function<void()>& beforeReplacing) const
 {
     // A few blocks of the new records at a time.
     constexpr std::size_t runLength = 4 * RecordImage::blockSize;
-    store_->refresh(TableStore::Certainty::Full);
     auto structure = std::make_shared<const Structure>(store_->structure(), addedOrResized);
     const FieldMap map{store_->structure(), *structure};
     const std::string& blank = structure->blankRecord();
-    store_->replace(structure, [&](const auto& take) {
+    // Whether each new record is the old one of its place, byte for byte.
+    bool same = structure->recordLength() == store_->structure().recordLength()
+                && std::ssize(numbers) == recordCount();
+    const auto records = [&](const auto& take) {
         for (std::size_t first = 0; first < numbers.size(); first += runLength) {
             RecordImage rows{structure->recordLength()};
             for (std::size_t i = first; i < std::min(numbers.size(), first + runLength); ++i) {
@@ -233,10 +237,44 @@ void Table::rewrite(const Fields& addedOrResized, const std::vector<int>& number
             const auto run = std::make_shared<TableStore>(name(), structure, std::move(rows));
             if (fix)
                 fix(run->table());
-            for (int number = 1; number <= run->count(); ++number)
+            for (int number = 1; number <= run->count(); ++number) {
+                const int place = static_cast<int>(first) + number;
+                same =
+                    same && numbers[place - 1] == place
+                    && std::memcmp(run->bytes(number), store_->bytes(place), structure->recordLength()) == 0;
                 take(run->bytes(number));
+            }
         }
-    });
+    };
+    return store_->replace(
+        structure, records, [&] { return same; }, beforeReplacing);
+}
+
+void Table::derive(const AnyField& to, const AnyField& from,
+                   const std::function<void(const Record&)>& change) const
+{
+    const StoredField& target = store_->field(to);
+    const StoredField& source = store_->field(from);
+    const auto hasBits = [](const StoredField& field) { return field.nullBit >= 0 || field.shortBit >= 0; };
+    // By the bytes of `from`, the bytes that `change` gave `to`.
+    std::unordered_map<std::string, std::string> made;
+    for (int number = 1; number <= recordCount(); ++number) {
+        const Record each = record(number);
+        if (hasBits(target) || hasBits(source)) {
+            change(each);
+            continue;
+        }
+        std::string value{store_->bytes(number) + source.offset, std::size_t(source.width)};
+        if (const auto found = made.find(value); found != made.end()) {
+            store_->editField(number, target, [&](char* bytes) {
+                found->second.copy(bytes + target.offset, found->second.size());
+            });
+        } else {
+            change(each);
+            made.emplace(std::move(value),
+                         std::string{store_->bytes(number) + target.offset, std::size_t(target.width)});
+        }
+    }
 }
 
 void Table::replaceWith(const Table& source) const
