@@ -256,24 +256,35 @@ void Table::derive(const AnyField& to, const AnyField& from,
     const StoredField& target = store_->field(to);
     const StoredField& source = store_->field(from);
     const auto hasBits = [](const StoredField& field) { return field.nullBit >= 0 || field.shortBit >= 0; };
-    // By the bytes of `from`, the bytes that `change` gave `to`.
-    std::unordered_map<std::string, std::string> made;
+    if (hasBits(target) || hasBits(source)) {
+        for (int number = 1; number <= recordCount(); ++number)
+            change(record(number));
+        return;
+    }
+    // By the bytes of `from`, the bytes that `change` gave `to`; and the last of them, which the next
+    // record often shares. Keys and results are kept apart, since a record's bytes may change.
+    std::unordered_map<std::string_view, std::string_view> made;
+    std::vector<std::unique_ptr<std::string>> held;
+    std::string_view lastValue, lastMade;
     for (int number = 1; number <= recordCount(); ++number) {
-        const Record each = record(number);
-        if (hasBits(target) || hasBits(source)) {
-            change(each);
-            continue;
+        const std::string_view value{store_->bytes(number) + source.offset, std::size_t(source.width)};
+        if (value != lastValue) {
+            const auto found = made.find(value);
+            if (found == made.end()) {
+                const std::string& key = *held.emplace_back(std::make_unique<std::string>(value));
+                change(record(number));
+                const std::string& result = *held.emplace_back(std::make_unique<std::string>(
+                    store_->bytes(number) + target.offset, std::size_t(target.width)));
+                made.emplace(key, result);
+                lastValue = key;
+                lastMade = result;
+                continue;
+            }
+            lastValue = found->first;
+            lastMade = found->second;
         }
-        std::string value{store_->bytes(number) + source.offset, std::size_t(source.width)};
-        if (const auto found = made.find(value); found != made.end()) {
-            store_->editField(number, target, [&](char* bytes) {
-                found->second.copy(bytes + target.offset, found->second.size());
-            });
-        } else {
-            change(each);
-            made.emplace(std::move(value),
-                         std::string{store_->bytes(number) + target.offset, std::size_t(target.width)});
-        }
+        store_->editField(number, target,
+                          [&](char* into) { lastMade.copy(into + target.offset, lastMade.size()); });
     }
 }
 
