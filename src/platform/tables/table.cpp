@@ -264,6 +264,7 @@ void Table::derive(const AnyField& to, const AnyField& from,
     // By the bytes of `from`, the bytes that `change` gave `to`; and the last of them, which the next
     // record often shares. Keys and results are kept apart, since a record's bytes may change.
     std::unordered_map<std::string_view, std::string_view> made;
+    const bool inPlace = store_->writesInPlace();
     std::vector<std::unique_ptr<std::string>> held;
     std::string_view lastValue, lastMade;
     for (int number = 1; number <= recordCount(); ++number) {
@@ -283,8 +284,16 @@ void Table::derive(const AnyField& to, const AnyField& from,
             lastValue = found->first;
             lastMade = found->second;
         }
-        store_->editField(number, target,
-                          [&](char* into) { lastMade.copy(into + target.offset, lastMade.size()); });
+        if (inPlace) {
+            char* into = const_cast<char*>(store_->bytes(number)) + target.offset;
+            if (std::memcmp(into, lastMade.data(), lastMade.size()) != 0) {
+                std::memcpy(into, lastMade.data(), lastMade.size());
+                store_->changes().add(number);
+            }
+        } else {
+            store_->editField(number, target,
+                              [&](char* into) { lastMade.copy(into + target.offset, lastMade.size()); });
+        }
     }
 }
 

@@ -63,6 +63,8 @@ public:
     }
 
     int generation() const { return generation_; }
+    // Rows in memory outside a batch, whose bytes may be written in place.
+    bool writesInPlace() const { return !file_ && batches_ == 0 && !drafting_; }
     ChangeLog& changes() { return changes_; }
     const FieldMap& mapFrom(const TableStore& source);
 
