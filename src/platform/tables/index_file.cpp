@@ -143,6 +143,14 @@ QString keyExpression(const Table& table, const Fields& key)
 
 void writeIndexFile(const QString& path, const Table& table, const IndexDefinition& index)
 {
+    files::Replacements replacements;
+    writeIndexFile(replacements, path, table, index);
+    replacements.finish();
+}
+
+void writeIndexFile(files::Replacements& replacements, const QString& path, const Table& table,
+                    const IndexDefinition& index)
+{
     table.refresh();
     TableStore& store = TableStore::of(table);
     int keyLength = 0;
@@ -165,7 +173,7 @@ void writeIndexFile(const QString& path, const Table& table, const IndexDefiniti
     writeHeader(file, index, keyLength);
     // One that is current already is left alone: writing it again would only cost a sync.
     if (!files::exists(path) || files::read(path) != file)
-        files::write(path, file);
+        replacements.write(path, file);
 }
 
 std::optional<QByteArray> emptiedIndex(QByteArrayView contents)

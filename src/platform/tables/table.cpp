@@ -261,38 +261,59 @@ void Table::derive(const AnyField& to, const AnyField& from,
             change(record(number));
         return;
     }
-    // By the bytes of `from`, the bytes that `change` gave `to`; and the last of them, which the next
-    // record often shares. Keys and results are kept apart, since a record's bytes may change.
+    // By the bytes of `from`, the bytes that `change` gave `to`. Keys and results are kept apart,
+    // since a record's bytes may change.
     std::unordered_map<std::string_view, std::string_view> made;
-    const bool inPlace = store_->writesInPlace();
     std::vector<std::unique_ptr<std::string>> held;
-    std::string_view lastValue, lastMade;
+    // Most fields are narrow: their bytes, as a number, find their result in a small table first.
+    struct Narrow {
+        std::uint64_t key = 0;
+        std::string_view made;
+    };
+    std::vector<Narrow> narrow(source.width <= 8 ? 4096 : 0);
+    const auto narrowKey = [&](std::string_view value) {
+        std::uint64_t key = 0;
+        std::memcpy(&key, value.data(), value.size());
+        return key;
+    };
+    const auto slotOf = [&](std::uint64_t key) -> Narrow& {
+        return narrow[(key * 0x9E3779B97F4A7C15u) >> 52];
+    };
+    const bool inPlace = store_->writesInPlace();
     for (int number = 1; number <= recordCount(); ++number) {
         const std::string_view value{store_->bytes(number) + source.offset, std::size_t(source.width)};
-        if (value != lastValue) {
-            const auto found = made.find(value);
-            if (found == made.end()) {
-                const std::string& key = *held.emplace_back(std::make_unique<std::string>(value));
+        std::string_view result;
+        std::uint64_t key = 0;
+        if (!narrow.empty()) {
+            key = narrowKey(value);
+            if (const Narrow& slot = slotOf(key); slot.key == key && !slot.made.empty())
+                result = slot.made;
+        }
+        if (result.empty()) {
+            if (const auto found = made.find(value); found != made.end()) {
+                result = found->second;
+            } else {
+                const std::string& kept = *held.emplace_back(std::make_unique<std::string>(value));
                 change(record(number));
-                const std::string& result = *held.emplace_back(std::make_unique<std::string>(
+                result = *held.emplace_back(std::make_unique<std::string>(
                     store_->bytes(number) + target.offset, std::size_t(target.width)));
-                made.emplace(key, result);
-                lastValue = key;
-                lastMade = result;
+                made.emplace(kept, result);
+                if (!narrow.empty())
+                    slotOf(key) = {key, result};
                 continue;
             }
-            lastValue = found->first;
-            lastMade = found->second;
+            if (!narrow.empty())
+                slotOf(key) = {key, result};
         }
         if (inPlace) {
             char* into = const_cast<char*>(store_->bytes(number)) + target.offset;
-            if (std::memcmp(into, lastMade.data(), lastMade.size()) != 0) {
-                std::memcpy(into, lastMade.data(), lastMade.size());
+            if (std::memcmp(into, result.data(), result.size()) != 0) {
+                std::memcpy(into, result.data(), result.size());
                 store_->changes().add(number);
             }
         } else {
             store_->editField(number, target,
-                              [&](char* into) { lastMade.copy(into + target.offset, lastMade.size()); });
+                              [&](char* into) { result.copy(into + target.offset, result.size()); });
         }
     }
 }
