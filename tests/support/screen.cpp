@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -84,6 +85,10 @@ QStringList clippedIn(const QWidget& form, int longest)
         bold.setBold(true);
         const QFontMetrics headings{bold};
         const int rows = std::min(model.rowCount(), 60);
+        // What the style leaves on either side of a cell's text, and the grid's line.
+        const int margins =
+            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
+            + (table->showGrid() ? 1 : 0);
         for (int column = 0; column < model.columnCount(); ++column) {
             if (header.isSectionHidden(column))
                 continue;
@@ -100,7 +105,7 @@ QStringList clippedIn(const QWidget& form, int longest)
                 const QString text = cell.data().toString().trimmed();
                 const QVariant font = cell.data(Qt::FontRole);
                 const QFontMetrics metrics{font.isValid() ? font.value<QFont>() : table->font()};
-                if (text.size() <= longest && metrics.horizontalAdvance(text) + 6 > room) {
+                if (text.size() <= longest && metrics.horizontalAdvance(text) + margins > room) {
                     clipped << named + ": " + text;
                     break;
                 }

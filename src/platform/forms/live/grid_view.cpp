@@ -432,13 +432,19 @@ void GridView::setRoom(const std::vector<Room>& room)
     const QFontMetrics cells = fontMetrics();
     // Names and codes are mostly in capitals, with a blank every five or six letters.
     const double letter = cells.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZ     ") / 31.0;
+    // A short code, such as a course, specialty and parallel run together, may have no blank at all.
+    const double codeLetter = cells.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZ") / 26.0;
+    constexpr int shortCode = 6; // characters
     const int figure = cells.horizontalAdvance(u'0');
-    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    // The style's margins on either side of the text, a pixel of rounding each, and the grid's line.
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2
+                            + (showGrid() ? 1 : 0);
     const int headingMargins = grid_.compact ? 6 : 10;
     naturalWidths_.clear();
     for (std::size_t column = 0; column < room.size(); ++column) {
         const auto [characters, figures] = room[column];
-        const int text = figures ? figure * characters : static_cast<int>(std::ceil(letter * characters));
+        const double perLetter = characters <= shortCode ? codeLetter : letter;
+        const int text = figures ? figure * characters : static_cast<int>(std::ceil(perLetter * characters));
         int width = std::max(text + cellMargins, horizontalHeader()->minimumSectionSize());
         const QString heading = folded(grid_.columns[column].heading, width - headingMargins, headings);
         width = std::max(width, headings.size(0, heading).width() + headingMargins);
