@@ -6,6 +6,7 @@
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
 #include "platform/tables/memory_file.h"
+#include "support/failures.h"
 #include "support/gradebook.h"
 #include "support/mail_server.h"
 #include "support/printed.h"
@@ -421,6 +422,25 @@ TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
     }
     EXPECT_EQ(run.open(tables::history({Quimestre::First, 1})).recordCount(),
               9); // three of the first file each time
+}
+
+// A disk that fills up, or a share that cuts a write short, at any step of a merge leaves each grade
+// record as it was or merged whole: never its marks merged and its absence totals not.
+TEST_F(GradePackage, AFullDiskAtAnyStepOfAMergeTearsNoGradeRecord)
+{
+    sendToDrive();
+    const QJsonObject filled{{"nota11", "8.4"},  {"nota111", "9"}, {"nota112", "8"}, {"nota113", "7.5"},
+                             {"nota114", "8.5"}, {"nota115", "9"}, {"disc11", "A"},  {"d111", "A"},
+                             {"d112", "B"},      {"d113", "A"},    {"f11ju", "2"},   {"f11in", "1"}};
+    // The rows left as they went out change one field of their records, the others many: a write cut
+    // in half then ends inside a record.
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0001", filled}, {"2026-0002", filled}});
+    teacherFills(package("001B1_02A.dbf"), {{"2026-0003", filled}});
+    const FolderFiles before{path()};
+    const Table header = DataFolder{package()}.open(prof_tmp::fileName);
+    expectNoRecordTorn(
+        path("G_MATES.dbf"), [&] { before.restore(); },
+        [&] { mergeGradePackage(run, ReturnedPackage{package()}, header, [](const QString&, Tone) {}); });
 }
 
 // Another desktop merges a package of the same period at the same time.
