@@ -13,6 +13,7 @@
 #include "support/processes.h"
 #include "support/tools.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 
 namespace tavorin {
@@ -372,6 +373,88 @@ TEST_F(GradePackage, ABadReturnIsRefusedWithItsMessageAndChangesNoTable)
     }
     EXPECT_FALSE(files::exists(files::resolve(mail.path(), "../fuera.txt")));
     EXPECT_TRUE(QDir{run.scratchFolder}.entryList({"paquete-*"}, QDir::Dirs).isEmpty());
+}
+
+// The package as a writer of the format would zip it, with one more entry of `zeros` megabytes of
+// zeros that claims to be `declared` bytes: deflated, each megabyte takes about a kilobyte.
+QString zippedWithZeros(const QString& folder, const QString& zip, int zeros, qint64 declared)
+{
+    python(R"(
+import os, struct, zlib
+folder, target, zeros, declared = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+entries = []
+for name in sorted(os.listdir(folder)):
+    data = open(os.path.join(folder, name), 'rb').read()
+    entries.append((name, 0, data, len(data), zlib.crc32(data)))
+megabyte = bytes(1 << 20)
+packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+first = packer.compress(megabyte) + packer.flush(zlib.Z_FULL_FLUSH)
+again = packer.compress(megabyte) + packer.flush(zlib.Z_FULL_FLUSH)
+crc = 0
+for _ in range(zeros):
+    crc = zlib.crc32(megabyte, crc)
+entries.append(('relleno.bin', 8, first + again * (zeros - 1) + packer.flush(), declared, crc))
+local, central = b'', b''
+for name, method, data, size, crc in entries:
+    name = name.encode()
+    central += struct.pack('<IHHHHHHIIIHHHHHII', 0x02014b50, 20, 20, 0, method, 0, 0x21, crc, len(data),
+                           size, len(name), 0, 0, 0, 0, 0, len(local)) + name
+    local += struct.pack('<IHHHHHIIIHH', 0x04034b50, 20, 0, method, 0, 0x21, crc, len(data), size,
+                         len(name), 0) + name + data
+end = struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, len(entries), len(entries), len(central), len(local), 0)
+open(target, 'wb').write(local + central + end)
+)",
+           {folder, zip, QString::number(zeros), QString::number(declared)});
+    return zip;
+}
+
+// A returned zip unpacks only within what a package can hold, and an encrypted one not at all: each
+// is refused in Spanish before anything is written, and leaves every table and folder as it was.
+TEST_F(GradePackage, AZipBombOrAnEncryptedReturnIsRefusedBeforeAnythingIsWritten)
+{
+    sendToDrive();
+    const TemporaryFolder mail;
+    const qint64 gigabyte = qint64{1} << 30;
+    struct Case {
+        const char* what;
+        QString zip;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"a gigabyte of zeros", zippedWithZeros(package(), mail.path("bomba.zip"), 1024, gigabyte),
+         "descomprimido ocuparía más de los 256 MB admitidos"},
+        {"an entry that gives more than it declares",
+         zippedWithZeros(package(), mail.path("engano.zip"), 8, 1000), "relleno.bin está dañado"},
+        {"an encrypted entry", mail.path("cifrado.zip"), "001B1_01A.dbf está cifrado y falta la contraseña"},
+    };
+    // The ordinary zip tool, with its traditional cipher.
+    outputOf("zip", {"-q", "-j", "-P", "secreto", cases.back().zip, package("001B1_01A.dbf"),
+                     package("g_prof_tmp.dbf"), package("g_instit.mem")});
+
+    const FolderFiles data{path()};
+    const auto listing = [&] {
+        QStringList all;
+        for (const QString& folder : {path(), run.scratchFolder, run.scratchRoot, mail.path(), usb.path()})
+            for (QDirIterator each{folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                   QDirIterator::Subdirectories};
+                 each.hasNext();)
+                all << each.next();
+        all.sort();
+        return all;
+    };
+    const QStringList before = listing();
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        user.expectForm("nota_descarga_email", [&](Screen& screen) {
+            user.expectMessage("No se puede leer " + bad.zip + ": " + bad.message);
+            screen.fill("Archivo ZIP :", bad.zip).click("Ver Información");
+            EXPECT_TRUE(screen.isOpen());
+        });
+        choose("ACADEMICO", gradesMenu, "Recibir Archivos desde Email");
+        for (const QString name : {"G_MATES.dbf", "notas1q1p.dbf", "G_INSTIT.mem"})
+            EXPECT_EQ(files::read(path(name)), data.bytes(name)) << name.toStdString();
+        EXPECT_EQ(listing(), before);
+    }
 }
 
 // A class file that cannot be read leaves its class as it was, and the other classes merge.

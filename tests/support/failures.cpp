@@ -78,6 +78,12 @@ void FolderFiles::restore() const
         files::write(files::resolve(folder_, name), bytes);
 }
 
+QByteArray FolderFiles::bytes(const QString& name) const
+{
+    const auto found = std::ranges::find(files_, name, &std::pair<QString, QByteArray>::first);
+    return found == files_.end() ? QByteArray{} : found->second;
+}
+
 void expectNoRecordTorn(const QString& table, const std::function<void()>& restore,
                         const std::function<void()>& operation)
 {

@@ -38,6 +38,7 @@ class FolderFiles {
 public:
     explicit FolderFiles(const QString& folder);
     void restore() const;
+    QByteArray bytes(const QString& name) const;
 
 private:
     QString folder_;

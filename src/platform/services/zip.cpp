@@ -222,7 +222,7 @@ ZipResult Zip::Descomprimir() const
     if (!QFileInfo{archive}.isFile())
         return {.refusal = missingArchive()};
 
-    const ZipReader reader{archive, Contraseña};
+    const ZipReader reader{archive, Contraseña, bounds};
     reader.verify();
     const QString folder = located(*this, DirectorioDestino);
     files::makeFolder(folder);
