@@ -420,15 +420,15 @@ void os::makeFolder(const QString& path)
     }
 }
 
-void os::removeAbandonedStagedFiles(const QString& folder)
+void os::removeAbandonedStagedFiles(const QString& folder, const QStringList& alsoNamed)
 {
-    StagedFile::removeAbandoned(folder);
+    StagedFile::removeAbandoned(folder, alsoNamed);
 }
 
-void StagedFile::removeAbandoned(const QString& folder)
+void StagedFile::removeAbandoned(const QString& folder, const QStringList& alsoNamed)
 {
-    const QStringList names =
-        QDir{folder}.entryList({QString{stagedPrefix} + '*' + stagedSuffix}, QDir::Files | QDir::Hidden);
+    const QStringList names = QDir{folder}.entryList(
+        QStringList{QString{stagedPrefix} + '*' + stagedSuffix} + alsoNamed, QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
         const QString path = folder + u'/' + name;
         const int descriptor = openPath(path, O_RDWR);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
@@ -83,7 +84,10 @@ public:
     // synced, and each folder is synced once at the end.
     static void replaceTargets(std::span<StagedFile* const> staged);
 
-    static void removeAbandoned(const QString& folder);
+    // Its draft while it is written; empty once it has taken its target's place.
+    const QString& draft() const { return temporary_; }
+
+    static void removeAbandoned(const QString& folder, const QStringList& alsoNamed = {});
 
 private:
     static void sweepOnce(const QString& folder);
@@ -99,8 +103,9 @@ void rename(const QString& from, const QString& to);
 void remove(const QString& path);
 void makeFolder(const QString& path);
 
-// Removes the staged files of the folder whose writer has gone: nobody holds their lock.
-void removeAbandonedStagedFiles(const QString& folder);
+// Removes the staged files of the folder whose writer has gone: nobody holds their lock. Files whose
+// names match a pattern of `alsoNamed` count as staged files too.
+void removeAbandonedStagedFiles(const QString& folder, const QStringList& alsoNamed = {});
 
 // Sets what is called ahead of each step that changes a file, and gives back what was set before.
 // The hook may throw; if it throws DiskFull ahead of a write, half of the bytes reach the file and
