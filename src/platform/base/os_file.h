@@ -61,8 +61,11 @@ private:
     friend class StagedFile;
     OsFile(int descriptor, QString path) : descriptor_{descriptor}, path_{std::move(path)} {}
 
+    [[noreturn]] void failToWrite(const char* action) const;
+
     int descriptor_;
     QString path_;
+    int cannotWrite_ = 0; // why it was opened only to read
 };
 
 // A file that is written beside its target and takes the target's name only when it is whole. While
@@ -109,10 +112,12 @@ void removeAbandonedStagedFiles(const QString& folder, const QStringList& alsoNa
 
 // Sets what is called ahead of each step that changes a file, and gives back what was set before.
 // The hook may throw; if it throws DiskFull ahead of a write, half of the bytes reach the file and
-// the write fails as it does on a full disk.
+// the write fails as it does on a full disk. If it throws ReadOnly, nothing is done and the step
+// fails as it does on a read-only medium. Either failure is a WriteRefused.
 using StepHook = std::function<void(const QString& path)>;
 StepHook exchangeStepHook(StepHook hook);
 struct DiskFull {};
+struct ReadOnly {};
 
 } // namespace os
 
