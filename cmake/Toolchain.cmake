@@ -17,10 +17,18 @@ if(TAVORIN_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The compiler cache serves every checkout of the project, wherever it lies: paths below the source
+# folder are hashed relative to it. A precompiled header records the absolute paths of the checkout
+# that made it, so every object compiled with it would be a miss elsewhere; with the cache, sources
+# are compiled without one.
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+        CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    if(NOT DEFINED CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+    endif()
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")

@@ -2,10 +2,14 @@
 #include "core/rules/generation.h"
 #include "core/rules/grading.h"
 #include "platform/base/files.h"
+#include "support/printed.h"
 #include "support/school.h"
+#include "support/screen.h"
 #include "support/tools.h"
+#include "support/year_calculations.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace tavorin {
 namespace {
@@ -50,6 +54,42 @@ TEST(SampleSchool, HasEveryKindOfStudentAndMark)
     EXPECT_EQ(grades.count(mates::subg == SubjectGroup::Composite && mates::nota1 != Grade{}), 0);
     EXPECT_EQ(grades.count(mates::pro_def != Grade{}), 0);
     EXPECT_THROW(fillWithSample(school.run.folder, {.students = 1}), Error);
+}
+
+// As the README tells it: once its year is calculated, each graduate of the last course has the
+// averages of his earlier years, his thesis and his national exam, and so his graduation record.
+TEST(SampleSchool, PrintsAGraduationRecordOnceItsYearIsCalculated)
+{
+    School school{{.students = 60, .graded = true}};
+    addLayouts(school.run, {"acta1"});
+    calculateTheYear(school);
+    approveTheYear(school);
+
+    User& user = school.user;
+    user.expectMessage("No existe archivo de G_Miembros.dbf de acta");
+    user.expectForm("actas", [&](Screen& screen) {
+        screen.fill("Paralelo", "A").click("Filtrar Paralelo");
+        user.expectQuestion("Promedio desde 2do a 10mo el 40%", Answer::Yes);
+        screen.click("2º a 10º= 40%");
+        user.expectQuestion("Nota Definitiva de Egresado ?", Answer::Yes);
+        screen.click("Nota Definitiva");
+        // Only a student who has not passed the year, and so has no average of it, has none.
+        const QStringList grades = screen.cells("Nota Defin");
+        const QStringList lastYear = screen.cells("3º curso");
+        ASSERT_EQ(grades.size(), lastYear.size());
+        for (qsizetype row = 0; row < grades.size(); ++row)
+            EXPECT_EQ(grades[row].isEmpty(), lastYear[row].isEmpty() || lastYear[row] == "0.00")
+                << grades.join(u'|').toStdString() << " / " << lastYear.join(u'|').toStdString();
+        const qsizetype graduate = grades.indexOf(QRegularExpression{"[1-9].*"});
+        ASSERT_GE(graduate, 0);
+
+        const Printed record = expectPrint(user, "acta1");
+        screen.clickCell(static_cast<int>(graduate), "Ext").click("Imp#2");
+        EXPECT_TRUE(
+            record.shows({"ACTA DE GRADO", screen.cell(static_cast<int>(graduate), "Apellidos / Nombres"),
+                          grades[graduate]}));
+    });
+    school.choose("LISTADOS", "MINISTERIO", "Tercero de Bachillerato");
 }
 
 // Past 9,999 students a fifth digit would be cut from the code, and every student added would share

@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "support/printed.h"
 #include "support/school.h"
+#include "support/year_calculations.h"
 
 namespace tavorin {
 namespace {
@@ -108,45 +109,6 @@ protected:
                 launcher.click("Continuar");
             },
             "Solo Notas Promedio");
-    }
-
-    // A calculation's button, its question answered Yes, and the notice that ends it.
-    void calculate(const QString& bar, const QString& form, const QString& button, const QString& notice)
-    {
-        open("ACADEMICO", bar, form, [&](Screen& screen) {
-            user.expectQuestion("Seguro de Calcular", Answer::Yes);
-            user.expectMessage(notice);
-            screen.click(button);
-        });
-    }
-
-    void calculateTheYear()
-    {
-        calculate("Calculo Componentes Materia", "cal_subg", "Calcular 1er Quim. Total", "Ok!");
-        calculate("Calculo Componentes Materia", "cal_subg", "Calcular 2do Quim. Total", "Ok!");
-        for (const QString quimestre : {"1", "2"})
-            for (const QString period : {"1er. Parcial", "2do. Parcial", "3er. Parcial", "Examen"})
-                calculate("Calculo Promedios Notas", "cal_prom", period + '#' + quimestre,
-                          "Ok!  Calculado Promedio");
-        calculate("Calculo Promedios Notas", "cal_prom", " Calcular Promedio Definitivo", "Ok!");
-        open("ACADEMICO", "Calculo Comportamiento", "cal_comp", [&](Screen& screen) {
-            for (const QString button :
-                 {"1er 2do 3er Parcial", "1er 2do 3er Parcial#2", "Calcular Promedio 1er. Quimestre",
-                  "Calcular Promedio 2do. Quimestre", "Calcular Promedio General"}) {
-                user.expectQuestion("", Answer::Yes);
-                user.expectMessage("Ok!  Calculado Comportamiento");
-                screen.click(button);
-            }
-        });
-        calculate("Calculo para Supletorios", "cal_supl", "Calcular 8vo Grado a 3er Curso",
-                  "Ok!  Calculado Supletorios");
-    }
-
-    void approveTheYear()
-    {
-        const QString done = "Ok!  Calculado Aprobado/Reprobado en segundos=";
-        calculate("Calculo Aprobados 8 Grado a 3 Curso", "cal_ap", " Calcular 8vo Grado a 3er Curso", done);
-        calculate("Calculo Aprovechamiento Final", "cal_aprov", "Calcular 8vo Grado a 3er Curso", done);
     }
 
     Printed printFinalCards()
@@ -284,7 +246,7 @@ TEST_F(WholeYear, FromAFreshFolderToTheFirstDayOfTheNextYear)
     // 9 and 7.92 (the mean 7.66 is cut before it is weighted), 7 and 5.80, 8 and 5.20.
     EXPECT_EQ(grades({mates::nota1, mates::nota2}), "9/9 7.92/7.92 7/7 5.8/5.8 8/8 5.2/5.2");
 
-    calculateTheYear();
+    calculateTheYear(*this);
     // From 5 to below 7, a supletorio.
     EXPECT_EQ(grades({mates::suple_n, mates::pro_not}), "/9 /7.92 /7 S/5.8 /8 S/5.2");
     EXPECT_EQ(student("ANDRADE PAZ")[compor], "A");
@@ -303,7 +265,7 @@ TEST_F(WholeYear, FromAFreshFolderToTheFirstDayOfTheNextYear)
         "Examen Supletorio");
     EXPECT_EQ(grades({mates::suple}), "0 0 0 8 0 4");
 
-    approveTheYear();
+    approveTheYear(*this);
     // The passed supletorio counts as 7; the failed one loses the year, with a gracia exam to come.
     EXPECT_EQ(grades({mates::pro_def, mates::gracia_n}), "9/ 7.92/ 7/ 7/ 8/ 0/G");
     QStringList results;

@@ -124,6 +124,16 @@ TEST_F(ClassSummary, AClassOfAnotherNumberOfSubjectsOrOfNoListedStudentPrintsNot
     choose("LISTADOS", "Faltas x Materia");
 }
 
+// A class without a specialty has the subjects whose codes leave it blank, not those of a specialty of
+// its course.
+TEST_F(ClassSummary, TakesTheSubjectsOfTheClassSpecialtyAlone)
+{
+    addSubject("B1A07", "DE UNA ESPECIALIDAD");
+    const std::optional<tavorin::ClassSummary> summary = classSummary(run, "B1", "A", second);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->subjects.size(), subjects.size());
+}
+
 TEST_F(ClassSummary, APeriodCountsItsPartialItsWholeQuimestreOrTheYear)
 {
     const Record record =

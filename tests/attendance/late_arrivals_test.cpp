@@ -110,6 +110,13 @@ TEST_F(LateArrivals, TheSummaryTakesTheCampusOfTheRunWithItsSpecialtyAndTutor)
                                    "2026-0001 CANO PAZ ANA 4", "Total de estudiantes: 2"}));
         EXPECT_FALSE(summary.has("ABAD") || summary.has("ARIAS"));
 
+        // A specialty of the course is not the class's own.
+        run.open(tables::G_ESPEC).first(espec::simbolo == "B1").markDeleted();
+        add(tables::G_ESPEC, {{espec::simbolo, "B1A"}, {espec::descrip, "DE UNA ESPECIALIDAD"}});
+        const Printed without = expectPrint(user, "atrasos");
+        screen.click("Imprimir");
+        EXPECT_FALSE(without.has("ESPECIALIDAD"));
+
         user.expectMessage("No existe curso / paralelo: B2 A");
         screen.click("9no. (B2)").click("Imprimir");
     });

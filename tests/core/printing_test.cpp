@@ -70,7 +70,7 @@ TEST_F(Printing, ThePreviewTurnsPagesAndPrintsOnRequest)
     writeLayout("hojas", "{apellid}", 200);
     user.expectForm("ver_repo", [](Screen& preview) {
         const QSpinBox& page = *preview.window().findChild<QSpinBox*>();
-        EXPECT_EQ(preview.caption(), "Ver Reporte - imp\\hojas.json");
+        EXPECT_EQ(preview.caption(), "Ver Reporte - imp/hojas.json");
         preview.press(Qt::Key_End).press(Qt::Key_PageUp).press(Qt::Key_Plus);
         EXPECT_EQ(page.value(), 3);
         preview.click("Imprimir");
@@ -93,7 +93,7 @@ TEST_F(Printing, FeedsChosenRowsValuesRelatedRecordsAndProcedures)
     EXPECT_EQ(
         textOf(
             Print{run, "valores", addStudent("ERAZO", "LUIS", "D1ZA")}.with("tutor", "Ruiz").withSpecialty()),
-        "Ruiz CIENCIAS 2026-2027 001 siete Loja, 9 de diciembre de 2026 imp\\valores.json");
+        "Ruiz CIENCIAS 2026-2027 001 siete Loja, 9 de diciembre de 2026 imp/valores.json");
 }
 
 TEST_F(Printing, ALayoutNeverSeesAPassword)
@@ -112,16 +112,16 @@ TEST_F(Printing, ALayoutNeverSeesAPassword)
 
 TEST_F(Printing, AMissingOrFaultyLayoutIsToldAndPrintsNothing)
 {
-    user.expectMessage("No existe archivo de impresión: imp\\nada.json\n\nComunicar a Ardemo Velquinta");
+    user.expectMessage("No existe archivo de impresión: imp/nada.json\n\nComunicar a Ardemo Velquinta");
     EXPECT_FALSE(Print(run, "nada", students).messageTimeout(10s).print());
     EXPECT_EQ(user.prompts.back().timeout, 10s);
 
     files::write(path("imp/roto.json"), "{");
-    user.expectMessage("imp\\roto.json\n\nEl archivo está dañado");
+    user.expectMessage("imp/roto.json\n\nEl archivo está dañado");
     EXPECT_FALSE(Print(run, "roto", students).print());
 
     writeLayout("errata", "{apelido}");
-    user.expectMessage("imp\\errata.json\n\nBanda Detalle, elemento «{apelido}»");
+    user.expectMessage("imp/errata.json\n\nBanda Detalle, elemento «{apelido}»");
     EXPECT_FALSE(Print(run, "errata", students).toPdf(path("errata.pdf")));
     EXPECT_FALSE(files::exists(path("errata.pdf")));
     // The printer's fault is not the layout's.

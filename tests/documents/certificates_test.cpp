@@ -79,9 +79,9 @@ TEST_F(EnrolmentCertificates, APrintLeavesTheListAndItsDatesWhereTheNextOneNeeds
 
     open([&](Screen& screen) {
         EXPECT_EQ(screen.text("edad:").trimmed(), "14.8");
-        user.expectMessage("No existe formato de impresión: imp\\lib_mat1");
+        user.expectMessage("No existe formato de impresión: imp/lib_mat1");
         screen.click("Imprimir");
-        user.expectMessage("No existe archivo de impresión: imp\\otro1");
+        user.expectMessage("No existe archivo de impresión: imp/otro1");
         screen.click("Imprimir#4");
         addLayouts(run, {"lib_mat2"});
         user.expectMessage("No existe fotografía\nANDRADE");

@@ -98,7 +98,7 @@ TEST_F(EarlierAverages, TheImportAsksForEachChangedAverageOfTheSameStudent)
 
         screen.fill("Año Lectivo", path("../2019"));
         user.expectQuestion("Seguro de importar", Answer::Yes);
-        user.expectMessage("No encuentro base: " + path("../2019") + "\\G_ESTNO");
+        user.expectMessage("No encuentro base: " + path("../2019") + "/G_ESTNO");
         screen.click("Importar Promedios anteriores");
     });
     EXPECT_EQ(ana[nota(4)], 8.9_grade);

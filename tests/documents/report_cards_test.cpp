@@ -160,7 +160,7 @@ TEST_F(ReportCards, TicksGovernOnlyTheClassPrintOfAQuimestre)
         EXPECT_TRUE(print(screen, " 1x1", "libreta1a").has("ANDRADE ANA"));
         EXPECT_EQ(print(screen.click("Remedial"), "todo", "libretab").pages(), 2);
         refuse(screen.clickCell(1, "Marca"), "todos", nothingToPrint);
-        refuse(screen.click("B#2"), " 1x1", "No existe archivo de impresión: imp\\libreta12b");
+        refuse(screen.click("B#2"), " 1x1", "No existe archivo de impresión: imp/libreta12b");
         user.expectForm("modi_repo");
         screen.click("mod");
     });

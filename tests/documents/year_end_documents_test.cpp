@@ -128,8 +128,8 @@ TEST_F(YearEndDocuments, AHandWorkedClassGoesFromItsGradesToItsCertificates)
         EXPECT_FALSE(screen.click("Básica 2").isEnabled("continuo"));
         EXPECT_TRUE(screen.click("Bachiller 2").isEnabled("continuo"));
 
-        user.expectMessage("No existe archivo de impresión: imp\\hoj_cal1");
-        user.expectMessage("No existe archivo de impresión: imp\\hoj_cal1");
+        user.expectMessage("No existe archivo de impresión: imp/hoj_cal1");
+        user.expectMessage("No existe archivo de impresión: imp/hoj_cal1");
         screen.clickCell(1, "CEP").click("Modelo 2").click("continuo#2");
         user.expectForm("modi_repo");
         screen.click("mod");

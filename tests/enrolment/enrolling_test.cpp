@@ -242,7 +242,7 @@ TEST_F(Enrolling, ARefusedPrintUsesUpNoFolio)
         refused("Vive Con ?");
         EXPECT_EQ(user.prompts.back().timeout, 1500ms);
         sheet.type(" ").turnTo("Padres y Representante").click("Parte Inferior");
-        refused("No existe archivo de impresión: imp\\lib_mat3");
+        refused("No existe archivo de impresión: imp/lib_mat3");
         sheet.click("Con Foto");
         refused("No existe fotografía\nPAZ");
 

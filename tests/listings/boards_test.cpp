@@ -118,10 +118,11 @@ TEST_F(Boards, TheFinalBoardAveragesAStudentWhoseEverySubjectHasItsGrade)
                   (QStringList{"ANDRADE ANA", "7.5", "8", "7.75", "0", "0", "0", "7.75"}));
         const QString project = club_(run.settings, 9_grade);
         EXPECT_EQ(detailed["W6"] + detailed["AC6"], project + club_(run.settings, 9.5_grade));
-        // Six groups of seven, an empty column, then the averages.
-        EXPECT_EQ(detailed["AS4"] + u'|' + detailed.row(5).mid(44).join(u' '),
-                  "PROMEDIOS|1.Qui. 2.Qui. Final Comp.");
-        EXPECT_EQ(detailed.row(6).mid(44), (QStringList{"8.28", "7.88", "8.08", "A"}));
+        // Four groups of seven, an empty column, then the averages.
+        EXPECT_EQ(detailed["AD4"] + detailed["AD5"] + u'|' + detailed["AE4"] + u'|'
+                      + detailed.row(5).mid(30).join(u' '),
+                  "|PROMEDIOS|1.Qui. 2.Qui. Final Comp.");
+        EXPECT_EQ(detailed.row(6).mid(30), (QStringList{"8.28", "7.88", "8.08", "A"}));
         EXPECT_EQ(detailed.row(7).mid(1, 7), (QStringList{"6", "7", "6.5", "0", "8", "0", "7"}));
         EXPECT_EQ(detailed.row(7).size(), 22) << "no average without MATEMÁTICA";
         EXPECT_EQ(detailed.cell("D7").colour + u'|' + detailed.cell("D6").colour, "FF0000|");
@@ -131,11 +132,11 @@ TEST_F(Boards, TheFinalBoardAveragesAStudentWhoseEverySubjectHasItsGrade)
         const SavedWorkbook summary = exported(screen, "Enviar a Excel Resumido");
         EXPECT_EQ(summary.row(4).mid(1),
                   (QStringList{"LENGUA Y LITERATURA", "MATEMÁTICA", "CIENCIAS NATURALES",
-                               "PROYECTOS ESCOLARES", "", "", "PROMEDIO FINAL DE PROMOCIÓN"}));
+                               "PROYECTOS ESCOLARES", "PROMEDIO FINAL DE PROMOCIÓN"}));
         EXPECT_EQ(summary.row(6),
-                  (QStringList{"ANDRADE ANA", "7.75", "8.67", "7.82", club_(run.settings, 9.5_grade), "", "",
-                               "8.08", "OCHO COMA CERO OCHO", "A"}));
-        EXPECT_EQ(summary.cell("I6").align + summary.cell("H6").align, "leftcenter");
+                  (QStringList{"ANDRADE ANA", "7.75", "8.67", "7.82", club_(run.settings, 9.5_grade), "8.08",
+                               "OCHO COMA CERO OCHO", "A"}));
+        EXPECT_EQ(summary.cell("G6").align + summary.cell("F6").align, "leftcenter");
         EXPECT_EQ(summary.row(7), (QStringList{"BRAVO EVA", "7", "", "8"}));
 
         const SavedWorkbook final = exported(screen, "Excel Detallado 8º a 3º (2)");
@@ -165,7 +166,7 @@ TEST_F(Boards, PastEighteenSubjectsOnlyThePrintHasNoLayout)
     for (int number = 5; number <= 20; ++number)
         addSubject("B1 " + QString::number(number).rightJustified(2, u'0'), "OPTATIVA");
     openBoard("Resumen final", "f_lis_rend", [&](Screen& screen) {
-        user.expectMessage("No existe archivo de impresión: imp\\juntaqui20.json\n\nEnviar a Excel");
+        user.expectMessage("No existe archivo de impresión: imp/juntaqui20.json\n\nEnviar a Excel");
         screen.click("Imprimir promedio definitivo");
         const SavedWorkbook summary = exported(screen, "Enviar a Excel Resumido");
         EXPECT_EQ(summary["U4"] + u'|' + summary["V4"], "OPTATIVA|PROMEDIO FINAL DE PROMOCIÓN");
@@ -232,6 +233,79 @@ TEST_F(Boards, ALongSubjectNameIsPrintedWholeInItsColumn)
         EXPECT_GT(name.top(), top);
         EXPECT_LT(name.bottom(), subheadings[0].top());
         EXPECT_LT(name.width(), column);
+    });
+}
+
+// A class of two subjects has two groups on every sheet, and what follows the groups follows the
+// second one: the empty groups that fill the print's six columns are not on the sheets.
+TEST_F(Boards, TheSheetsOfAClassOfTwoSubjectsEndAtItsSecondSubject)
+{
+    constexpr Period first{Quimestre::First, 1};
+    constexpr Period second{Quimestre::Second, 2};
+    const Record rosa = addStudent("DÍAZ", "ROSA", "B2A", {{estno::compor, "B"}});
+    addGrades(rosa, addSubject("B2 01", "LENGUA"),
+              yearOf(8_grade, 9_grade, 8.5_grade,
+                     {{mates::partial(first), 8_grade},
+                      {mates::behaviour(first), "A"},
+                      {mates::behaviour(second), "A"}}));
+    addGrades(rosa, addSubject("B2 02", "MATEMÁTICA"),
+              yearOf(7_grade, 7.5_grade, 7.25_grade,
+                     {{mates::partial(first), 6.5_grade},
+                      {mates::behaviour(first), "B"},
+                      {mates::behaviour(second), "C"}}));
+    using L = QStringList;
+    const auto ofB2 = [&](Screen& screen) { screen.fill("Grado/Curso :", "B2").fill("Paralelo :", "A"); };
+
+    openBoard("Resumen final", "f_lis_rend", [&](Screen& screen) {
+        ofB2(screen);
+        // The quimestre averages 7.50 and 8.25, and their mean 7.87.
+        const SavedWorkbook summary = exported(screen, "Enviar a Excel Resumido");
+        EXPECT_EQ(summary.row(4),
+                  (L{"APELLIDOS/NOMBRES", "LENGUA", "MATEMÁTICA", "PROMEDIO FINAL DE PROMOCIÓN"}));
+        EXPECT_EQ(summary.row(5), (L{"", "PROM", "PROM", "NUMERO", "LETRAS", "Comp."}));
+        EXPECT_EQ(summary.row(6), (L{"DÍAZ ROSA", "8.5", "7.25", "7.87", "SIETE COMA OCHENTA Y SIETE", "B"}));
+        EXPECT_EQ(summary.cell("D6").format + u'|' + summary.cell("E6").align, "##.00|left");
+
+        const SavedWorkbook detailed = exported(screen, "Excel Detallado 8º a 3º (1)");
+        const L group{"Qui1", "Qui2", "PROM", "RECU", "SUPL", "REME", "FINAL"};
+        EXPECT_EQ(detailed.row(4), (L{"APELLIDOS/NOMBRES", "LENGUA", "", "", "", "", "", "", "MATEMÁTICA", "",
+                                      "", "", "", "", "", "", "PROMEDIOS"}));
+        EXPECT_EQ(detailed.row(5), (L{""} + group + group + L{"", "1.Qui.", "2.Qui.", "Final", "Comp."}));
+        EXPECT_EQ(detailed.row(6),
+                  (L{"DÍAZ ROSA", "8", "9", "8.5", "0",    "0", "0",   "8.5",  "7",    "7.5",
+                     "7.25",      "0", "0", "0",   "7.25", "",  "7.5", "8.25", "7.87", "B"}));
+        EXPECT_EQ(detailed["P4"] + detailed["P5"] + detailed["P6"], "");
+
+        const SavedWorkbook final = exported(screen, "Excel Detallado 8º a 3º (2)");
+        EXPECT_EQ(final.row(5), (L{"", "Comp.", "Qui1", "Qui2", "SUPL", "PROM", "Qui1", "Qui2", "SUPL",
+                                   "PROM", "TOTAL", "PROM.", "CUAL.", "PROYECTOS ESCOLARES", "OBSERVACION"}));
+        EXPECT_EQ(final.row(6), (L{"DÍAZ ROSA", "B", "8", "9", "0", "8.5", "7", "7.5", "0", "7.25", "15.75",
+                                   "7.87", cuali(run.settings, 7.87_grade), "", "APROBADO"}));
+    });
+
+    openBoard("Juntas de Curso Parciales", "f_lis_rend_p", [&](Screen& screen) {
+        ofB2(screen);
+        const SavedWorkbook averages = exported(screen, "Enviar a Excel Promedio");
+        EXPECT_EQ(averages.row(4), (L{"APELLIDOS/NOMBRES", "LENGUA", "", "MATEMÁTICA"}));
+        EXPECT_EQ(averages.row(6), (L{"", "Nota", "Comp", "Nota", "Comp"}));
+        EXPECT_EQ(averages.row(7), (L{"DÍAZ ROSA", "8", "A", "6.5", "B"}));
+        EXPECT_EQ(averages.merges(), (L{"B4:C4", "D4:E4"}));
+        EXPECT_EQ(exported(screen, "Enviar a Excel Detallado").row(6).size(), 15) << "two groups of seven";
+    });
+
+    openBoard("Juntas de Curso Quimestre", "f_lis_rend_q", [&](Screen& screen) {
+        ofB2(screen);
+        EXPECT_EQ(exported(screen, "Enviar a Excel Resumido").row(6),
+                  (L{"", "Parc.", "80%", "Exa.", "20%", "Quim.", "Parc.", "80%", "Exa.", "20%", "Quim."}));
+    });
+
+    openBoard("Comportamiento por Materia", "f_lis_comp", [&](Screen& screen) {
+        ofB2(screen);
+        screen.click("2do. Parcial#2");
+        const SavedWorkbook letters = exported(screen, "Enviar a Excel Comportamiento");
+        EXPECT_EQ(letters.row(5), (L{"", "Comport.", "", "Comport."}));
+        EXPECT_EQ(letters.row(6), (L{"DÍAZ ROSA", "A", "", "C"}));
+        EXPECT_EQ(letters.merges(), (L{"B4:C4", "D4:E4"}));
     });
 }
 

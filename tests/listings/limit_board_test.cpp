@@ -16,7 +16,7 @@ TEST_F(LimitBoard, ShowsOnlyTheGradesThatPassTheTestUnderEachSubjectOfTheList)
         EXPECT_TRUE(print(screen, "Imprimir", "menor06")
                         .shows({"Notas menores o iguales a 7.00", "1er. Quimestre", "1 ANDRADE ANA",
                                 "2 BRAVO EVA 6.00 0.00"}));
-        EXPECT_TRUE(mainWindow().shows("algo raro B1 022026-0002"));
+        EXPECT_TRUE(mainWindow().shows("algo raro B1 02  2026-0002"));
 
         screen.click(">= mayor").fill("Menor o Mayor a:", "8.25");
         EXPECT_TRUE(print(screen, "Imprimir", "menor06")

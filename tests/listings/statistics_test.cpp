@@ -90,7 +90,7 @@ TEST_F(Statistics, TheBrowserFiltersPrintsAndWritesTheOldSpreadsheet)
         screen.click("Num_mat");
         EXPECT_EQ(screen.rows(), 7); // the campus filter went with the message
 
-        user.expectMessage("Enviado a Excel: ");
+        user.expectMessage("Enviado a Excel: " + run.scratchFolder + "/g_estno");
         screen.click("Curso+Ape").click("Excel");
         const auto sheet = oldSheet(run.scratchFolder + "/g_estno.xls");
         ASSERT_EQ(sheet.size(), 8u);

@@ -99,6 +99,81 @@ TEST_F(GradeBrowsers, TheFiltersTheCopyTheTypedLinesAndTheDeletionWorkOnTheView)
     EXPECT_EQ(DataFolder{path()}.open(tables::G_MATES).count(), 5);
 }
 
+// A composite subject comes first in the table, so that the subject box starts on it, and its
+// component shares its first five characters.
+class ACompositeInTheBrowser : public School, public testing::Test {
+protected:
+    ACompositeInTheBrowser()
+    {
+        const Record composite = addSubject("B1 03", "CIENCIAS", {{mater::subg, "S"}});
+        const Record component = addSubject("B1 03A1", "BIOLOGIA");
+        const Record history = addSubject("B1 04", "HISTORIA");
+        const Record ana = addStudent("ABAD", "ANA");
+        const Record beto = addStudent("BRAVO", "BETO");
+        for (const auto& [subject, forAna, forBeto] : {std::tuple{composite, 8_grade, 9_grade},
+                                                       {component, 7_grade, 5_grade},
+                                                       {history, 6_grade, 4_grade}}) {
+            addGrades(ana, subject, {{mates::partial(second), forAna}});
+            addGrades(beto, subject, {{mates::partial(second), forBeto}});
+        }
+        addGrades(addStudent("CANO", "CIRO", "B2A"), addSubject("B2 03", "CIENCIAS"),
+                  {{mates::partial(second), 10_grade}});
+    }
+
+    // A partial of every record, in the table's own order, as another desktop reads it.
+    QStringList partialOf(Period period) const
+    {
+        QStringList held;
+        for (const Record record :
+             DataFolder{path()}.select(tables::G_MATES, {}, {mates::cod_mat, mates::num_mat}))
+            held << record[mates::cod_mat] + u' ' + record[mates::partial(period)].decimal().toString(0);
+        return held;
+    }
+
+    void copy(Screen& browser, const QString& button, const QString& partials)
+    {
+        user.expectMessage("Sacar Respaldos antes de esta operación");
+        user.expectQuestion("Seguro de copiar notas del 1.Quimestre\n" + partials, Answer::Yes);
+        user.expectMessage("Listo copiado");
+        browser.click(button);
+    }
+};
+
+TEST_F(ACompositeInTheBrowser, TheSubjectBoxTakesTheWholeCodeAndTheStudentBoxTheWholeClass)
+{
+    constexpr Period third{Quimestre::First, 3};
+    user.expectForm("notas_ver", [&](Screen& browser) {
+        EXPECT_EQ(browser.text("cm_aux"), "B1 03");
+        browser.fill("pa_aux", "A").click("Filtrar");
+        EXPECT_THAT(browser.cells("cod_mat"), ElementsAre("B1 03", "B1 03")) << "as preset";
+        copy(browser, "2do. --> 1er. Parcial", "2do. al 1er. Parcial ?");
+        EXPECT_THAT(partialOf(first), ElementsAre("B1 03 8", "B1 03 9", "B1 03A1 0", "B1 03A1 0", "B1 04 0",
+                                                  "B1 04 0", "B2 03 0"));
+
+        browser.fill("cm_aux", "B1 03").click("Filtrar");
+        EXPECT_THAT(browser.cells("cod_mat"), ElementsAre("B1 03", "B1 03")) << "as typed";
+        copy(browser, "1er. --> 3er. Parcial", "1er. al 3er. Parcial ?");
+        EXPECT_THAT(partialOf(third), ElementsAre("B1 03 8", "B1 03 9", "B1 03A1 0", "B1 03A1 0", "B1 04 0",
+                                                  "B1 04 0", "B2 03 0"));
+        browser.fill("cm_aux", "b1 03a1").click("Filtrar");
+        EXPECT_THAT(browser.cells("cod_mat"), ElementsAre("B1 03A1", "B1 03A1"));
+
+        // The course and the blank of the specialty, three characters: every subject of the class.
+        browser.clickCell(0, "cod_mat").click("nm_aux");
+        EXPECT_EQ(browser.text("cm_aux"), "B1");
+        browser.click("Filtrar");
+        EXPECT_THAT(browser.cells("cod_mat"),
+                    testing::UnorderedElementsAre("B1 03", "B1 03", "B1 03A1", "B1 03A1", "B1 04", "B1 04"));
+        EXPECT_TRUE(browser.isEnabled("1er. --> 2do. Parcial"));
+
+        // A course is a whole course too.
+        user.expectMessage("No existe curso / paralelo: B A");
+        browser.fill("cu_aux", "B").click("Filtrar#3");
+        EXPECT_EQ(browser.rows(), 7);
+    });
+    choose("ACADEMICO", "Ver G_MATES.dbf");
+}
+
 TEST_F(GradeBrowsers, TheSupportModeShowsTheDeletedAndOpensTheGrid)
 {
     run.open(tables::G_MATES).record(2).markDeleted();

@@ -45,10 +45,13 @@ void SampleMarks::enterEarlierYears(const Record& student)
 {
     // Grades 8 to 12 are B1 to D2.
     const int present = static_cast<int>(allCourses().indexOf(student[estno::curso])) - 1;
+    // Every earlier year was graded on ten points, so each average is also its own ten-point value, as
+    // the conversion of "Promedios Anteriores" would leave it: the graduation records read those.
     for (int grade = 2; grade < present; ++grade) {
         const int year = SampleSchool::firstYear - (present - grade);
-        student.set(grade <= 7 ? estno::pri(grade) : estno::nota(grade - 7),
-                    std::max(passMark, near(ability_)));
+        const Grade average = std::max(passMark, near(ability_));
+        student.set(grade <= 7 ? estno::pri(grade) : estno::nota(grade - 7), average);
+        student.set(grade <= 7 ? estno::pri_1(grade) : estno::nota_1(grade - 7), average);
         student.set(grade <= 7 ? estno::pri_a(grade) : estno::nota_a(grade - 7),
                     QString{"%1-%2"}.arg(year).arg(year + 1));
     }

@@ -3,6 +3,7 @@
 #include "core/rules/class_lists.h"
 #include "core/rules/institution.h"
 #include "core/rules/procedures.h"
+#include "core/rules/subject_code.h"
 #include "core/rules/tables/all.h"
 #include "core/rules/tables/field_family.h"
 
@@ -101,7 +102,7 @@ std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const Q
 
     ClassSummary summary{.rows = Table::inMemory({})};
     const Record first = records.at(0);
-    const QString simbolo = first[mates::curso] + first[mates::espec];
+    const QString simbolo = specialtySymbol(first[mates::curso], first[mates::espec]);
     const Record specialty = run.open(tables::G_ESPEC).first(espec::simbolo == simbolo);
     summary.esp_aux = specialty ? specialty[espec::descrip] : first[mates::espec];
     for (const Record subject :

@@ -6,6 +6,7 @@
 #include "core/rules/course.h"
 #include "core/rules/institution.h"
 #include "core/rules/procedures.h"
+#include "core/rules/subject_code.h"
 #include "core/rules/tables/all.h"
 #include "core/screens/documents.h"
 #include "core/screens/school_controls.h"
@@ -115,7 +116,7 @@ void f_lis_atraso(Run& run)
         if (first) {
             const Record specialty =
                 run.open(tables::G_ESPEC)
-                    .first(startsWith(espec::simbolo, first[estno::curso] + first[estno::espec]));
+                    .first(espec::simbolo == specialtySymbol(first[estno::curso], first[estno::espec]));
             esp_aux = specialty ? specialty[espec::descrip] : first[estno::espec];
         }
         return StudentDocument{.context = chosen, .pro_guia = pro_guia, .esp_aux = esp_aux}

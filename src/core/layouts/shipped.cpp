@@ -17,7 +17,7 @@ void addAs(Layouts& layouts, const PrintedFrom& from, const std::function<void(L
 
 QString layoutFile(const QString& name)
 {
-    return "imp\\" + name + ".json";
+    return files::native("imp/" + name + ".json");
 }
 
 void writeMissingLayouts(const QString& dataFolder, const Layouts& layouts)

@@ -62,7 +62,7 @@ using Layouts = std::map<QString, ShippedLayout>;
 // Registers the layouts that `add` registers, each printed from `from`.
 void addAs(Layouts& layouts, const PrintedFrom& from, const std::function<void(Layouts&)>& add);
 
-QString layoutFile(const QString& name); // within the data folder: "imp\alumnos.json"
+QString layoutFile(const QString& name); // within the data folder, as shown: "imp/alumnos.json" here
 
 // A layout that is already there is never written over: the school may have edited it.
 void writeMissingLayouts(const QString& dataFolder, const Layouts& layouts);

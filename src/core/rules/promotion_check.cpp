@@ -3,6 +3,7 @@
 #include "core/rules/class_lists.h"
 #include "core/rules/course.h"
 #include "core/rules/tables/students.h"
+#include "platform/base/files.h"
 
 #include <QFileInfo>
 
@@ -10,7 +11,8 @@ namespace tavorin {
 
 QString previousStudentsFile(const Settings& settings)
 {
-    return QString{"..\\%1\\g_estno.dbf"}.arg(settings.firstYear().toInt() - 1, 4, 10, QChar{u'0'});
+    return files::native(
+        QString{"../%1/g_estno.dbf"}.arg(settings.firstYear().toInt() - 1, 4, 10, QChar{u'0'}));
 }
 
 bool promoteLateApprovals(Run& run)

@@ -2,6 +2,7 @@
 
 #include "core/rules/tables/all.h"
 #include "core/screens/documents.h"
+#include "platform/base/files.h"
 #include "platform/forms/ui.h"
 #include "platform/reports/assumed_names.h"
 #include "platform/reports/designer/designer.h"
@@ -65,7 +66,7 @@ void reportDesigner(Run& run, const Layouts& shipped)
     const auto path = run.ui.chooseFile("Editor de Reportes", run.folder.path(), "Reportes (*.json)");
     if (!path)
         return;
-    const QString name = QDir{run.folder.path()}.relativeFilePath(*path).replace(u'/', u'\\');
+    const QString name = files::native(QDir{run.folder.path()}.relativeFilePath(*path));
     const QString layout = QFileInfo{*path}.completeBaseName();
     const auto known = shipped.find(layout);
     const bool ofFamily = known != shipped.end() && name == layoutFile(layout)

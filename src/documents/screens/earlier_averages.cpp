@@ -8,6 +8,7 @@
 #include "core/screens/spreadsheets.h"
 #include "documents/rules/earlier_averages.h"
 #include "grades/calculations/rules/graduation_scores.h"
+#include "platform/base/files.h"
 #include "platform/forms/form.h"
 
 #include <QFileInfo>
@@ -210,7 +211,7 @@ void importAverages(EarlierAverages& screen, const QString& ano_aux)
                     .buttons = Buttons::YesNo,
                     .title = " "}))
         return;
-    const QString table = ano_aux + "\\G_ESTNO";
+    const QString table = files::native(ano_aux + "/G_ESTNO");
     // The running year's table is the list itself, and no earlier year.
     const bool running =
         QFileInfo{ano_aux}.canonicalFilePath() == QFileInfo{screen.run.folder.path()}.canonicalFilePath();

@@ -12,6 +12,8 @@
 #include "platform/forms/look.h"
 #include "students/rules/age.h"
 
+#include <QFileInfo>
+
 namespace tavorin {
 namespace {
 
@@ -19,7 +21,7 @@ using namespace estno;
 
 QString fileNameOf(const QString& layout)
 {
-    return layoutFile(layout).section(u'\\', -1);
+    return QFileInfo{layoutFile(layout)}.fileName();
 }
 
 class EnrolmentCertificates {

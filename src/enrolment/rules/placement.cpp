@@ -7,6 +7,8 @@
 #include "core/rules/tables/subjects.h"
 #include "platform/base/error.h"
 
+#include <QDir>
+
 namespace tavorin {
 namespace {
 

@@ -48,7 +48,7 @@ struct ClassBoard {
     std::vector<Record> subjects; // of G_MATER
     std::vector<BoardStudent> students;
     bool stopped = false;      // at a record that has no place, by the user's choice
-    int fewest = fewestGroups; // groups, the extra ones empty
+    int fewest = fewestGroups; // groups of the printed table, the extra ones empty; a sheet has none
 
     int count() const { return static_cast<int>(subjects.size()); }
     int groups() const { return std::max(count(), fewest); }

@@ -49,7 +49,8 @@ SheetPlace fillGroups(Workbook& book, const ClassBoard& board, const SheetGroups
 {
     const int width = static_cast<int>(groups.cells.size());
     std::vector<int> shown;
-    for (int group = ClassBoard::firstGroup; group <= board.lastGroup(); ++group)
+    // One group for each subject of the class: the empty groups of a small class's print stay off the sheet.
+    for (int group = ClassBoard::firstGroup; group < ClassBoard::firstGroup + board.count(); ++group)
         if (groups.wanted == nullptr || groups.wanted(board.subject(group)))
             shown.push_back(group);
 

@@ -65,7 +65,9 @@ QStringList missingRecords(const ClassBoard& board)
     for (const BoardStudent& student : board.students)
         for (int group = ClassBoard::firstGroup; group < ClassBoard::firstGroup + board.count(); ++group)
             if (!student[group])
-                lines << "algo raro " + board.subject(group)[mater::cod_mat] + student.first[estno::num_mat];
+                lines << "algo raro "
+                             + board.subject(group)[mater::cod_mat].leftJustified(mater::cod_mat.width)
+                             + student.first[estno::num_mat];
     return lines;
 }
 

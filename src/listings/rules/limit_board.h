@@ -22,7 +22,8 @@ BoardRequest limitBoard(const QString& curso, const QString& paral);
 // the grade of the group passed.
 Table limitBoardTable(const ClassBoard& board, const LimitChoice& choice);
 
-// "algo raro B1 022026-0002": a subject of the list without its student's grade record.
+// "algo raro B1 02  2026-0002", the code as stored: a subject of the list without its student's
+// grade record.
 QStringList missingRecords(const ClassBoard& board);
 
 } // namespace tavorin

@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/services/xls_writer.h"
 
+#include <QDir>
 #include <QPrinterInfo>
 
 namespace tavorin {
@@ -236,9 +237,8 @@ private:
         }
         files::makeFolder(run_.scratchFolder);
         writeXls(run_.scratchFolder + "/g_estno.xls", headings, sheet);
-        run_.ui.prompt(
-            {.text = "Enviado a Excel: " + QDir::toNativeSeparators(run_.scratchFolder) + "\\g_estno",
-             .title = "Ardemo V."});
+        run_.ui.prompt({.text = "Enviado a Excel: " + files::native(run_.scratchFolder + "/g_estno"),
+                        .title = "Ardemo V."});
     }
 
     Run& run_;

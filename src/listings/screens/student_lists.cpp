@@ -7,6 +7,8 @@
 #include "platform/forms/form.h"
 #include "platform/services/xls_writer.h"
 
+#include <QDir>
+
 namespace tavorin {
 namespace {
 
@@ -59,7 +61,7 @@ private:
         for (const AnyField& field : fields)
             headings << field.title();
 
-        const QString path = QDir::toNativeSeparators(run_.scratchFolder + "/" + name);
+        const QString path = files::native(run_.scratchFolder + "/" + name);
         run_.printLine(path);
         files::makeFolder(run_.scratchFolder);
         writeXls(run_.scratchFolder + "/" + name + ".xls", headings, rowsOf(rows, fields));

@@ -4,6 +4,7 @@
 #include "platform/base/error.h"
 #include "platform/base/files.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace tavorin {

@@ -12,6 +12,8 @@
 #include "platform/tables/index_file.h"
 #include "platform/tables/table.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace tavorin {

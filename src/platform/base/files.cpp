@@ -27,6 +27,11 @@ bool isForbiddenInNames(QChar c)
 
 } // namespace
 
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(QString{path}.replace(u'\\', u'/'));
+}
+
 QString resolve(const QString& folder, const QString& relative)
 {
     QString path = folder.isEmpty() ? "." : folder;

@@ -19,6 +19,10 @@ namespace tavorin::files {
 // do not exist keep their spelling, so the result also serves to create the file.
 QString resolve(const QString& folder, const QString& relative);
 
+// A path as this desktop writes it, whether it was built with "\" or "/": what a message, a title or
+// a layout shows of it. It still serves `resolve`.
+QString native(const QString& path);
+
 // Whether stored or typed text can stand as one step of a path, and a form of it that can.
 bool isPlainName(const QString& name);
 QString plainName(const QString& text);

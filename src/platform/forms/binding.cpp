@@ -21,6 +21,14 @@ AnyField Binding::field() const
     return record ? asStoredIn(record.table(), field_) : field_;
 }
 
+Binding padded(QString& variable, const AnyField& field)
+{
+    return {field, [&variable] { return Value{variable}; },
+            [&variable, width = field.width](const Value& typed) {
+                variable = typed.text().leftJustified(width);
+            }};
+}
+
 AnyField asStoredIn(const Table& table, AnyField field)
 {
     if (const AnyField* stored = table.field(field.title()); stored && stored->type == field.type) {

@@ -67,6 +67,11 @@ private:
     std::function<Record()> record_;
 };
 
+// A variable that holds what is typed padded with blanks to the field's width, as a file of fixed
+// widths holds it: "AB 12" typed for seven characters is kept as "AB 12  ", a whole code and not the
+// beginning of a longer one. What the program puts into the variable itself stays as it was put.
+Binding padded(QString& variable, const AnyField& field);
+
 // A declared field, narrowed to what this table's file can hold.
 AnyField asStoredIn(const Table& table, AnyField field);
 

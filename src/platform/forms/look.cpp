@@ -1,6 +1,7 @@
 #include "platform/forms/look.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QTranslator>

@@ -1,5 +1,6 @@
 #include "viewers/screens/grade_browsers.h"
 
+#include "core/rules/class_lists.h"
 #include "core/rules/tables/all.h"
 #include "viewers/rules/browsing.h"
 #include "viewers/rules/raw_tables.h"
@@ -35,7 +36,8 @@ public:
     GradeBrowser(Run& run, BrowserDesign design) : run_{run}, design_{std::move(design)}
     {
         const Record first = view_.at(0);
-        cm_aux_ = first ? first[mates::cod_mat] : QString{};
+        // The whole code, blanks and all, so that a composite subject does not take its components.
+        cm_aux_ = first ? first[mates::cod_mat].leftJustified(mates::cod_mat.width) : QString{};
         nm_aux_ = first ? first[mates::num_mat] : QString{};
         if (support_)
             view_.showDeleted(true);
@@ -72,9 +74,7 @@ public:
         form.onClose([this] { run_.context = chosen_; }); // the class stays chosen for the next screens
         form.show(Column{
             Row{Group{"Materia:",
-                      Row{box("", {cm_aux_, mates::cod_mat}).mask("!9!99!9").named("cm_aux").onChange([this] {
-                              cm_aux_ = cm_aux_.leftJustified(7);
-                          }),
+                      Row{box("", padded(cm_aux_, mates::cod_mat)).mask("!9!99!9").named("cm_aux"),
                           button("Filtrar", [this] { bySubject(); })}},
                 Group{
                     "Matricula:",
@@ -140,6 +140,8 @@ private:
         return !view_.empty();
     }
 
+    // A code of the box is padded to a whole code and takes that subject alone; the course and
+    // specialty that the student box leaves in it take every subject of the class.
     void bySubject()
     {
         const bool parallel = !chosen_.pa_aux.trimmed().isEmpty();
@@ -166,7 +168,7 @@ private:
     void byClass()
     {
         copyable_ = false;
-        if (!narrow(ofClass(chosen_.cu_aux, chosen_.pa_aux), classFilterOrder(chosen_.pa_aux))) {
+        if (!narrow(inCourseOrClass(chosen_.cu_aux, chosen_.pa_aux), classFilterOrder(chosen_.pa_aux))) {
             run_.ui.stop("No existe curso / paralelo: " + chosen_.cu_aux + " " + chosen_.pa_aux);
             ownOrder();
         }

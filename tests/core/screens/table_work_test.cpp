@@ -44,7 +44,7 @@ TEST_F(TableWork, ReindexingPacksAndNumbersTheLevelsUpToATableThatIsInUse)
 
 TEST_F(TableWork, PromotionCheckMovesThoseWhoPassedAfterTheClosing)
 {
-    user.expectMessage("No existe G_ESTNO.DBF del año anterior  \n..\\2025\\g_estno.dbf");
+    user.expectMessage("No existe G_ESTNO.DBF del año anterior  \n../2025/g_estno.dbf");
     choose("UTILITARIOS", "Chequear curso de Aprobados");
 
     files::makeFolder(path("../2025"));

@@ -1,5 +1,7 @@
 #include "platform/reports/layout_file.h"
 
+#include <gtest/gtest.h>
+
 namespace tavorin {
 namespace {
 

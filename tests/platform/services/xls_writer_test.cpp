@@ -3,6 +3,8 @@
 #include "platform/base/temporary_folder.h"
 #include "support/old_sheet.h"
 
+#include <gtest/gtest.h>
+
 namespace tavorin {
 namespace {
 
