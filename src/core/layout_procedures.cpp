@@ -117,12 +117,19 @@ std::vector<Function> desktopFunctions(const Run& run)
 // The regulation's values and rules, so that no layout writes them itself.
 std::vector<Function> regulationFunctions()
 {
-    const auto grade = [](Decimal number) { return Grade{number}; };
+    // A number too large for a grade, as a returned file may hold, is far above the pass mark or
+    // below nothing: a layout shows it as it came.
+    const auto passes = [](Decimal mark) {
+        const std::optional<Grade> grade = Grade::of(mark);
+        return grade ? grade->passing() : mark > 0;
+    };
+    const auto fails = [](Decimal mark) {
+        const std::optional<Grade> grade = Grade::of(mark);
+        return grade && grade->failing();
+    };
     return {
-        plainFunction("aprobada", "nota", "Dice si la nota aprueba: llega a la nota mínima.",
-                      [grade](Decimal mark) { return grade(mark).passing(); }),
-        plainFunction("reprobada", "nota", "Dice si la nota, ingresada, no llega a la nota mínima.",
-                      [grade](Decimal mark) { return grade(mark).failing(); }),
+        plainFunction("aprobada", "nota", "Dice si la nota aprueba: llega a la nota mínima.", passes),
+        plainFunction("reprobada", "nota", "Dice si la nota, ingresada, no llega a la nota mínima.", fails),
         plainFunction("situacion", "",
                       "Cómo queda la asignatura de la fila al fin del año: Aprobada, Supletorio...",
                       [](const Record& row) { return standingOf(row); }),

@@ -1,5 +1,3 @@
-#include "app/entries.h"
-#include "core/rules/menu.h"
 #include "support/school.h"
 
 namespace tavorin {
@@ -97,42 +95,17 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"ACADEMICO", "Ingreso de Faltas", "Cargar Archivos USB / eMail", "falta_carga"},
         Visit{"ACADEMICO", "Ingreso de Faltas", "Cargar Archivos con paralelo", "falta_carga1"}));
 
-// Every bar of the menu that runs a wired entry, found from the menu itself, as pad, bar and sub-bar.
-std::vector<QStringList> wiredBars()
-{
-    const Entries wired = allEntries();
-    std::vector<QStringList> found;
-    const std::function<void(const MenuItem&, QStringList)> visit = [&](const MenuItem& item,
-                                                                        QStringList path) {
-        path << item.prompt;
-        if (item.entry && *item.entry != Entry::exit && wired.contains(*item.entry))
-            found.push_back(path);
-        for (const MenuItem& bar : item.bars)
-            visit(bar, path);
-    };
-    for (const MenuItem& pad : mainMenu(SampleSchool::year))
-        visit(pad, {});
-    return found;
-}
-
 // Each screen of the menu is opened and closed again as a hasty user would, answering no to whatever it
 // asks; afterwards another desktop could take every table.
 TEST_F(OpenTables, EveryScreenOfTheMenuLeavesNoTableOpen)
 {
     user.takesWhatComes = true;
-    const std::vector<QStringList> bars = wiredBars();
-    ASSERT_GT(bars.size(), 50u);
-    for (const QStringList& path : bars) {
-        SCOPED_TRACE(path.join(" > ").toStdString());
-        const QString bar = path.value(1);
-        const QString subBar = path.value(2);
-        if (!canChoose(path[0], bar, subBar))
-            continue;
-        const qsizetype shown = user.formsShown.size();
-        choose(path[0], bar, subBar);
-        user.closeModeless();
+    ASSERT_GT(wiredBars().size(), 50u);
+    qsizetype shown = 0;
+    chooseEveryBar([&](const QStringList&) {
         EXPECT_TRUE(tablesAreFree()) << user.formsShown.mid(shown).join(", ").toStdString();
-    }
+        shown = user.formsShown.size();
+    });
     EXPECT_GT(user.formsShown.size(), 40);
 }
 

@@ -2,18 +2,12 @@
 #include "core/rules/course.h"
 #include "core/screens/documents.h"
 #include "core/screens/layout_editor.h"
-#include "documents/rules/earlier_averages.h"
 #include "documents/rules/graduation.h"
-#include "grades/calculations/rules/approval.h"
-#include "grades/calculations/rules/averages.h"
-#include "grades/calculations/rules/behaviour.h"
-#include "grades/calculations/rules/composites.h"
-#include "grades/calculations/rules/final_averages.h"
-#include "grades/calculations/rules/supplementary.h"
 #include "platform/reports/assumed_names.h"
 #include "support/printed.h"
 #include "support/school.h"
 #include "support/screen.h"
+#include "support/year_calculations.h"
 
 namespace tavorin {
 namespace {
@@ -43,41 +37,10 @@ QStringList faultsOf(Run& run, const QString& name, const ShippedLayout& shipped
     return faultsOf(shipped(), data);
 }
 
-// The batches that close a year, in the order in which a secretariat runs them.
-void calculateTheYear(Run& run)
-{
-    Progress progress;
-    const Calculation calculation{run.folder, progress};
-    for (const Quimestre quimestre : quimestres) {
-        for (const QString& course : allCourses())
-            calculateComposites(calculation, quimestre, course);
-        calculatePartialBehaviour(calculation, quimestre);
-        calculateQuimestreBehaviour(calculation, quimestre);
-        for (const Period period : partialsOf(quimestre))
-            calculateInitialPartialBehaviour(calculation, period, true);
-        calculateInitialQuimestreBehaviour(calculation, quimestre);
-    }
-    calculateDefinitiveGrades(calculation);
-    calculateYearBehaviour(calculation);
-    calculateInitialYearBehaviour(calculation);
-    classifySecondary(calculation);
-    approveSecondary(calculation);
-    approvePrimary(calculation);
-    calculateSecondaryFinalAverages(calculation);
-    const View students = run.select(tables::G_ESTNO, estno::matri == Enrolment::Enrolled);
-    for (int grade = 2; grade <= 7; ++grade)
-        convertToTenPoints(students, estno::pri(grade), estno::pri_1(grade));
-    for (int year = 1; year <= 5; ++year)
-        convertToTenPoints(students, estno::nota(year), estno::nota_1(year));
-    const View graduates = run.select(tables::G_ESTNO, graduating());
-    calculateShares(graduates);
-    calculateGraduationGrades(graduates);
-}
-
 // Some students in every class, as a school's documents have them.
 class ShippedLayouts : public testing::Test, public School {
 protected:
-    ShippedLayouts() : School{{.students = 100, .graded = true}} { calculateTheYear(run); }
+    ShippedLayouts() : School{{.students = 100, .graded = true}} { calculateTheYearAtOnce(run); }
 };
 
 TEST_F(ShippedLayouts, EachIsPrintedThroughItsFamilyAndReadsOnlyWhatItDeclares)
@@ -89,6 +52,7 @@ TEST_F(ShippedLayouts, EachIsPrintedThroughItsFamilyAndReadsOnlyWhatItDeclares)
             EXPECT_EQ(faultsOf(run, name, shipped, &data).join(", "), "");
             if (!shipped.from.given())
                 continue;
+            EXPECT_EQ(groupsStartingTwice(shipped(), data).join(", "), "");
             const Document preview = compose(shipped(), data, name);
             EXPECT_FALSE(preview.pages.front().empty());
             if (!galleryPath({}).isEmpty())
@@ -116,6 +80,32 @@ TEST_F(ShippedLayouts, TheRankingsAndTheRollListEveryGraduate)
         const Printed printed{compose(shipped(), sampleDocument(run, layout, shipped.from).data(), layout)};
         EXPECT_TRUE(printed.has(total + graduates));
         EXPECT_FALSE(printed.has(" 0.00 "));
+    }
+}
+
+// What a report prints in its alert colour, page after page.
+QStringList alerted(const Document& document)
+{
+    QStringList texts;
+    for (const Page& page : document.pages)
+        for (const Mark& mark : page)
+            if (mark.alert)
+                texts << mark.text.text;
+    return texts;
+}
+
+// A thesis of 6.50 fails and is red; its 10 % share of 0.65, and the other shares, are no grades.
+TEST_F(ShippedLayouts, OnlyAFailingGradeIsPrintedRedAndNeverAShareOfOne)
+{
+    const View graduates = run.select(tables::G_ESTNO, graduating(), {estno::num_mat});
+    for (const Record& student : graduates.records())
+        ASSERT_TRUE(student[estno::nota6].passing() && student[estno::pro_gra].passing());
+    graduates.at(0).set(estno::nota6, 6.5_grade);
+    for (const QString layout : {"mej_bac", "mej_bac1", "acta_resum", "acta_resum1"}) {
+        SCOPED_TRACE(layout.toStdString());
+        const ShippedLayout shipped = allLayouts().at(layout);
+        const Document printed = compose(shipped(), sampleDocument(run, layout, shipped.from).data(), layout);
+        EXPECT_EQ(alerted(printed), layout == "acta_resum1" ? QStringList{} : QStringList{"6.50"});
     }
 }
 

@@ -19,7 +19,8 @@ protected:
     ClassSummary()
     {
         addLayouts(run, {"faltapar*"});
-        const QStringList names{"MATEMATICA", "LENGUA", "CIENCIAS", "SOCIALES", "INGLES", "ARTE"};
+        const QStringList names{"MATEMATICA", "LENGUA", "CIENCIAS",
+                                "SOCIALES",   "INGLES", "EDUCACIÓN CULTURAL Y ARTÍSTICA"};
         for (int number = 1; number <= 6; ++number)
             subjects.push_back(addSubject("B1 0" + QString::number(number), names[number - 1]));
         subjects[2].set(mater::h_falta, Decimal{0});
@@ -63,8 +64,11 @@ TEST_F(ClassSummary, EachCountStandsUnderItsOwnSubjectOnPaperAndOnTheSheet)
             "Estos registros no tienen columna entre las materias del curso:\n2026-0002 B1 09");
         const Printed board = expectPrint(user, "faltapar06");
         screen.click("Imprimir");
-        EXPECT_TRUE(board.shows({"1er. Quimestre 2do.Parcial", "MATEMATICA", "ARTE", "ABAD BETO", "18.0", "2",
-                                 "3", "CANO PAZ ANA", "18.0 19 5 18.0 18"}));
+        EXPECT_TRUE(board.shows({"1er. Quimestre 2do.Parcial", "MATEMATICA", "ABAD BETO", "18.0", "2", "3",
+                                 "CANO PAZ ANA", "18.0 19 5 18.0 18"}));
+        // Headed by the subject's whole name, which its grade records hold cut short.
+        EXPECT_EQ(classSummary(run, "B1", "A", second)->rows.record(1)[subjectName(16)],
+                  "EDUCACIÓN CULTURAL Y ARTÍSTICA");
 
         user.expectMessage("Estos registros no tienen columna");
         screen.click("Enviar a Excel");
@@ -74,8 +78,9 @@ TEST_F(ClassSummary, EachCountStandsUnderItsOwnSubjectOnPaperAndOnTheSheet)
         EXPECT_EQ(sheet["A3"], "Octavo Grado de Educación General Básica  Paralelo: A");
         EXPECT_EQ(sheet.merges().size(), 20u) << "twenty pairs whatever the number of subjects";
         EXPECT_TRUE(sheet.merges().contains("AN4:AO4"));
-        EXPECT_THAT(sheet.row(4), ElementsAre("APELLIDOS/NOMBRES", "MATEMATICA", "", "LENGUA", "", "CIENCIAS",
-                                              "", "SOCIALES", "", "INGLES", "", "ARTE"));
+        EXPECT_THAT(sheet.row(4),
+                    ElementsAre("APELLIDOS/NOMBRES", "MATEMATICA", "", "LENGUA", "", "CIENCIAS", "",
+                                "SOCIALES", "", "INGLES", "", "EDUCACIÓN CULTURAL Y ARTÍSTICA"));
         EXPECT_EQ(sheet.cell("B6").kind, "text");
         EXPECT_EQ(sheet["B6"], "18.0");
         EXPECT_EQ(sheet.cell("B4").colour, "008080");

@@ -130,6 +130,24 @@ protected:
     }
 };
 
+// A parallel of two specialties, listed by surname as the screen opens: the summary still prints each
+// class once, with its own total.
+TEST_F(GraduationRecords, TheSummaryPrintsEachClassOnceWhateverTheOrderOfTheList)
+{
+    addLayouts(run, {"acta_resum"});
+    addStudent("ANDRADE", "ANA", "D3AA", graduate());
+    addStudent("BRAVO", "LUIS", "D3BA", graduate());
+    addStudent("CANO", "EVA", "D3AA", graduate());
+    open([&](Screen& screen) {
+        EXPECT_EQ(screen.cells("CEP"), (QStringList{"D3AA", "D3BA", "D3AA"}));
+        const Printed summary = expectPrint(user, "acta_resum");
+        screen.click("Largo").click("Imp");
+        EXPECT_TRUE(summary.shows(
+            {"ANDRADE ANA", "CANO EVA", "Total de estudiantes: 2", "BRAVO LUIS", "Total de estudiantes: 1"}));
+        EXPECT_EQ(summary.text().count("Total de estudiantes"), 2);
+    });
+}
+
 TEST_F(GraduationRecords, AGraduatingClassFromItsSharesToItsRecordAndRoll)
 {
     run.settings.set(it::rector, "MGS. ELENA RUIZ");

@@ -113,6 +113,28 @@ TEST_F(AbsencePackage, TheCountsOfOnePartialComeBackAndTheQuimestreTotalsFollowT
     EXPECT_EQ(rowsOf(package("g_faltas.dbf")).at(0)["tr"], "1");
 }
 
+// The teacher's program of another version widens its columns: a count or a period too large for a
+// whole number leaves its row out, counted, and never becomes another number.
+TEST_F(AbsencePackage, ACountTooLargeForACounterLeavesItsRowOut)
+{
+    sendToDrive("Parcial 2#2");
+    const QString file = package("g_faltas.dbf");
+    teacherRetypes(file, {{"f22ju", QJsonArray{"N", 10, 0}}, {"tr", QJsonArray{"N", 10, 0}}});
+    teacherFills(file, {{"#1", QJsonObject{{"f22ju", "4294967299"}, {"f22in", "2"}}}, // 3 once wrapped
+                        {"#2", QJsonObject{{"tr", "4294967301"}, {"f22ju", "1"}}},    // 5 once wrapped
+                        {"#3", QJsonObject{{"f22in", "3"}}}});
+    const QByteArray sent = files::read(file);
+    receive("2do. Quimestre 2do. Parcial");
+    EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nFilas omitidas: 2"));
+    using namespace mates;
+    const Period second{Second, 2};
+    const Fields counts{justified(second), unjustified(second), justified(Second), unjustified(Second)};
+    EXPECT_EQ(held(anaLanguage, counts), "0 4 0 0");
+    EXPECT_EQ(held(anaGrammar, counts), "0 0 0 7");
+    EXPECT_EQ(held(luisLanguage, counts), "0 3 0 3");
+    EXPECT_EQ(files::read(file), sent);
+}
+
 TEST_F(AbsencePackage, TheMailedFileComesBackInAZipWhosePathMayHoldBlanks)
 {
     const MailServer server;

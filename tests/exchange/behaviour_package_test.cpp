@@ -81,6 +81,21 @@ TEST_F(BehaviourPackage, APartialListOfTheFirstClassBringsBackItsLetters)
     EXPECT_EQ(held(ana, {estno::behaviour(Period{Quimestre::First, 2})}), "Z"); // unchecked, as given
 }
 
+// A tutor's letter with a control character is no letter: its student keeps his own, and the closing
+// notice counts the row.
+TEST_F(BehaviourPackage, ALetterWithAControlCharacterIsLeftOut)
+{
+    const Record dora = addStudent("DÍAZ", "DORA", "B1A");
+    send("Parcial 1", "Cargar Tutor 1");
+    teacherFills(package("G_Comp", "comporta.dbf"), {{"2026-0001", QJsonObject{{"comp11", "\x1b"}}},
+                                                     {dora[estno::num_mat], QJsonObject{{"comp11", "X"}}}});
+    receive("Procesar Tutor 1", "d_comp11", {"ANDRADE ANA", "DÍAZ DORA X"});
+    EXPECT_EQ(user.prompts.back().text, "Proceso terminado\nFilas omitidas: 1");
+    const Period first{Quimestre::First, 1};
+    EXPECT_EQ(held(ana, {estno::behaviour(first)}), "_");
+    EXPECT_EQ(held(dora, {estno::behaviour(first)}), "X");
+}
+
 TEST_F(BehaviourPackage, TheSecondClassTravelsInItsOwnFolderAndAnExamLetterBringsItsFlag)
 {
     eva.set(estno::behaviourFixed(Quimestre::Second), true);

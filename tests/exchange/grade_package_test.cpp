@@ -15,6 +15,9 @@
 
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QtEndian>
+
+#include <map>
 
 namespace tavorin {
 namespace {
@@ -96,6 +99,25 @@ protected:
             screen.fill("Unidad origuen del USB", "E:").click("Ver Información");
         });
         choose("ACADEMICO", gradesMenu, "Descargar Arch. desde USB");
+    }
+
+    // Merges the package of the drive, in which Dora has no record of the first subject; gives the
+    // closing notice.
+    QString mergeFromDrive()
+    {
+        QString notice;
+        receiveFromDrive([&](Screen& screen) {
+            user.expectMessage("hay un error en Materia: B1 01");
+            user.expectMessage("Descargada toda la informacion de");
+            screen.click("Descargar");
+            notice = user.prompts.back().text;
+        });
+        return notice;
+    }
+
+    Record mathsOf(const QString& student)
+    {
+        return run.open(tables::G_MATES).first(mates::cod_mat == "B1 02" && mates::num_mat == student);
     }
 
     const TemporaryFolder usb;
@@ -457,6 +479,39 @@ TEST_F(GradePackage, AZipBombOrAnEncryptedReturnIsRefusedBeforeAnythingIsWritten
     }
 }
 
+// What another program leaves when it writes a header shorter than its fields say.
+void shortenHeader(const QString& table, int bytes)
+{
+    QByteArray data = files::read(table);
+    qToLittleEndian<quint16>(qFromLittleEndian<quint16>(data.constData() + 8) - bytes, data.data() + 8);
+    files::write(table, data);
+}
+
+// The records of a table as bytes, found through the file's own header: all of them, or those numbered.
+QByteArray recordBytes(const QString& table, const std::vector<int>& numbers = {})
+{
+    const QByteArray data = files::read(table);
+    const int start = qFromLittleEndian<quint16>(data.constData() + 8);
+    const int length = qFromLittleEndian<quint16>(data.constData() + 10);
+    if (numbers.empty())
+        return data.mid(start, qFromLittleEndian<qint32>(data.constData() + 4) * length);
+    QByteArray bytes;
+    for (const int number : numbers)
+        bytes += data.mid(start + (number - 1) * length, length);
+    return bytes;
+}
+
+// Every file under a folder, by its path there, with its bytes.
+std::map<QString, QByteArray> filesUnder(const QString& folder)
+{
+    std::map<QString, QByteArray> found;
+    for (QDirIterator it{folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories}; it.hasNext();) {
+        const QString path = it.next();
+        found[QDir{folder}.relativeFilePath(path)] = files::read(path);
+    }
+    return found;
+}
+
 // A class file that cannot be read leaves its class as it was, and the other classes merge.
 TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
 {
@@ -478,17 +533,36 @@ TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
          [&] {
              teacherFills(package("g_prof_tmp.dbf"), {{"#2", QJsonObject{{"cod_ext", "../"}}}});
          }},
+        {"whose header ends before its descriptors do", [&] { shortenHeader(other, 32); }},
+        {"whose header ends a byte early", [&] { shortenHeader(other, 1); }},
+        {"whose records are said to be a byte longer than their fields",
+         [&] {
+             QByteArray bytes = files::read(other);
+             qToLittleEndian<quint16>(qFromLittleEndian<quint16>(bytes.constData() + 10) + 1,
+                                      bytes.data() + 10);
+             files::write(other, bytes);
+         }},
+        {"with the partial's average as text",
+         [&] {
+             teacherRetypes(other, {{"nota11", QJsonArray{"C", 5, 0}}});
+         }},
     };
     const QByteArray header = files::read(package("g_prof_tmp.dbf"));
     teacherFills(package("001B1_01A.dbf"), {{"2026-0002", QJsonObject{{"nota11", "9.1"}}}});
     teacherFills(other, {{"2026-0001", QJsonObject{{"nota11", "4.5"}}}});
     const QByteArray filled = files::read(other);
+    std::vector<int> mathsRecords;
+    for (const Record& record : run.select(tables::G_MATES, mates::cod_mat == "B1 02"))
+        mathsRecords.push_back(record.number());
+    const QByteArray maths = recordBytes(path("G_MATES.dbf"), mathsRecords);
+    const QString history = path("notas1q1p.dbf");
     for (const Case& bad : cases) {
         SCOPED_TRACE(bad.what);
         files::write(package("g_prof_tmp.dbf"), header);
         files::write(other, filled);
         bad.spoil();
         luisLanguage.set(mates::partial(firstPartial), 7.5_grade);
+        const QByteArray kept = recordBytes(history);
         receiveFromDrive([&](Screen& screen) {
             user.expectMessage("hay un error en Materia: B1 01");
             user.expectMessage("Existe error en la carpeta origen");
@@ -498,13 +572,115 @@ TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
                         testing::EndsWith("Archivos omitidos: 1\nFilas omitidas: 1"));
         });
         EXPECT_EQ(luisLanguage[mates::partial(firstPartial)], 9.1_grade);
-        EXPECT_EQ(
-            run.select(tables::G_MATES, mates::cod_mat == "B1 02" && mates::partial(firstPartial) != Grade{})
-                .size(),
-            0);
+        // Not a byte of the refused class changed, and the history took the rows of the first file.
+        EXPECT_EQ(recordBytes(path("G_MATES.dbf"), mathsRecords), maths);
+        const QByteArray now = recordBytes(history);
+        EXPECT_TRUE(now.startsWith(kept));
+        EXPECT_EQ(QString::fromLatin1(now.mid(kept.size())).count("B1 01"), 3);
+        EXPECT_EQ(QString::fromLatin1(now.mid(kept.size())).count("B1 02"), 0);
     }
     EXPECT_EQ(run.open(tables::history({Quimestre::First, 1})).recordCount(),
-              9); // three of the first file each time
+              3 * std::ssize(cases)); // three of the first file each time
+}
+
+// When every file of a package is refused, no byte of the data folder changes, nor of the package.
+TEST_F(GradePackage, APackageOfRefusedFilesChangesNoByte)
+{
+    sendToDrive();
+    const QStringList names{package("001B1_01A.dbf"), package("001B1_02A.dbf")};
+    teacherFills(names[0], {{"2026-0001", QJsonObject{{"nota11", "9"}}}});
+    teacherFills(names[1], {{"2026-0001", QJsonObject{{"nota11", "9"}}}});
+    shortenHeader(names[0], 32);
+    teacherRetypes(names[1], {{"nota111", QJsonArray{"C", 5, 0}}});
+    const auto data = filesUnder(path());
+    const auto sent = filesUnder(package());
+    receiveFromDrive([&](Screen& screen) {
+        user.expectMessage("Existe error en la carpeta origen\n" + names[0]);
+        user.expectMessage("Existe error en la carpeta origen\n" + names[1]);
+        user.expectMessage("Descargada toda la informacion de");
+        screen.click("Descargar");
+        EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nArchivos omitidos: 2"));
+    });
+    EXPECT_EQ(filesUnder(path()), data);
+    EXPECT_EQ(filesUnder(package()), sent);
+}
+
+// The teacher's program of another version widens its columns. A number that a grade or a count
+// cannot hold is never merged as another: the field keeps the record's value, and the row stays out
+// of the history, whose columns cannot hold it either. Nothing else of the package is held back.
+TEST_F(GradePackage, ANumberTooLargeForItsFieldIsNeverMergedAsAnother)
+{
+    sendToDrive();
+    const QString language = package("001B1_01A.dbf");
+    const QString maths = package("001B1_02A.dbf");
+    teacherRetypes(language, {{"nota11", QJsonArray{"N", 12, 2}}, {"f11ju", QJsonArray{"N", 10, 0}}});
+    teacherRetypes(maths, {{"nota112", QJsonArray{"B", 8, 0}}, {"ta1", QJsonArray{"N", 12, 2}}});
+    teacherFills(language, {{"2026-0001", QJsonObject{{"nota11", "42949681.00"}, // 8.04 once wrapped
+                                                      {"nota111", "9"},
+                                                      {"f11ju", "4294967299"}}}, // 3 once wrapped
+                            {"2026-0002", QJsonObject{{"nota11", "9.10"}}}});
+    teacherFills(maths, {{"2026-0001", QJsonObject{{"nota112", "1e300"}}},
+                         {"2026-0002", QJsonObject{{"nota112", "6.25"}, {"ta1", "42949673.00"}}},
+                         {"2026-0003", QJsonObject{{"nota112", "8.5"}, {"ta1", "9.5"}}}});
+    const auto data = filesUnder(path());
+    const auto sent = filesUnder(package());
+    // Dora's row of a subject she has no record of, and the three rows of numbers too large.
+    EXPECT_THAT(mergeFromDrive().toStdString(), testing::EndsWith("\nFilas omitidas: 4"));
+
+    using namespace mates;
+    EXPECT_EQ(held(anaLanguage, {partial(firstPartial), component(firstPartial, 1), justified(firstPartial),
+                                 justified(Quimestre::First)}),
+              "6 9 0 99");
+    EXPECT_EQ(held(luisLanguage, {partial(firstPartial)}), "9.1");
+    EXPECT_EQ(held(mathsOf("2026-0001"), {component(firstPartial, 2)}), "0");
+    EXPECT_EQ(held(mathsOf("2026-0002"), {component(firstPartial, 2)}), "6.25");
+    EXPECT_EQ(held(mathsOf("2026-0003"), {component(firstPartial, 2)}), "8.5");
+
+    // Each row that every history column holds is kept, as it came.
+    const View history = run.select(tables::history(firstPartial), {}, {cod_mat, num_mat});
+    ASSERT_EQ(history.size(), 3);
+    EXPECT_EQ(history.at(0)[cod_mat] + ' ' + history.at(0)[num_mat], "B1 01 2026-0002");
+    EXPECT_EQ(history.at(0)[partial(firstPartial)], 9.1_grade);
+    EXPECT_EQ(history.at(1)[num_mat], "2026-0003");
+    EXPECT_EQ(history.at(2)[cod_mat] + ' ' + history.at(2)[num_mat], "B1 02 2026-0003");
+    EXPECT_EQ(history.at(2)[historial::singleMark(1, 1)], 9.5_grade);
+
+    // Nothing but the grade records and the period's history was written.
+    auto now = filesUnder(path());
+    for (const QString& changed : {"G_MATES.dbf", "notas1q1p.dbf"}) {
+        EXPECT_NE(now[changed], data.at(changed));
+        now[changed] = data.at(changed);
+    }
+    EXPECT_EQ(now, data);
+    EXPECT_EQ(filesUnder(package()), sent);
+}
+
+// A letter outside "A" to "E" merges as the teacher typed it; one with a control character, a byte
+// that the code page cannot show, or two letters in a widened column, leaves its row out of the grade
+// records.
+TEST_F(GradePackage, ALetterWithAControlCharacterLeavesItsRowOut)
+{
+    sendToDrive();
+    teacherFills(package("001B1_01A.dbf"),
+                 {{"2026-0001", QJsonObject{{"nota11", "8"}, {"disc11", "X"}, {"d111", "Z"}, {"d113", "x"}}},
+                  {"2026-0002", QJsonObject{{"nota11", "9"}, {"disc11", "\a"}}},
+                  {"2026-0003", QJsonObject{{"nota11", "9"}}}});
+    teacherRetypes(package("001B1_02A.dbf"), {{"d113", QJsonArray{"C", 2, 0}}});
+    teacherFills(package("001B1_02A.dbf"),
+                 {{"2026-0001", QJsonObject{{"nota11", "8"}, {"d112", "\x1b"}}},
+                  {"2026-0002", QJsonObject{{"nota11", "8"}, {"disc11", "\u0081"}}},
+                  {"2026-0003", QJsonObject{{"nota11", "7"}, {"disc11", "B"}, {"d113", "AB"}}}});
+    EXPECT_THAT(mergeFromDrive().toStdString(), testing::EndsWith("\nFilas omitidas: 5"));
+    using namespace mates;
+    const Fields shown{partial(firstPartial), behaviour(firstPartial), criterion(firstPartial, 1),
+                       criterion(firstPartial, 3)};
+    EXPECT_EQ(held(anaLanguage, shown), "8 X Z x");
+    EXPECT_EQ(held(luisLanguage, shown), "7.5 C C _");
+    EXPECT_EQ(held(mathsOf("2026-0001"), shown), "0 _ _ _");
+    EXPECT_EQ(held(mathsOf("2026-0002"), shown), "0 _ _ _");
+    EXPECT_EQ(held(mathsOf("2026-0003"), shown), "0 _ _ _");
+    // The history keeps every row but the one whose two letters its column cannot hold.
+    EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 5);
 }
 
 // A disk that fills up, or a share that cuts a write short, at any step of a merge leaves each grade

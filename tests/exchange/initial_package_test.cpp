@@ -93,6 +93,33 @@ TEST_F(InitialPackage, APartialsCodesAndLettersComeBackAndABlankLetterClearsTheS
               "DA _");
 }
 
+// Codes and letters are merged unchecked, but one with a control character is no code: its row is
+// left out, and counted.
+TEST_F(InitialPackage, ACodeOrLetterWithAControlCharacterLeavesItsRowOut)
+{
+    using namespace inicial;
+    const Period second{Quimestre::First, 2};
+    const Record ana = addInitialGrades(ortiz, convivencia, {{code(second), "IN"}, {behaviour(second), "C"}});
+    send("Parcial 2");
+    teacherFills(package("001P1_01A.dbf"),
+                 QJsonObject{{zapata[estno::num_mat], QJsonObject{{"n12", "XY"}, {"comp12", "X"}}},
+                             {ortiz[estno::num_mat], QJsonObject{{"n12", "AD"}, {"comp12", "\a"}}}});
+    receive({"Descargada toda la informacion de"});
+    EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nFilas omitidas: 1"));
+    EXPECT_EQ(held(leo, {code(second), behaviour(second)}), "XY X");
+    EXPECT_EQ(held(ana, {code(second), behaviour(second)}), "IN C");
+
+    send("Exámen", true);
+    teacherFills(package("001P1_01A.dbf"),
+                 QJsonObject{{zapata[estno::num_mat], QJsonObject{{"n1e", "A\x1b"}, {"n1", "AD"}}},
+                             {ortiz[estno::num_mat], QJsonObject{{"n1e", "EP"}, {"n1", "\u0081"}}}});
+    receive({"Descargada toda la informacion de"});
+    EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nFilas omitidas: 2"));
+    const Period exam = Period::exam(Quimestre::First);
+    EXPECT_EQ(held(leo, {code(exam), result(Quimestre::First)}), "_ _");
+    EXPECT_EQ(held(ana, {code(exam), result(Quimestre::First)}), "_ _");
+}
+
 TEST_F(InitialPackage, AnExamFileWithoutItsExamCodeLeavesTheWholeRowAsItWas)
 {
     using namespace inicial;

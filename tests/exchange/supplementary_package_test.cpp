@@ -5,6 +5,8 @@
 #include "support/gradebook.h"
 #include "support/printed.h"
 
+#include <QJsonArray>
+
 namespace tavorin {
 namespace {
 
@@ -111,6 +113,21 @@ TEST_F(SupplementaryPackage, ARemedialMarkBringsItsDefinitiveGradeEvenWhenThatIs
     receive("Descargar Remedial", "Descargar Remedial", " Imp. Remedial", "d_remed", {"BRAVO LUIS", "6.50"});
     EXPECT_EQ(held(luis, {mates::remedial, mates::pro_def}), "6.5 0");
     EXPECT_EQ(held(ana, {mates::remedial, mates::pro_def}), "0 0");
+}
+
+// The teacher's program of another version widens its columns: a mark or a definitive grade too large
+// for a grade leaves its row out, counted, and never becomes another grade.
+TEST_F(SupplementaryPackage, AMarkTooLargeForAGradeLeavesItsRowOut)
+{
+    send("Cargar Archivo Supletorio", "Cargar Supletorio");
+    const QString file = package("G_Suple", "001D1C03X.dbf");
+    teacherRetypes(file, {{"suple", QJsonArray{"N", 12, 2}}, {"pro_def", QJsonArray{"N", 12, 2}}});
+    teacherFills(file, {{"2026-0001", QJsonObject{{"suple", "42949681.00"}, {"pro_def", "7"}}},   // 8.04
+                        {"2026-0002", QJsonObject{{"suple", "6"}, {"pro_def", "42949673.00"}}}}); // 0.04
+    receive("Descargar Supletorio", "Descargar Supletorio", " Imp. Supletorio", "d_suple", {"ANDRADE ANA"});
+    EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nFilas omitidas: 2"));
+    EXPECT_EQ(held(ana, {mates::suple, mates::pro_def}), "0 0");
+    EXPECT_EQ(held(luis, {mates::suple, mates::pro_def}), "0 0");
 }
 
 } // namespace

@@ -23,11 +23,17 @@ while data[at] != 0x0D:
     at += 32
 def put(record, name, text):
     start, kind, width, decimals = fields[name]
+    if kind == 'B':
+        data[record + start:record + start + width] = struct.pack('<d', float(text or 0))
+        return
     if kind == 'N':
         cell = ('%.*f' % (decimals, float(text))).rjust(width) if text != '' else ' ' * width
     else:
         cell = text.ljust(width)
-    cell = cell.encode('cp1252')
+    try:
+        cell = cell.encode('cp1252')
+    except UnicodeEncodeError:  # the five bytes that stand for nothing, written as they are
+        cell = cell.encode('latin-1')
     assert len(cell) == width, (name, text)
     data[record + start:record + start + width] = cell
 for number in range(count):
@@ -41,6 +47,55 @@ for number in range(count):
 open(path, 'wb').write(bytes(data))
 )",
            {classFile, QString::fromUtf8(QJsonDocument{rows}.toJson(QJsonDocument::Compact))});
+}
+
+void teacherRetypes(const QString& classFile, const QJsonObject& columns)
+{
+    pythonWithForeignTables(
+        R"(
+import struct
+path, changes = sys.argv[1], json.loads(sys.argv[2])
+data = open(path, 'rb').read()
+count, header, length = struct.unpack('<IHH', data[4:12])
+fields, at, offset = [], 32, 1
+while data[at] != 0x0D:
+    name = data[at:at + 11].split(b'\0')[0].decode('ascii')
+    kind, width, decimals = chr(data[at + 11]), data[at + 16], data[at + 17]
+    if kind != '0':
+        fields.append((name, kind, width, decimals, offset))
+    offset += width
+    at += 32
+def read(cell, kind):
+    if kind == 'C':
+        return cell.decode('latin-1').rstrip()
+    if kind in 'NF':
+        return cell.decode('ascii').strip() or None
+    if kind == 'L':
+        return None if cell in b' ?' else cell in b'TtYy'
+    if kind == 'D':
+        text = cell.decode('ascii').strip()
+        return datetime.date(int(text[:4]), int(text[4:6]), int(text[6:])) if text else None
+    if kind == 'B':
+        return struct.unpack('<d', cell)[0]
+    raise ValueError(kind)
+records = []
+for number in range(count):
+    record = header + number * length
+    records.append({name: read(data[record + start:record + start + width], kind)
+                    for name, kind, width, decimals, start in fields})
+    if data[record:record + 1] == b'*':
+        records[-1]['_deleted'] = True
+stored = []
+for name, kind, width, decimals, start in fields:
+    kind, width, decimals = changes.get(name.lower(), (kind, width, decimals))
+    stored.append((name, kind, width, decimals))
+for row in records:
+    for name, kind, width, decimals in stored:
+        if kind == 'B' and row[name] is not None:
+            row[name] = float(row[name])
+foreign.write(path, data[0], stored, records)
+)",
+        {classFile, QString::fromUtf8(QJsonDocument{columns}.toJson(QJsonDocument::Compact))});
 }
 
 QJsonArray columnsOf(const QString& table)

@@ -11,6 +11,11 @@ namespace tavorin {
 // on the rows whose `num_mat` is given, or on the nth row as "#n". {"2026-0001": {"nota11": "8.75"}}
 void teacherFills(const QString& classFile, const QJsonObject& rows);
 
+// The teacher's program of another version, which writes the class file anew with some columns of
+// another type or width, {"nota11": ["N", 12, 2]}, keeping every row. A text may then hold a control
+// character, and a number what the wider column holds.
+void teacherRetypes(const QString& classFile, const QJsonObject& columns);
+
 // How an independent reader sees a table: [[name, type, width, decimals, nullable], ...], and the rows
 // as texts by name.
 QJsonArray columnsOf(const QString& table);

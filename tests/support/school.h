@@ -43,6 +43,9 @@ public:
     // does. One that is missing or disabled ends the test. "Matriculas" stands for "Matriculas 2026-2027".
     void choose(const QString& pad, const QString& bar = {}, const QString& subBar = {});
     bool canChoose(const QString& pad, const QString& bar = {}, const QString& subBar = {});
+    // Each bar of `wiredBars()` that is enabled, in turn, with its modeless forms closed after it;
+    // `after` is told the pad, bar and sub-bar of each. Give the user `takesWhatComes`.
+    void chooseEveryBar(const std::function<void(const QStringList& path)>& after);
     Screen mainWindow();
 
     void addArtwork();
@@ -79,6 +82,9 @@ private:
 
     std::shared_ptr<MainWindow> window_; // made on first use
 };
+
+// Every bar of the menu that runs a wired entry, found from the menu itself, as pad, bar and sub-bar.
+std::vector<QStringList> wiredBars();
 
 // The same for the window of a program that a test started.
 void choose(MainWindow& window, const QString& pad, const QString& bar = {}, const QString& subBar = {});

@@ -1,6 +1,7 @@
 #include "support/school.h"
 
 #include "app/entries.h"
+#include "core/rules/menu.h"
 #include "core/screens/main_window.h"
 
 #include <QMenuBar>
@@ -39,6 +40,35 @@ void choose(MainWindow& window, const QString& pad, const QString& bar, const QS
         throw Error{QStringList{pad, bar, subBar}.join(' ') + " is disabled"};
     action.trigger();
     settle();
+}
+
+std::vector<QStringList> wiredBars()
+{
+    const Entries wired = allEntries();
+    std::vector<QStringList> found;
+    const std::function<void(const MenuItem&, QStringList)> visit = [&](const MenuItem& item,
+                                                                        QStringList path) {
+        path << item.prompt;
+        if (item.entry && *item.entry != Entry::exit && wired.contains(*item.entry))
+            found.push_back(path);
+        for (const MenuItem& bar : item.bars)
+            visit(bar, path);
+    };
+    for (const MenuItem& pad : mainMenu(SampleSchool::year))
+        visit(pad, {});
+    return found;
+}
+
+void School::chooseEveryBar(const std::function<void(const QStringList& path)>& after)
+{
+    for (const QStringList& path : wiredBars()) {
+        SCOPED_TRACE(path.join(" > ").toStdString());
+        if (!canChoose(path[0], path.value(1), path.value(2)))
+            continue;
+        choose(path[0], path.value(1), path.value(2));
+        user.closeModeless();
+        after(path);
+    }
 }
 
 Screen School::mainWindow()

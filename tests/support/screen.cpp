@@ -72,6 +72,50 @@ void settle()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QStringList clippedIn(const QWidget& form, int longest)
+{
+    QStringList clipped;
+    for (const QTableView* table : form.findChildren<QTableView*>()) {
+        if (table->window() != &form || isHiddenByRule(*table))
+            continue;
+        const QAbstractItemModel& model = *table->model();
+        const QHeaderView& header = *table->horizontalHeader();
+        QFont bold = header.font();
+        bold.setBold(true);
+        const QFontMetrics headings{bold};
+        const int rows = std::min(model.rowCount(), 60);
+        for (int column = 0; column < model.columnCount(); ++column) {
+            if (header.isSectionHidden(column))
+                continue;
+            const QString heading = model.headerData(column, Qt::Horizontal).toString();
+            const int room = header.sectionSize(column);
+            int widest = 0;
+            for (const QString& line : heading.split(u'\n'))
+                widest = std::max(widest, headings.horizontalAdvance(line));
+            const QString named = form.objectName() + ": " + QString{heading}.replace(u'\n', u' ');
+            if (widest + 4 > room)
+                clipped << named;
+            for (int row = 0; row < rows; ++row) {
+                const QModelIndex cell = model.index(row, column);
+                const QString text = cell.data().toString().trimmed();
+                const QVariant font = cell.data(Qt::FontRole);
+                const QFontMetrics metrics{font.isValid() ? font.value<QFont>() : table->font()};
+                if (text.size() <= longest && metrics.horizontalAdvance(text) + 6 > room) {
+                    clipped << named + ": " + text;
+                    break;
+                }
+            }
+        }
+    }
+    for (const QLineEdit* box : form.findChildren<QLineEdit*>()) {
+        const QString text = box->text().trimmed();
+        if (box->window() == &form && !isHiddenByRule(*box) && box->isReadOnly()
+            && box->fontMetrics().horizontalAdvance(text) + 10 > box->width())
+            clipped << form.objectName() + ": " + text;
+    }
+    return clipped;
+}
+
 QString galleryPath(const QString& fileName)
 {
     const QString folder = qEnvironmentVariable("TAVORIN_GALLERY");

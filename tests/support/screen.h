@@ -73,6 +73,11 @@ private:
     int grid_ = 1;
 };
 
+// The headings of the form's grids that do not fit their columns, the cells that show only part of a
+// text of no more than `longest` characters, and the boxes that only show and show part of their text,
+// each as "form: heading", "form: heading: text" or "form: text".
+QStringList clippedIn(const QWidget& form, int longest = 40);
+
 // Lets Qt deliver what is pending.
 void settle();
 

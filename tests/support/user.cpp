@@ -127,6 +127,8 @@ void User::showModal(QDialog& window)
 
     const QPointer<QWidget> before = QApplication::activeWindow();
     present(window);
+    if (looksAt)
+        looksAt(window);
 
     // What the script expects comes before what was expected for after the form.
     const std::deque<Expected> afterwards = std::exchange(expected_, {});
@@ -145,6 +147,8 @@ void User::showModeless(QDialog& window)
 {
     modeless_.emplace_back(&window);
     present(window);
+    if (looksAt)
+        looksAt(window);
 }
 
 QWidget* User::findModeless(const QString& name) const

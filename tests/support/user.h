@@ -42,7 +42,8 @@ public:
     // Once nothing more is expected, takes whatever comes as a hasty user would: closes each form,
     // answers no, cancels each chooser and printer prompt. An error still fails the test.
     bool takesWhatComes = false;
-    QStringList formsShown; // by name, in order
+    QStringList formsShown;                     // by name, in order
+    std::function<void(QWidget& form)> looksAt; // each form as it is shown
 
     bool prompt(const Prompt& prompt) override;
     void notice(const QString& text) override { notices << text; }

@@ -2,6 +2,16 @@
 
 #include "support/screen.h"
 
+#include "core/rules/course.h"
+#include "documents/rules/earlier_averages.h"
+#include "documents/rules/graduation.h"
+#include "grades/calculations/rules/approval.h"
+#include "grades/calculations/rules/averages.h"
+#include "grades/calculations/rules/behaviour.h"
+#include "grades/calculations/rules/composites.h"
+#include "grades/calculations/rules/final_averages.h"
+#include "grades/calculations/rules/supplementary.h"
+
 namespace tavorin {
 namespace {
 
@@ -48,6 +58,36 @@ void approveTheYear(School& school)
     calculate(school, "Calculo Aprobados 8 Grado a 3 Curso", "cal_ap", " Calcular 8vo Grado a 3er Curso",
               done);
     calculate(school, "Calculo Aprovechamiento Final", "cal_aprov", "Calcular 8vo Grado a 3er Curso", done);
+}
+
+void calculateTheYearAtOnce(Run& run)
+{
+    Progress progress;
+    const Calculation calculation{run.folder, progress};
+    for (const Quimestre quimestre : quimestres) {
+        for (const QString& course : allCourses())
+            calculateComposites(calculation, quimestre, course);
+        calculatePartialBehaviour(calculation, quimestre);
+        calculateQuimestreBehaviour(calculation, quimestre);
+        for (const Period period : partialsOf(quimestre))
+            calculateInitialPartialBehaviour(calculation, period, true);
+        calculateInitialQuimestreBehaviour(calculation, quimestre);
+    }
+    calculateDefinitiveGrades(calculation);
+    calculateYearBehaviour(calculation);
+    calculateInitialYearBehaviour(calculation);
+    classifySecondary(calculation);
+    approveSecondary(calculation);
+    approvePrimary(calculation);
+    calculateSecondaryFinalAverages(calculation);
+    const View students = run.select(tables::G_ESTNO, estno::matri == Enrolment::Enrolled);
+    for (int grade = 2; grade <= 7; ++grade)
+        convertToTenPoints(students, estno::pri(grade), estno::pri_1(grade));
+    for (int year = 1; year <= 5; ++year)
+        convertToTenPoints(students, estno::nota(year), estno::nota_1(year));
+    const View graduates = run.select(tables::G_ESTNO, graduating());
+    calculateShares(graduates);
+    calculateGraduationGrades(graduates);
 }
 
 } // namespace tavorin

@@ -12,4 +12,8 @@ void calculateTheYear(School& school);
 // The approval and the final averages.
 void approveTheYear(School& school);
 
+// Every batch of every level, called as rules and not through the menu, on to the earlier averages on
+// ten points and the graduation shares and grades: the year of a sample school, quickly.
+void calculateTheYearAtOnce(Run& run);
+
 } // namespace tavorin

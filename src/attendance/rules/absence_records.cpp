@@ -31,8 +31,8 @@ QString classHeading(const Settings& settings, const QString& curso, const QStri
 bool acceptsCount(const Record& record, Period period, AbsenceKind kind, const Value& typed)
 {
     const Decimal count = typed.number();
-    return count == Decimal{count.whole()}
-           && acceptsAbsences(record, period, kind, static_cast<int>(count.whole()));
+    const std::optional<int> whole = count.wholeAs<int>();
+    return whole && count == Decimal{*whole} && acceptsAbsences(record, period, kind, *whole);
 }
 
 } // namespace tavorin

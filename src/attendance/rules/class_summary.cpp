@@ -58,7 +58,8 @@ int justifiedIn(const Record& record, Period period)
 
 const TextField& subjectName(int group)
 {
-    static const FieldFamily<TextField> family{"ma{11..30}", 25};
+    // The subject's whole name, which its grade records hold cut to 25 characters.
+    static const FieldFamily<TextField> family{"ma{11..30}", mater::nom_mat.width};
     return family(group);
 }
 
@@ -136,7 +137,6 @@ std::optional<ClassSummary> classSummary(Run& run, const QString& curso, const Q
             continue;
         }
         const int group = 11 + static_cast<int>(place - summary.subjects.begin());
-        row.set(subjectName(group), record[mates::nom_mat]);
         row.set(subjectMaximum(group), record[mates::h_falta]);
         row.set(justifiedCount(group), justifiedIn(record, period));
         row.set(unjustifiedCount(group), unjustifiedIn(record, period));

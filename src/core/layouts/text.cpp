@@ -144,6 +144,11 @@ Text grade(const QString& expression)
     return number(expression, 2).blankWhenZero().redWhen(QString{"reprobada(%1)"}.arg(expression));
 }
 
+Text share(const QString& expression)
+{
+    return number(expression, 2).blankWhenZero();
+}
+
 Text meanGrade(const QString& expression, const QString& when)
 {
     return grade(QString{"Truncar(mean(%1, (%1) > 0 and (%2)), 2)"}.arg(expression, when));

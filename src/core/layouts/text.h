@@ -55,6 +55,9 @@ private:
 
 Text number(const QString& expression, int decimals = 0);
 Text grade(const QString& expression); // two decimals, blank when missing, red when failing
+// A weighted share of a grade, such as 40 % of an average: shown as a grade is, but never red, for it
+// is no grade and has no pass mark.
+Text share(const QString& expression);
 // The mean of the grades entered in the group, cut to hundredths.
 Text meanGrade(const QString& expression, const QString& when = ".t.");
 

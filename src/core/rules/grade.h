@@ -12,7 +12,21 @@ namespace tavorin {
 class Grade {
 public:
     constexpr Grade() = default;
-    constexpr explicit Grade(Decimal number) : hundredths_{static_cast<int>(number.units(2))} {}
+    // A number of more hundredths than a grade holds is an Error, never another grade.
+    constexpr explicit Grade(Decimal number)
+    {
+        const std::optional<int> hundredths = number.unitsAs<int>(2);
+        if (!hundredths)
+            refuse(number);
+        hundredths_ = *hundredths;
+    }
+
+    // The grade of a number, or nothing when it holds more hundredths than a grade can.
+    static constexpr std::optional<Grade> of(Decimal number)
+    {
+        const std::optional<int> hundredths = number.unitsAs<int>(2);
+        return hundredths ? std::optional{fromHundredths(*hundredths)} : std::nullopt;
+    }
 
     static constexpr Grade fromHundredths(int hundredths)
     {
@@ -39,6 +53,8 @@ public:
     constexpr Grade& operator+=(Grade other) { return *this = *this + other; }
 
 private:
+    [[noreturn]] static void refuse(Decimal number);
+
     int hundredths_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "core/screens/printing.h"
 #include "documents/layouts/phrases.h"
 #include "documents/rules/graduation.h"
+#include "documents/screens/earlier_averages.h"
 #include "documents/screens/graduates_roll.h"
 #include "documents/screens/graduation.h"
 
@@ -211,26 +212,25 @@ Layout graduationRecord(ActForm form)
 
 Layout graduationSummary(bool isLong)
 {
-    // A share of the grade is no grade, and is never shown as failing.
-    const auto share = [](const char* heading, const char* field) {
+    const auto mark = [](const char* heading, const char* field) {
         const bool weighted = QString{heading}.contains(u'%');
-        return TableColumn{heading, weighted ? number(field, 2).blankWhenZero() : grade(field), 5};
+        return TableColumn{heading, weighted ? share(field) : grade(field), 5};
     };
     Columns columns{rowNumber(), {"Cédula", cedula, 11}, studentName(isLong ? 32 : 40)};
     if (isLong)
         columns = columns
                   + Columns{spanning("Educación General Básica",
-                                     {share("8.º", "nota1"), share("9.º", "nota2"), share("10.º", "nota3"),
-                                      share("Prom.", "pro_basi"), share("40 %", "pro_basi40")}),
+                                     {mark("8.º", "nota1"), mark("9.º", "nota2"), mark("10.º", "nota3"),
+                                      mark("Prom.", "pro_basi"), mark("40 %", "pro_basi40")}),
                             spanning("Bachillerato",
-                                     {share("1.º", "nota4"), share("2.º", "nota5"), share("3.º", "aprov"),
-                                      share("Prom.", "pro_bach"), share("40 %", "pro_bach40")}),
-                            spanning("Tesis", {share("Nota", "nota6"), share("10 %", "not_prac10")}),
-                            spanning("Ineval", {share("Nota", "pro_gra"), share("10 %", "not_grad10")})};
+                                     {mark("1.º", "nota4"), mark("2.º", "nota5"), mark("3.º", "aprov"),
+                                      mark("Prom.", "pro_bach"), mark("40 %", "pro_bach40")}),
+                            spanning("Tesis", {mark("Nota", "nota6"), mark("10 %", "not_prac10")}),
+                            spanning("Ineval", {mark("Nota", "pro_gra"), mark("10 %", "not_grad10")})};
     else
         columns = columns
-                  + Columns{share("Básica 40 %", "pro_basi40"), share("Bachill. 40 %", "pro_bach40"),
-                            share("Tesis 10 %", "not_prac10"), share("Ineval 10 %", "not_grad10")};
+                  + Columns{mark("Básica 40 %", "pro_basi40"), mark("Bachill. 40 %", "pro_bach40"),
+                            mark("Tesis 10 %", "not_prac10"), mark("Ineval 10 %", "not_grad10")};
     columns.push_back(TableColumn{"Nota de grado", grade("not_def"), 6}.strong());
     return List{.title = "Resumen de calificaciones de grado",
                 .subtitle = "Año lectivo {it_anolec}",
@@ -309,7 +309,7 @@ void addGraduationLayouts(Layouts& layouts)
                            }};
     };
     const PrintedFrom roll{.family = Family::Graduation, .rows = tables::G_NO_GRA, .sample = rollSample};
-    layouts["prom_antes"] = {earlierAverages, students};
+    layouts["prom_antes"] = {earlierAverages, {.rows = tables::G_ESTNO, .sample = earlierAveragesSample}};
     layouts["cert_participa"] = {participationCertificate, ofGraduate};
     layouts["cert_monograf"] = {monographCertificate, ofGraduate};
     layouts["cert_antes"] = {primaryCertificate, {Family::Certificate, tables::G_ESTNO}};
@@ -327,8 +327,9 @@ void addGraduationLayouts(Layouts& layouts)
     layouts["acta_resum1"] = {[] { return graduationSummary(false); }, graduates(true)};
     layouts["nom_grad"] = {[] { return graduatesRoll(false); }, roll};
     layouts["nom_gradc"] = {[] { return graduatesRoll(true); }, roll};
-    layouts["sexto_ap_e"] = {[] { return eligibleStudents(false); }, students};
-    layouts["sexto_ap_e1"] = {[] { return eligibleStudents(true); }, students};
+    const PrintedFrom eligible{.rows = tables::G_ESTNO, .sample = eligibleSample};
+    layouts["sexto_ap_e"] = {[] { return eligibleStudents(false); }, eligible};
+    layouts["sexto_ap_e1"] = {[] { return eligibleStudents(true); }, eligible};
 }
 
 } // namespace tavorin

@@ -296,7 +296,7 @@ void addYearEndLayouts(Layouts& layouts)
                                      "Nómina", {{"Cédula", estno::cedula, 11}, {"Teléfono", estno::telefo1}},
                                      "Estudiantes");
                              },
-                             {Family::List, tables::G_ESTNO}};
+                             {.rows = tables::G_ESTNO, .sample = absentStudentsSample}};
     layouts["perdido_f2"] = {[] {
                                  return absenceList(
                                      "Asignaturas con más faltas injustificadas que las permitidas",

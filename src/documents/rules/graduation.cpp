@@ -24,6 +24,16 @@ Condition graduating()
     return enrolled() && estno::curso == "D3";
 }
 
+std::vector<Record> classByClass(const View& list)
+{
+    std::vector<Record> students = list.records();
+    const auto classOf = [](const Record& student) {
+        return student[estno::curso] + student[estno::espec].leftJustified(1) + student[estno::paral];
+    };
+    std::ranges::stable_sort(students, std::less{}, classOf);
+    return students;
+}
+
 void calculateShares(const View& list)
 {
     changeEach(list, calculateGraduationShares);

@@ -34,6 +34,10 @@ inline constexpr Schema G_NO_GRA{"g_no_gra", nogra::fields};
 
 Condition graduating(); // enrolled in the last course
 
+// The listed students class by class, by course, specialty and parallel, each class in the list's own
+// order: the summary prints each class once, with its total, whatever the order of the list.
+std::vector<Record> classByClass(const View& list);
+
 // The shares of every listed student, each grade back to 0; then the grades from the shares.
 void calculateShares(const View& list);
 void calculateGraduationGrades(const View& list);

@@ -234,13 +234,21 @@ void sendWorkbook(EarlierAverages& screen, Workbook (*fill)(const Settings&, con
     showWorkbook(screen.run, fill(screen.run.settings, screen.list), name);
 }
 
+View graduatingClass(Run& run)
+{
+    return run.select(tables::G_ESTNO, enrolled() && curso == "D3", byCourseParallelAndSurname());
+}
+
 } // namespace
+
+Print earlierAveragesSample(Run& run, const QString& layout)
+{
+    return Print{run, layout, graduatingClass(run)};
+}
 
 void f_p_an2(Run& run)
 {
-    EarlierAverages screen{
-        .run = run,
-        .list = run.select(tables::G_ESTNO, enrolled() && curso == "D3", byCourseParallelAndSurname())};
+    EarlierAverages screen{.run = run, .list = graduatingClass(run)};
     QString ano_aux = run.folder.path();
     bool enabled = false;
     QString courseLabel = "Tercer Curso de Bachillerato";

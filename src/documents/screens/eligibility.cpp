@@ -42,26 +42,33 @@ void sexto_aptos1(Run& run, const Table& copy)
     const Choice forms{form};
 
     Form window{run.ui, "sexto_aptos1", caption, {.closeBox = false}};
-    window.show(Column{Row{
-        grid(students,
-             {column("num_mat", num_mat).width(10), column("apellidos", apellid), column("nombres", nombres),
-              column("C/E/P", 4,
-                     [](const Record& student) {
-                         return student[curso] + student[espec].leftJustified(1) + student[paral];
-                     }),
-              column("8vo", nota(1)), column("9no", nota(2)), column("10mo", nota(3)), column("1ro", nota(4)),
-              column("2do", nota(5)), column("In/Pr", nota6).blankZero(), column("ap_re", ap_re),
-              column("fec_gra", fec_gra), column("p_gra", pro_gra)})
+    // The class across the whole window, and what chooses the print beneath it.
+    window.show(Column{
+        grid(students, {column("num_mat", num_mat), column("apellidos", apellid), column("nombres", nombres),
+                        column("C/E/P", 4,
+                               [](const Record& student) {
+                                   return student[curso] + student[espec].leftJustified(1) + student[paral];
+                               }),
+                        column("8vo", nota(1)), column("9no", nota(2)), column("10mo", nota(3)),
+                        column("1ro", nota(4)), column("2do", nota(5)), column("In/Pr", nota6).blankZero(),
+                        column("ap_re", ap_re), column("fec_gra", fec_gra), column("p_gra", pro_gra)})
             .compact(),
-        Column{theRule(), label("AP_RE").heading(), label("A=Aprobado R=Reprobado I=Retirado").note(),
-               label("N=falta-nota C=falta-comportamiento").note(), filters.option("Todos", 0),
-               filters.option("Sin fecha", 1), Row{filters.option("Solo con fecha :", 2), date},
-               Row{forms.option("Forma 1", 0), forms.option("Forma 2", 1)},
-               Row{button("Imprimir Aptos", print).primary(), button("mod", [&] { report().design(); })},
-               stretch, closeButton()}}});
+        Row{Column{theRule(), label("AP_RE").heading(), label("A=Aprobado R=Reprobado I=Retirado").note(),
+                   label("N=falta-nota C=falta-comportamiento").note()},
+            Column{filters.option("Todos", 0), filters.option("Sin fecha", 1),
+                   Row{filters.option("Solo con fecha :", 2), date}, stretch},
+            Column{Row{forms.option("Forma 1", 0), forms.option("Forma 2", 1)},
+                   Row{button("Imprimir Aptos", print).primary(), button("mod", [&] { report().design(); })},
+                   stretch},
+            stretch, Column{stretch, closeButton()}}});
 }
 
 } // namespace
+
+Print eligibleSample(Run& run, const QString& layout)
+{
+    return Print{run, layout, View{eligibilityCopy(run, "A"), {}, {apellid, nombres}}};
+}
 
 void sexto_aptos(Run& run)
 {

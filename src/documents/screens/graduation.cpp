@@ -106,7 +106,8 @@ Print graduationRecord(Graduation& screen)
 Print summaryOf(Graduation& screen)
 {
     return signedBy(screen)
-        .print(screen.run, screen.summary == 0 ? "acta_resum" : "acta_resum1", screen.list)
+        .print(screen.run, screen.summary == 0 ? "acta_resum" : "acta_resum1", screen.list.table(),
+               classByClass(screen.list))
         .messageTimeout(10s);
 }
 
@@ -169,7 +170,7 @@ Grid studentGrid(Graduation& screen)
             .onLeave(recalculate(year));
     };
     return grid(screen.list,
-                {column("Ext", cod_ext), column("Apellidos / Nombres", 32, fullName),
+                {column("Ext", cod_ext), fullNameColumn("Apellidos / Nombres"),
                  average("Prom Bas.", pro_basi), average("Basi 40%", pro_basi40),
                  average("1º curso", nota(4), true), average("2º curso", nota(5), true),
                  average("3º curso", aprov, true), average("Prom Bach.", pro_bach),
@@ -256,7 +257,7 @@ GraduationDocument signedBy(const Council& council, const QString& fec_aux)
 Print graduationSample(Run& run, const QString& layout, bool wholeCourse)
 {
     const View graduates = run.select(tables::G_ESTNO, graduating(), {curso, paral, apellid, nombres});
-    std::vector<Record> rows = graduates.records();
+    std::vector<Record> rows = classByClass(graduates);
     if (!wholeCourse)
         rows.resize(std::min<std::size_t>(rows.size(), 1));
     return signedBy(Council::load(run.folder.path(), run.settings).first,

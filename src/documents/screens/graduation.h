@@ -12,6 +12,8 @@ void lis_fin_pd(Run& run);  // the students who finished basic education by own 
 void actas(Run& run);       // the graduation grade and records of the last course
 void acta_nom(Run& run);    // the roll of graduates, from the menu
 void sexto_aptos(Run& run); // who may sit the graduation exams
+// The list of those who may, as it is printed from the parallel that "Paralelo:" offers first.
+Print eligibleSample(Run& run, const QString& layout);
 
 // The records and summaries read the council and the place and date of the act.
 GraduationDocument signedBy(const Council& council, const QString& fec_aux);

@@ -1,5 +1,7 @@
 #include "documents/screens/year_end_documents.h"
 
+#include "core/rules/class_lists.h"
+
 #include "core/rules/tables/grade_records.h"
 #include "core/screens/spreadsheets.h"
 #include "platform/forms/batch.h"
@@ -176,6 +178,14 @@ Print YearEndDocuments::behaviourCertificate() const
     return Certificate::of(run_, student)
         .print(run_, modelOf("cer_comp", behaviour_), student)
         .messageTimeout(10s);
+}
+
+Print absentStudentsSample(Run& run, const QString& layout)
+{
+    using namespace estno;
+    const Record first = run.select(tables::G_ESTNO, enrolled(), {curso, paral, apellid, nombres}).current();
+    return Print{run, layout,
+                 run.select(tables::G_ESTNO, inClass(first[curso], first[paral]) && enrolled(), byName())};
 }
 
 Print YearEndDocuments::absenceList() const

@@ -12,6 +12,9 @@ void selectStudents(YearEnd& screen, Selection selection);
 Print promotionCertificateOf(Run& run, const Record& student, PromotionModel model, Printing printing);
 Print gradeSheetOf(Run& run, const Record& student, int model, Printing printing);
 
+// The students of one class who lost a subject by absences, as the screen lists the class by name.
+Print absentStudentsSample(Run& run, const QString& layout);
+
 // The groups of the year-end screen that print its list, with what the user has chosen in them.
 class YearEndDocuments {
 public:

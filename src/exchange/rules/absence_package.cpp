@@ -55,7 +55,7 @@ std::optional<Period> absencePeriodOf(const Table& file)
     const Record first = file.first();
     if (!first || !file.has(g_faltas::tr) || first.value(g_faltas::tr).isBlank())
         return std::nullopt;
-    const int code = first[g_faltas::tr];
+    const int code = first.fitting(g_faltas::tr).value_or(0);
     if (code < 1 || code > 6)
         return std::nullopt;
     return Period::fromCode(code);
@@ -90,9 +90,10 @@ int mergeAbsenceFile(Run& run, const Table& file)
 {
     const Table table = run.open(tables::G_MATES);
     const RecordsByKey records{run.folder, tables::G_MATES};
-    const auto countOf = [&](const Record& row, const IntField& field) {
+    // A count too large for a whole number leaves its row out, as one too large for its counter does.
+    const auto countOf = [&](const Record& row, const IntField& field) -> std::optional<int> {
         const AnyField* theirs = file.field(field.title());
-        return theirs && theirs->type == FieldType::Number ? row[field] : 0;
+        return theirs && theirs->type == FieldType::Number ? row.fitting(field) : 0;
     };
     int missing = 0;
     WriteBatch batch{table};
@@ -103,12 +104,18 @@ int mergeAbsenceFile(Run& run, const Table& file)
             ++missing;
             continue;
         }
-        const int code = row[g_faltas::tr];
-        if (code < 1 || code > 6)
+        const std::optional<int> code = row.fitting(g_faltas::tr);
+        if (!code) {
+            ++missing;
             continue;
-        const Period period = Period::fromCode(code);
-        if (!takeReturnedAbsences(record, period, countOf(row, unjustified(period)),
-                                  countOf(row, justified(period))))
+        }
+        if (*code < 1 || *code > 6)
+            continue;
+        const Period period = Period::fromCode(*code);
+        const std::optional<int> unjustifiedCount = countOf(row, unjustified(period));
+        const std::optional<int> justifiedCount = countOf(row, justified(period));
+        if (!unjustifiedCount || !justifiedCount
+            || !takeReturnedAbsences(record, period, *unjustifiedCount, *justifiedCount))
             ++missing;
     }
     batch.commit();

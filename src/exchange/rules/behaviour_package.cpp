@@ -76,7 +76,7 @@ void writeBehaviourList(Run& run, const TutoredClass& tutored, Period period, co
     list.copyTo(path);
 }
 
-void mergeBehaviourList(Run& run, const Table& list, Period period)
+int mergeBehaviourList(Run& run, const Table& list, Period period)
 {
     using namespace estno;
     const Table table = run.open(tables::G_ESTNO);
@@ -87,13 +87,18 @@ void mergeBehaviourList(Run& run, const Table& list, Period period)
     };
     const TextField& letter = period.isExam() ? behaviour(period.quimestre) : behaviour(period);
     if (!hasText(letter))
-        return;
+        return 0;
+    int skipped = 0;
     WriteBatch batch{table};
     for (const Record& row : View{list}) {
         const Record student = students.find({row[num_mat]});
         const QString given = row[letter];
         if (!student || given.trimmed().isEmpty())
             continue;
+        if (!lettersFit(row, student, {letter})) {
+            ++skipped;
+            continue;
+        }
         student.set(letter, given);
         const BoolField& fixed = behaviourFixed(period.quimestre);
         if (period.isExam()) {
@@ -103,6 +108,7 @@ void mergeBehaviourList(Run& run, const Table& list, Period period)
         }
     }
     batch.commit();
+    return skipped;
 }
 
 QString behaviourProofLayout(Period period)

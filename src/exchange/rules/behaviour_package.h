@@ -28,8 +28,9 @@ Fields behaviourListFields(Period period);
 void writeBehaviourList(Run& run, const TutoredClass& tutored, Period period, const QString& path);
 
 // A partial's letter where it is not blank; an exam's quimestre letter and its flag where the letter is
-// not blank. Students that are no longer in the table are passed over.
-void mergeBehaviourList(Run& run, const Table& list, Period period);
+// not blank. Students that are no longer in the table are passed over. Gives the rows left out for a
+// letter with a control character in it.
+int mergeBehaviourList(Run& run, const Table& list, Period period);
 
 QString behaviourProofLayout(Period period); // d_comp11 .. d_comp23, d_comp1, d_comp2
 

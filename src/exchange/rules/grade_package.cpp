@@ -4,6 +4,9 @@
 #include "core/rules/tables/field_family.h"
 #include "core/rules/tables/history.h"
 #include "platform/base/files.h"
+#include "platform/tables/code_page.h"
+
+#include <set>
 
 namespace tavorin {
 namespace {
@@ -101,10 +104,24 @@ bool hasNumberColumn(const Table& file, const AnyField& field)
     return theirs && theirs->type == FieldType::Number;
 }
 
+// A value too large for a grade is out of range like any other.
 void copyIf(const Record& grades, const Record& row, const GradeField& field, bool (*passes)(Grade))
 {
-    if (const Grade grade = row[field]; passes(grade))
-        grades.set(field, grade);
+    if (const std::optional<Grade> grade = row.fitting(field); grade && passes(*grade))
+        grades.set(field, *grade);
+}
+
+// The letters of a partial's behaviour that the row brings.
+Fields lettersOf(const Table& file, Period period)
+{
+    Fields letters;
+    if (period.isExam())
+        return letters;
+    for (const AnyField& field :
+         Fields{behaviour(period), criterion(period, 1), criterion(period, 2), criterion(period, 3)})
+        if (hasTextColumn(file, field))
+            letters.push_back(field);
+    return letters;
 }
 
 void mergePartial(const Record& grades, const Record& row, const Table& file, Period period)
@@ -121,8 +138,11 @@ void mergePartial(const Record& grades, const Record& row, const Table& file, Pe
     for (int number = 1; number <= 5; ++number)
         copyIf(grades, row, component(period, number), inRange);
 
-    // Each count is looked for on its own, and the quimestre's totals follow what was merged.
-    const auto count = [&](const IntField& field) { return hasNumberColumn(file, field) ? row[field] : 0; };
+    // Each count is looked for on its own, and the quimestre's totals follow what was merged. One too
+    // large for a count keeps the stored one.
+    const auto count = [&](const IntField& field) {
+        return hasNumberColumn(file, field) ? row.fitting(field).value_or(0) : 0;
+    };
     const int unjustifiedCount = count(unjustified(period));
     const int justifiedCount = count(justified(period));
     if (unjustifiedCount > 0 || justifiedCount > 0)
@@ -148,24 +168,51 @@ void mergeExam(const Record& grades, const Record& row, const Table& file, Quime
         classifyAfterSecondExam(grades);
 }
 
-// The history keeps every row as it came, by the names of its columns.
-void keepInHistory(Run& run, const Table& file, Period period)
+// A text is not cut to fit, nor a number rounded or wrapped.
+bool fitsWhole(const Record& probe, const AnyField& field, const Value& value)
 {
-    const Table history = run.folder.openOrCreate(tables::history(period));
+    if (field.type == FieldType::Text)
+        return std::ssize(code_page::encode(value.text())) <= field.width;
+    return probe.fits(field, value);
+}
+
+// The history keeps every row as it came, by the names of its columns, staged apart before any of
+// it is written. A row with a value that its history column cannot hold stays out of it whole.
+struct Staged {
+    Table rows;
+    std::set<int> leftOut; // by their numbers in the file
+};
+
+Staged stageForHistory(const Run& run, const Table& history, const Table& file)
+{
     const Fields& fields = history.fields();
-    const Table staging = Table::inMemory(fields, "notas");
+    Staged staged{Table::inMemory(fields, "notas"), {}};
+    std::vector<std::pair<AnyField, AnyField>> taken; // ours, theirs
+    for (const AnyField& field : fields)
+        if (const AnyField* theirs = file.field(field.title()); theirs && theirs->type == field.type)
+            taken.emplace_back(field, *theirs);
+    const Record probe = Table::inMemory(fields, "notas").append();
     const QDateTime now = run.now();
+    std::vector<Value> values;
     for (const Record& row : View{file}) {
-        staging.append([&](const Record& staged) {
-            for (const AnyField& field : fields)
-                if (const AnyField* theirs = file.field(field.title()); theirs && theirs->type == field.type)
-                    staged.setValue(field, row.value(*theirs));
-            staged.set(historial::fecha, now);
-            staged.set(historial::inicial, run.account.inicial);
+        values.clear();
+        bool fits = true;
+        for (const auto& [ours, theirs] : taken) {
+            values.push_back(row.value(theirs));
+            fits = fits && fitsWhole(probe, ours, values.back());
+        }
+        if (!fits) {
+            staged.leftOut.insert(row.number());
+            continue;
+        }
+        staged.rows.append([&](const Record& line) {
+            for (std::size_t i = 0; i < taken.size(); ++i)
+                line.setValue(taken[i].first, values[i]);
+            line.set(historial::fecha, now);
+            line.set(historial::inicial, run.account.inicial);
         });
     }
-    if (staging.recordCount() > 0)
-        history.appendFrom(staging);
+    return staged;
 }
 
 std::optional<QString> fileNameOf(const Record& header)
@@ -267,15 +314,20 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
             continue;
         }
         run.printLine(" Trabajando en " + *name);
-        keepInHistory(run, *file, *period);
+        const Table history = run.folder.openOrCreate(tables::history(*period));
+        Staged staged = stageForHistory(run, history, *file);
+        if (staged.rows.recordCount() > 0)
+            history.appendFrom(staged.rows);
 
+        std::set<int>& omitted = staged.leftOut;
+        const Fields letters = lettersOf(*file, *period);
         WriteBatch batch{records};
         for (const Record& returned : View{*file}) {
             const QString subject = returned[cod_mat];
             const QString student = returned[num_mat];
             if (subject.trimmed().isEmpty() || student.trimmed().isEmpty()) {
                 tell("error en: " + subject + student, Tone::Stop);
-                ++skipped.rows;
+                omitted.insert(returned.number());
                 continue;
             }
             const Record record = grades.find(subject, student);
@@ -285,7 +337,11 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
                          + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su "
                            "Matricula!!!",
                      Tone::Plain);
-                ++skipped.rows;
+                omitted.insert(returned.number());
+                continue;
+            }
+            if (!lettersFit(returned, record, letters)) {
+                omitted.insert(returned.number());
                 continue;
             }
             record.set(suple_n, isOfUpperCourses(record) ? SupplementaryState::NotCalculated
@@ -296,6 +352,7 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
                 mergePartial(record, returned, *file, *period);
         }
         batch.commit();
+        skipped.rows += static_cast<int>(omitted.size());
     }
     return skipped;
 }

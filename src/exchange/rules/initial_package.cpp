@@ -98,12 +98,24 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
             return theirs && theirs->type == FieldType::Text;
         };
 
+        // The codes and the letter that the merge may take; a row with one that cannot stand in the
+        // record as it came is left out.
+        Fields letters;
+        for (const AnyField& field : period->isExam() ? Fields{periodCode, result(period->quimestre)}
+                                                      : Fields{periodCode, behaviour(*period)})
+            if (hasText(field))
+                letters.push_back(field);
+
         WriteBatch batch{table};
         for (const Record& returned : View{*file}) {
             const QString key = returned[cod_mat].leftJustified(7) + returned[num_mat];
             const Record record = records.find(returned[cod_mat], returned[num_mat]);
             if (!record) {
                 tell("hay un error en : " + key, Tone::Stop);
+                ++skipped.rows;
+                continue;
+            }
+            if (!lettersFit(returned, record, letters)) {
                 ++skipped.rows;
                 continue;
             }

@@ -5,6 +5,7 @@
 #include "core/rules/settings.h"
 #include "core/rules/tables/all.h"
 #include "platform/base/files.h"
+#include "platform/tables/code_page.h"
 #include "platform/tables/memory_file.h"
 
 #include <QDir>
@@ -53,8 +54,8 @@ std::optional<Period> periodOf(const Table& header)
     if (!first || !header.has(prof_tmp::tr) || !header.has(prof_tmp::parcial)
         || first.value(prof_tmp::tr).isBlank() || first.value(prof_tmp::parcial).isBlank())
         return std::nullopt;
-    const int quimestre = first[prof_tmp::tr];
-    const int partial = first[prof_tmp::parcial];
+    const int quimestre = first.fitting(prof_tmp::tr).value_or(0);
+    const int partial = first.fitting(prof_tmp::parcial).value_or(0);
     if (quimestre < 1 || quimestre > 2 || partial < 1 || partial > 4)
         return std::nullopt;
     return Period{Quimestre{quimestre}, partial};
@@ -286,6 +287,16 @@ std::optional<Table> openReturnedFile(const QString& path, const Fields& require
     } catch (const Error&) {
         return std::nullopt;
     }
+}
+
+bool lettersFit(const Record& row, const Record& record, const Fields& letters)
+{
+    const Table table = record.table();
+    return std::ranges::all_of(letters, [&](const AnyField& field) {
+        const QString letter = row.value(field).text();
+        const AnyField* into = table.field(field.title());
+        return code_page::shows(letter) && (!into || std::ssize(code_page::encode(letter)) <= into->width);
+    });
 }
 
 QString withSkipped(const QString& notice, int files, int rows)

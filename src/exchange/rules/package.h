@@ -150,6 +150,11 @@ private:
 // one of the columns that the merge must find, or has it of another type.
 std::optional<Table> openReturnedFile(const QString& path, const Fields& required);
 
+// Whether the letters and codes of a returned row can stand in the record as they came: only what the
+// code page shows, and no more of it than the record's field holds. One with a bell, an escape or a
+// byte that stands for nothing is not a letter, nor are two letters one; their row is left out.
+bool lettersFit(const Record& row, const Record& record, const Fields& letters);
+
 // The closing notice, with what was left out when there was something.
 QString withSkipped(const QString& notice, int files, int rows);
 

@@ -115,7 +115,7 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
 {
     Skipped skipped;
     const GradeField& mark = examMark(kind);
-    const Grade highest = Grade::fromHundredths(100 * run.settings[it::pt]);
+    const Grade highest = Grade{Decimal{run.settings[it::pt]}};
     const Table table = run.open(tables::G_MATES);
     const RecordsByKey grades{run.folder, tables::G_MATES};
     for (const Record& row : View{header}) {
@@ -139,16 +139,17 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
                 ++skipped.rows;
                 continue;
             }
-            const Grade exam = returned[mark];
-            const Grade definitive = returned[pro_def];
-            if (!exam.entered())
+            // A number too large for a grade is no mark, and leaves its row out.
+            const std::optional<Grade> exam = returned.fitting(mark);
+            const std::optional<Grade> definitive = returned.fitting(pro_def);
+            if (exam && !exam->entered())
                 continue;
-            if (exam > highest || definitive > highest || definitive < Grade{}) {
+            if (!exam || !definitive || *exam > highest || *definitive > highest || *definitive < Grade{}) {
                 ++skipped.rows;
                 continue;
             }
-            record.set(mark, exam);
-            record.set(pro_def, definitive);
+            record.set(mark, *exam);
+            record.set(pro_def, *definitive);
         }
         batch.commit();
     }

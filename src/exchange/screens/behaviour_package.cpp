@@ -135,8 +135,8 @@ private:
         const std::optional<Table> rows = list();
         if (!rows)
             return;
-        mergeBehaviourList(run_, *rows, period_);
-        run_.ui.prompt({.text = "Proceso terminado", .timeout = 1s});
+        const int skipped = mergeBehaviourList(run_, *rows, period_);
+        run_.ui.prompt({.text = withSkipped("Proceso terminado", 0, skipped), .timeout = 1s});
         form.close();
     }
 

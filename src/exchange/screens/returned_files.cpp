@@ -41,7 +41,7 @@ bool growsOn(const Run& run)
 RecordColour failing(const GradeField& grade, Grade limit, QColor colour)
 {
     return [&grade, limit, colour](const Record& row) {
-        const Grade value = row[grade];
+        const Grade value = row.fitting(grade).value_or(Grade{}); // one too large for a grade is no mark
         return value.entered() && value < limit ? colour : QColor{};
     };
 }
@@ -73,8 +73,8 @@ void componentViewer(Run& run, View& rows, const Record& header, Period period, 
     rows.goToRow(0);
     form.show(Column{
         Row{readOut("Cod_mat:", first[cod_mat], 7), readOut("Asignatura:", first[nom_mat], 30), stretch},
-        Row{readOut("Curso:", courseLine(run.settings, first), 40),
-            readOut("Especialidad:", header[pro_mat::descrip], 30), stretch},
+        Row{readOut("Curso:", courseLine(run.settings, first), 40).wide(),
+            readOut("Especialidad:", header[pro_mat::descrip], 30)},
         grid(rows, columns)
             .compact()
             .pixelsHigh(growsOn(run) ? 550 : 0)
@@ -103,7 +103,7 @@ void partialViewer(Run& run, const Table& file, const Record& header, Period per
 {
     View rows{file};
     const Record first = rows.at(0);
-    const bool five = first[n_subp] != 3;
+    const bool five = first.fitting(n_subp) != 3;
     const bool qualitative = first[cuan] == YesNoLetter::Yes;
     const QString title = "Notas 1er. Quimestre  " + periodOrdinal(period.partial) + " Parcial";
     Form form{run.ui, QString{"nota1%1d"}.arg(period.partial), title};
@@ -152,11 +152,11 @@ void partialViewer(Run& run, const Table& file, const Record& header, Period per
     buttons.push_back(closeButton());
 
     const QString classLine = header[pro_mat::descrip].trimmed() + "  " + courseLine(run.settings, first);
-    form.show(Column{label(title).title(), label("Registro de notas").heading(),
-                     Row{readOut("Cod_mat:", first[cod_mat], 7), readOut("Asignatura:", first[nom_mat], 30),
-                         readOut("Curso:", classLine, 50), stretch},
-                     list, label("EX=9-10 MB=8-8.99 B=7-7.99 R=6-6.99").note().shown(qualitative),
-                     Row{buttons}});
+    form.show(Column{
+        label(title).title(), label("Registro de notas").heading(),
+        Row{readOut("Cod_mat:", first[cod_mat], 7), readOut("Asignatura:", first[nom_mat], 30), stretch},
+        Row{readOut("Curso:", classLine, 50).wide()}, list,
+        label("EX=9-10 MB=8-8.99 B=7-7.99 R=6-6.99").note().shown(qualitative), Row{buttons}});
 }
 
 } // namespace

@@ -39,23 +39,27 @@ Layout bestGraduates(bool bySpecialty)
     const auto mark = [](const char* heading, const char* field) {
         return TableColumn{heading, grade(field), 5};
     };
-    return List{.title = bySpecialty ? "Mejor Bachiller por especialidad" : "Mejor Bachiller",
-                .subtitle = "Tercer Curso de Bachillerato · Año lectivo {it_anolec}",
-                .landscape = true,
-                .look = {.size = 8},
-                .groupBy = bySpecialty ? "espec" : "",
-                .groupHeading = bySpecialty ? Block{facts({{"Especialidad", "{espec}"}})} : Block{},
-                .columns = {rowNumber(),
-                            {"Código", num_mat},
-                            studentName(40),
-                            classColumn(),
-                            spanning("Básica", {mark("Prom.", "pro_basi"), mark("40 %", "pro_basi40")}),
-                            spanning("Bachillerato", {mark("Prom.", "pro_bach"), mark("40 %", "pro_bach40")}),
-                            spanning("Tesis", {mark("Nota", "nota6"), mark("10 %", "not_prac10")}),
-                            spanning("Ineval", {mark("Nota", "pro_gra"), mark("10 %", "not_grad10")}),
-                            TableColumn{"Nota final", grade("not_def"), 6}.strong()},
-                .counted = "Total de estudiantes",
-                .below = {space(8), signatures({rector(), secretary()})}};
+    const auto weighted = [](const char* heading, const char* field) {
+        return TableColumn{heading, share(field), 5};
+    };
+    return List{
+        .title = bySpecialty ? "Mejor Bachiller por especialidad" : "Mejor Bachiller",
+        .subtitle = "Tercer Curso de Bachillerato · Año lectivo {it_anolec}",
+        .landscape = true,
+        .look = {.size = 8},
+        .groupBy = bySpecialty ? "espec" : "",
+        .groupHeading = bySpecialty ? Block{facts({{"Especialidad", "{espec}"}})} : Block{},
+        .columns = {rowNumber(),
+                    {"Código", num_mat},
+                    studentName(40),
+                    classColumn(),
+                    spanning("Básica", {mark("Prom.", "pro_basi"), weighted("40 %", "pro_basi40")}),
+                    spanning("Bachillerato", {mark("Prom.", "pro_bach"), weighted("40 %", "pro_bach40")}),
+                    spanning("Tesis", {mark("Nota", "nota6"), weighted("10 %", "not_prac10")}),
+                    spanning("Ineval", {mark("Nota", "pro_gra"), weighted("10 %", "not_grad10")}),
+                    TableColumn{"Nota final", grade("not_def"), 6}.strong()},
+        .counted = "Total de estudiantes",
+        .below = {space(8), signatures({rector(), secretary()})}};
 }
 
 Layout flagBearers(bool fromSecond)

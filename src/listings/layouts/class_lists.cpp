@@ -5,6 +5,7 @@
 #include "core/rules/tables/students.h"
 #include "core/screens/documents.h"
 #include "listings/rules/secretariat_lists.h"
+#include "listings/screens/makeup_lists.h"
 
 namespace tavorin {
 namespace {
@@ -319,7 +320,9 @@ void addClassListLayouts(Layouts& layouts)
                           {.family = Family::ClassList, .sample = [](Run& run, const QString& layout) {
                                return ageSample(run, layout, listYear);
                            }}};
-    layouts["gracia"] = {gracia, {Family::List, tables::G_ESTNO}};
+    layouts["gracia"] = {gracia, {.rows = tables::G_ESTNO, .sample = [](Run& run, const QString&) {
+                                      return graceList(run, "  ", " ");
+                                  }}};
 }
 
 } // namespace tavorin

@@ -292,9 +292,13 @@ void addStatisticsLayouts(Layouts& layouts)
     layouts["e_matric"] = {e_matric, school};
     layouts["e_matric1"] = {e_matric1, school};
     layouts["e_matric2"] = {e_matric2, school};
-    layouts["e_matric4"] = {e_matric4, school};
-    layouts["e_matric5"] = {e_matric5, school};
-    layouts["e_matric6"] = {e_matric6, school};
+    const PrintedFrom everyCampus{.family = Family::StudentDocument,
+                                  .rows = tables::G_ESTNO,
+                                  .wholeSchool = true,
+                                  .sample = enrolmentOfEveryCampus};
+    layouts["e_matric4"] = {e_matric4, everyCampus};
+    layouts["e_matric5"] = {e_matric5, everyCampus};
+    layouts["e_matric6"] = {e_matric6, everyCampus};
     layouts["estadist1"] = {estadist1, browsed};
     layouts["estadist2"] = {estadist2, browsed};
     layouts["estadist3"] = {estadist3, browsed};

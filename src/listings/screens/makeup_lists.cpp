@@ -101,16 +101,19 @@ void lis_suple(Run& run)
     MakeUpLists{run}.show();
 }
 
+Print graceList(Run& run, const QString& cu_aux, const QString& pa_aux)
+{
+    return Print{run, "gracia",
+                 run.select(tables::G_ESTNO, graceChoice(run, cu_aux, pa_aux) && estno::gracia == true,
+                            graceOrder(cu_aux, pa_aux))}
+        .messageTimeout(5s);
+}
+
 void lis_gracia(Run& run)
 {
     QString cu_aux = "  ";
     QString pa_aux = " ";
-    const auto report = [&] {
-        return Print{run, "gracia",
-                     run.select(tables::G_ESTNO, graceChoice(run, cu_aux, pa_aux) && estno::gracia == true,
-                                graceOrder(cu_aux, pa_aux))}
-            .messageTimeout(5s);
-    };
+    const auto report = [&] { return graceList(run, cu_aux, pa_aux); };
     const auto print = [&] {
         if (run.select(tables::G_ESTNO, graceChoice(run, cu_aux, pa_aux)).empty())
             return run.ui.stop("No existe curso / paralelo");

@@ -84,7 +84,7 @@ public:
             return QStringList{"e_matric", "e_matric1", "e_matric2"}.at(kind_ - 1);
         };
         const auto everyCampus = [this](const char* caption, const char* layout) {
-            return Row{button(caption, [=, this] { ofEveryCampus(layout).preview(); }),
+            return Row{button(caption, [=, this] { enrolmentOfEveryCampus(run_, layout).preview(); }),
                        button("mod", [=, this] { designOf(run_, layout, tables::G_ESTNO).design(); })};
         };
         form.show(Column{
@@ -110,13 +110,6 @@ private:
         return StudentDocument{.context = run_.context, .cod_ext_au1 = campus_}
             .print(run_, layout, rows)
             .messageTimeout(6s);
-    }
-
-    Print ofEveryCampus(const QString& layout)
-    {
-        const View rows{
-            statistics::enrolment(run_.open(tables::G_ESTNO), {}), {}, {curso, cod_ext, paral, espec}};
-        return StudentDocument{.context = run_.context}.print(run_, layout, rows).messageTimeout(6s);
     }
 
     Run& run_;
@@ -155,13 +148,13 @@ public:
 private:
     Grid browser()
     {
-        return grid(rows_, {column("Ext", cod_ext).width(4), column("Num_Mat", num_mat).width(10),
-                            fullNameColumn("Apellidos - Nombres").width(30), column("curso", curso),
-                            column("espec", espec), column("paral", paral), column("matri", matri),
-                            column("sexo", sexo), column("veces", veces), column("folio", folio).blankZero(),
-                            column("fec_mat", fec_mat), column("cedula", cedula), column("mat ord", mat_ord),
-                            column("ap_re", ap_re), column("edad", statistics::edad).blankZero(),
-                            column("represe", represe).width(20)})
+        return grid(rows_,
+                    {column("Ext", cod_ext), column("Num_Mat", num_mat),
+                     fullNameColumn("Apellidos - Nombres"), column("curso", curso), column("espec", espec),
+                     column("paral", paral), column("matri", matri), column("sexo", sexo),
+                     column("veces", veces), column("folio", folio).blankZero(), column("fec_mat", fec_mat),
+                     column("cedula", cedula), column("mat ord", mat_ord), column("ap_re", ap_re),
+                     column("edad", statistics::edad).blankZero(), column("represe", represe)})
             .compact()
             .visibleRows(16);
     }
@@ -258,6 +251,12 @@ Item dateOfList(Run& run, QDate& fec_cal, const QString& caption)
 }
 
 } // namespace
+
+Print enrolmentOfEveryCampus(Run& run, const QString& layout)
+{
+    const View rows{statistics::enrolment(run.open(tables::G_ESTNO), {}), {}, {curso, cod_ext, paral, espec}};
+    return StudentDocument{.context = run.context}.print(run, layout, rows).messageTimeout(6s);
+}
 
 Print browsedSample(Run& run, const QString& layout)
 {

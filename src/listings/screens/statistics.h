@@ -17,5 +17,7 @@ class Print;
 Print browsedSample(Run& run, const QString& layout);
 Print agesSample(Run& run, const QString& layout);
 Print resultsSample(Run& run, const QString& layout);
+// "Detallado", "Resumen" and "Ampliada": the enrolled students of every campus.
+Print enrolmentOfEveryCampus(Run& run, const QString& layout);
 
 } // namespace tavorin

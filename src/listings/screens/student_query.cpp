@@ -38,7 +38,7 @@ void gradesOf(Run& run, const Record& student)
         return column(heading, field).blankZero();
     };
     const auto count = grade;
-    GridColumns columns{column("Asignaturas", nom_mat).width(28)};
+    GridColumns columns{column("Asignaturas", nom_mat)};
     for (const Quimestre quimestre : quimestres) {
         columns.push_back(grade(quimestre == Quimestre::First ? "1Q" : "2Q", quimestreGrade(quimestre)));
         for (const Period period : partialsOf(quimestre))
@@ -69,12 +69,13 @@ public:
         const Item notesButton = button("NOTAS", [this] { gradesOf(run_, shown_); }).enabledIf([this] {
             return shown_ && shown_[matri] == Enrolment::Enrolled;
         });
-        form.show(Row{
-            Column{searchBox(), list_},
-            Column{student(), Tabs{{"Origen y domicilio", Column{birthAndOrigin(), home()}},
-                                   {"Padres", parents()},
-                                   {"Observaciones", notes()}}},
-            Column{photoBox(run_, [this] { return shown_[num_mat]; }), stretch, notesButton, closeButton()}});
+        form.show(
+            Row{Column{searchBox(), list_},
+                Column{Row{student(), Column{photoBox(run_, [this] { return shown_[num_mat]; }), stretch}},
+                       Tabs{{"Origen y domicilio", Column{birthAndOrigin(), home()}},
+                            {"Padres", parents()},
+                            {"Observaciones", notes()}},
+                       Row{stretch, notesButton, closeButton()}}});
     }
 
 private:
@@ -151,7 +152,7 @@ private:
     Item birthAndOrigin()
     {
         return Group{"", Row{view("Lugar", lug_nac), view("Provincia", provinc)},
-                     Row{view("Nacionalidad", naciona), view("Plantel que proviene", plantel).width(26)}};
+                     Row{view("Nacionalidad", naciona), view("Plantel que proviene", plantel).wide()}};
     }
 
     Item civilState(const Binding& binding, const QStringList& captions)
@@ -163,10 +164,10 @@ private:
     {
         return Group{
             "",
-            Row{view("Padre", n_padre).width(28), view("Nacionalidad", nac_pad)},
+            Row{view("Padre", n_padre).wide(), view("Nacionalidad", nac_pad)},
             Row{view("Profesión", pro_pad), view("Celular", telefo_p)},
             civilState(stored(estado_p), {"Soltero", "Casado", "Divorciado", "Viudo", "Unión Libre"}),
-            Row{view("Madre", n_madre).width(28), view("Nacionalidad", nac_mad)},
+            Row{view("Madre", n_madre).wide(), view("Nacionalidad", nac_mad)},
             Row{view("Profesión", pro_mad), view("Celular", telefo_m)},
             civilState(stored(estado_m), {"Soltera", "Casada", "Divorciada", "Viuda", "Unión Libre"}),
             captioned("Vive con",
@@ -176,7 +177,7 @@ private:
     Item home()
     {
         return Group{"",
-                     Row{view("Representa.", represe).width(36)},
+                     Row{view("Representa.", represe).wide()},
                      Row{view("Cedula", ced_rep), view("Celular", tel_rep)},
                      Row{view("Dirección", direcc1).width(36)},
                      Row{view("Dirección", direcc2).width(36)},
@@ -199,7 +200,7 @@ private:
         return Group{"", Column{note("", observa).width(30), note("", observa1).width(30),
                                 note("", observa2).width(30), note("Deporte", deporte1).width(20),
                                 note("Arte", arte1).width(20), note("Hermano", hermano).width(20),
-                                note("Email", email).width(20)}};
+                                note("Email", email).width(40)}};
     }
 
     Run& run_;

@@ -6,6 +6,7 @@
 #include <compare>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -44,6 +45,15 @@ public:
     // The number times 10 to the `decimals`, cut toward zero; an Error when it needs more than 64 bits.
     constexpr std::int64_t units(int decimals) const;
     constexpr std::int64_t whole() const { return units(0); }
+
+    // The same, when it fits T: 42949681.00 in hundredths is nothing for an int, never another number.
+    template <std::integral T>
+    constexpr std::optional<T> unitsAs(int decimals) const;
+    template <std::integral T>
+    constexpr std::optional<T> wholeAs() const
+    {
+        return unitsAs<T>(0);
+    }
 
     Decimal truncated(int decimals) const; // toward zero
     Decimal rounded(int decimals) const;   // half away from zero
@@ -163,6 +173,24 @@ constexpr std::int64_t Decimal::units(int decimals) const
     if (result > INT64_MAX || result < -INT64_MAX)
         overflow();
     return static_cast<std::int64_t>(result);
+}
+
+template <std::integral T>
+constexpr std::optional<T> Decimal::unitsAs(int decimals) const
+{
+    constexpr auto lowest = static_cast<Coefficient>(std::numeric_limits<T>::min());
+    constexpr auto highest = static_cast<Coefficient>(std::numeric_limits<T>::max());
+    Coefficient result = coefficient_;
+    for (int shift = exponent_ + decimals; shift < 0 && result != 0; ++shift)
+        result /= 10;
+    for (int shift = exponent_ + decimals; shift > 0 && result != 0; --shift) {
+        if (result > highest || result < lowest)
+            return std::nullopt;
+        result *= 10;
+    }
+    if (result > highest || result < lowest)
+        return std::nullopt;
+    return static_cast<T>(result);
 }
 
 constexpr std::optional<Decimal> Decimal::parse(std::string_view text)

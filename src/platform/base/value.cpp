@@ -1,5 +1,7 @@
 #include "platform/base/value.h"
 
+#include "platform/base/error.h"
+
 namespace tavorin {
 
 bool Value::isBlank() const
@@ -26,6 +28,11 @@ QString Value::text() const
     case Kind::Logical: return flag() ? "Sí" : "No";
     }
     return {};
+}
+
+void Value::refuseToNarrow() const
+{
+    throw Error{QString{"El valor %1 es demasiado grande."}.arg(text()), ErrorCode::Overflow};
 }
 
 Decimal Value::number() const

@@ -62,15 +62,19 @@ public:
             return dateTime();
         else if constexpr (std::is_same_v<T, bool>)
             return flag();
-        else if constexpr (std::is_integral_v<T>)
-            return static_cast<T>(number().whole());
-        else
+        else if constexpr (std::is_integral_v<T>) {
+            if (const std::optional<T> whole = number().template wholeAs<T>())
+                return *whole;
+            refuseToNarrow(); // never another number
+        } else
             return T{number()};
     }
 
     bool operator==(const Value&) const = default;
 
 private:
+    [[noreturn]] void refuseToNarrow() const;
+
     std::variant<std::monostate, QString, Decimal, QDate, QDateTime, bool> held_;
 };
 

@@ -20,6 +20,10 @@ public:
     std::optional<Value> parsed(const QString& typed) const;
 
     bool isNumber() const { return field_.type == FieldType::Number; }
+    bool inFigures() const
+    {
+        return isNumber() || field_.type == FieldType::Date || field_.type == FieldType::DateTime;
+    }
     int characters() const;
 
 private:

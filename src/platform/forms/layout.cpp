@@ -49,6 +49,14 @@ Piece buildRow(const Items& items, FormWindow& window)
 
     const bool filled = std::ranges::any_of(pieces, [](const Piece& p) { return p.wide || !p.body; });
     row.framed = std::ranges::any_of(pieces, &Piece::framed);
+    // Wide pieces side by side, such as two grids, share the room as they would like it.
+    const bool shared = std::ranges::count_if(pieces, &Piece::wide) > 1
+                        && std::ranges::all_of(pieces, [](const Piece& p) { return p.body != nullptr; });
+    const auto stretchOf = [&](const Piece& piece) {
+        if (shared && piece.wide)
+            return std::max(piece.body->sizeHint().width(), 1);
+        return piece.wide || (piece.framed && !filled) ? 1 : 0;
+    };
     for (const Piece& piece : pieces) {
         takeGrowth(row, piece);
         if (piece.caption) {
@@ -56,7 +64,7 @@ Piece buildRow(const Items& items, FormWindow& window)
             layout->addWidget(piece.caption);
         }
         if (piece.body)
-            layout->addWidget(piece.body, piece.wide || (piece.framed && !filled) ? 1 : 0);
+            layout->addWidget(piece.body, stretchOf(piece));
         else
             layout->addStretch(1);
     }

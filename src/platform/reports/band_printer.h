@@ -23,6 +23,7 @@ public:
     BandPrinter(const Layout& layout, const ReportData& data);
 
     ReportPosition& position() { return *position_; }
+    const std::shared_ptr<ReportPosition>& sharedPosition() const { return position_; }
     QString nameOf(const Band& band) const { return bands_.at(&band).name; }
 
     double height(const Use& use); // 0 when it is not printed

@@ -2,6 +2,7 @@
 
 #include "platform/reports/band_printer.h"
 
+#include <set>
 #include <span>
 
 namespace tavorin {
@@ -251,6 +252,27 @@ Document compose(const Layout& layout, const ReportData& data, const QString& na
             bands.print(use, origin, page);
     }
     return document;
+}
+
+QStringList groupsStartingTwice(const Layout& layout, const ReportData& data)
+{
+    BandPrinter bands{layout, data};
+    ReportPosition& at = bands.position();
+    Scope scope = data.scope;
+    addReportNames(scope, bands.sharedPosition());
+    QStringList twice;
+    for (int level = 1; level <= std::ssize(layout.groups); ++level) {
+        const Expression key{layout.groups[level - 1].expression, scope};
+        std::set<std::pair<int, QString>> started; // within the run around it
+        for (const int start : at.groupStarts[level - 1]) {
+            at.row = start;
+            const int around = level > 1 ? at.span(level - 1).begin : 0;
+            const QString value = key(at.record()).text();
+            if (!started.emplace(around, value).second)
+                twice << QString{"Grupo %1: %2"}.arg(level).arg(value);
+        }
+    }
+    return twice;
 }
 
 Scope layoutScope(const ReportData& data)

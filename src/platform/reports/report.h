@@ -17,6 +17,10 @@ struct ReportData {
 // Anything wrong with the layout is a LayoutError that names the band and the item.
 Document compose(const Layout& layout, const ReportData& data, const QString& name = {});
 
+// Where the rows are not in the order that a layout groups them: each value of a group's expression
+// that starts a second run of rows within the same run of the group around it, as "Grupo 2: D3A".
+QStringList groupsStartingTwice(const Layout& layout, const ReportData& data);
+
 // The data's names together with those that only a layout has, for checking what a user types:
 //
 //   n_pagina, n_paginas                      page n of m

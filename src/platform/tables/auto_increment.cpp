@@ -1,5 +1,7 @@
 #include "platform/tables/table_store.h"
 
+#include "platform/base/error.h"
+
 #include <QtEndian>
 
 namespace tavorin {
@@ -38,6 +40,10 @@ void TableStore::numberAutomatically(char* record)
                                              Structure::counterOffset(place) + counterLength, 1)[0])));
             std::int64_t next = stored;
             if (const qint32 held = qFromLittleEndian<qint32>(record + field.offset); held == 0) {
+                if (next > INT32_MAX)
+                    throw Error{QString{"El campo %1 de %2 no tiene más números."}.arg(
+                                    QString::fromStdString(field.name), name()),
+                                ErrorCode::Overflow};
                 qToLittleEndian(static_cast<qint32>(next), record + field.offset);
                 next += step;
             } else if (held >= next) {

@@ -62,4 +62,10 @@ std::string encode(QStringView text)
     return bytes;
 }
 
+bool shows(QStringView text)
+{
+    return std::ranges::none_of(
+        text, [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
+}
+
 } // namespace tavorin::code_page

@@ -59,14 +59,17 @@ std::uint32_t blockOf(const StoredField& field, const char* record)
     const char* bytes = record + field.offset;
     if (field.width == 4)
         return qFromLittleEndian<quint32>(bytes);
-    std::uint32_t block = 0;
+    // Ten digits may name a block past the last that four bytes can: no memo, never another one.
+    std::uint64_t block = 0;
     for (int place = 0; place < field.width; ++place) {
         if (bytes[place] >= '0' && bytes[place] <= '9')
-            block = block * 10 + static_cast<std::uint32_t>(bytes[place] - '0');
+            block = block * 10 + static_cast<std::uint64_t>(bytes[place] - '0');
         else if (bytes[place] != ' ')
             return 0;
+        if (block > UINT32_MAX)
+            return 0;
     }
-    return block;
+    return static_cast<std::uint32_t>(block);
 }
 
 void setBlock(const StoredField& field, char* record, std::uint32_t block)

@@ -79,6 +79,14 @@ QString Record::text(const AnyField& field) const
     return store ? coding::text(store->field(field), store->bytes(number_)) : QString{};
 }
 
+void Record::refuseToNarrow(const AnyField& field, Decimal number) const
+{
+    const TableStore* store = TableStore::of(*this);
+    throw Error{QString{"El valor %1 del campo %2 de %3 es demasiado grande."}.arg(
+                    number.toString(), field.title(), store ? store->name() : QString{}),
+                ErrorCode::Overflow};
+}
+
 Decimal Record::decimal(const AnyField& field) const
 {
     const TableStore* store = TableStore::of(*this);

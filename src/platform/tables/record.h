@@ -12,6 +12,15 @@ namespace tavorin {
 class Table;
 class TableStore;
 
+// A number type of the application's own that holds less than a Decimal, and says what fits it.
+template <class T>
+concept NarrowNumeric = Numeric<T> && requires(Decimal number)
+{
+    {
+        T::of(number)
+        } -> std::same_as<std::optional<T>>;
+};
+
 // One record of a table, or no record. It is a handle: reading gives what the table holds now, and
 // `set` writes that one field at once. "No record" reads as blank and cannot be written.
 class Record {
@@ -23,20 +32,32 @@ public:
     int number() const { return number_; } // from 1, in stored order
     Table table() const;
 
-    // Text comes without its trailing blanks. A field that the table lacks is an Error.
+    // Text comes without its trailing blanks. A field that the table lacks is an Error, and so is a
+    // number too large for what it is read as: never another number.
     template <class T>
     T operator[](const Field<T>& field) const
     {
         if constexpr (std::is_same_v<T, QString>)
             return text(field);
-        else if constexpr (std::is_same_v<T, int>)
-            return static_cast<int>(decimal(field).whole());
-        else if constexpr (std::is_same_v<T, Decimal> || Numeric<T>)
+        else if constexpr (std::is_same_v<T, int> || NarrowNumeric<T>) {
+            const Decimal number = decimal(field);
+            if (const std::optional<T> read = narrowed<T>(number))
+                return *read;
+            refuseToNarrow(field, number);
+        } else if constexpr (std::is_same_v<T, Decimal> || Numeric<T>)
             return T{decimal(field)};
         else if constexpr (StoredCode<T>)
             return T::stored(text(field));
         else
             return value(field).template as<T>();
+    }
+
+    // A whole number or a grade as the field holds it, or nothing when it is too large for one: what a
+    // file from outside is read with.
+    template <class T>
+    std::optional<T> fitting(const Field<T>& field) const
+    {
+        return narrowed<T>(decimal(field));
     }
 
     // Text is cut to the file's width; a number that does not fit is an Error.
@@ -78,6 +99,15 @@ public:
 
 private:
     friend class TableStore;
+    template <class T>
+    static std::optional<T> narrowed(Decimal number)
+    {
+        if constexpr (std::is_same_v<T, int>)
+            return number.wholeAs<int>();
+        else
+            return T::of(number);
+    }
+    [[noreturn]] void refuseToNarrow(const AnyField& field, Decimal number) const;
     QString text(const AnyField& field) const;
     Decimal decimal(const AnyField& field) const;
     bool holdsLetters(const AnyField& field, std::string_view letters) const;

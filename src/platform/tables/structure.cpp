@@ -150,8 +150,12 @@ Structure::Structure(QByteArrayView header, const QString& nameForErrors)
     tail_ = header.sliced(position, length - position).toByteArray();
     layOut();
 
+    // A header that ends before its descriptors and their backlink would have its records read from
+    // the wrong place.
+    const int shortestTail = 1 + (isCurrentFamily(fixed_[0]) ? backlinkLength : 0);
     const auto isEmpty = [](const StoredField& field) { return field.width == 0 || field.name.empty(); };
-    if (!tail_.startsWith(endOfDescriptors) || stored_.empty() || std::ranges::any_of(stored_, isEmpty)
+    if (!tail_.startsWith(endOfDescriptors) || tail_.size() < shortestTail || stored_.empty()
+        || std::ranges::any_of(stored_, isEmpty)
         || recordLength_ != qFromLittleEndian<quint16>(header.data() + recordLengthAt))
         throw damaged(nameForErrors);
 }

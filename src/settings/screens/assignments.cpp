@@ -51,10 +51,9 @@ private:
 
     Item assignmentGrid()
     {
-        return grid(assignments_,
-                    {column("Ext", cod_ext).width(4).mask("X").editable(), column("Código", cod_mat).width(9),
-                     column("Curso", curso).width(5), column("Paral", paral).editable(),
-                     column("Asignatura", nom_mat), column("Especialidad", descrip).width(22)})
+        return grid(assignments_, {column("Ext", cod_ext).mask("X").editable(), column("Código", cod_mat),
+                                   column("Curso", curso), column("Paral", paral).editable(),
+                                   column("Asignatura", nom_mat), column("Especialidad", descrip)})
             .compact()
             .visibleRows(10)
             .onCellChange([this](const Record& assignment) { cm_aux_ = assignment[cod_mat]; });
@@ -147,6 +146,7 @@ private:
     QString par_aux_ = "A";
     QString cod_ext_au1_ = run_.campus.cod_ext;
     Grid teacherList_ = grid(teachers_, {column("DOCENTES", profesor::nombres)})
+                            .compact() // in the type of the assignments beside it
                             .visibleRows(10)
                             .onRowChange([this](const Record& teacher) { followTeacher(teacher); });
     DropDown subjectList_ =
@@ -188,8 +188,8 @@ bool browseAssignments(Run& run)
 
     form.show(
         Column{grid(assignments, {column("Ext", cod_ext), column(cod_mat), column("Curso", curso),
-                                  column(paral), column(grupo), column(nom_mat).width(26), column(cod_pro),
-                                  column(nom_pro).width(28), column("Especialidad", descrip).width(22)})
+                                  column(paral), column(grupo), column(nom_mat), column(cod_pro),
+                                  column(nom_pro), column("Especialidad", descrip)})
                    .visibleRows(20),
                Row{Row{Choice{order}.numbered({"Cedula", "Apellidos", "Cod_mat+Paral"}, 0)},
                    button("Ordenar", [&] { assignments.setOrder(orders[order]); }), stretch,

@@ -1,6 +1,8 @@
 #include "core/rules/course.h"
 #include "core/rules/grade.h"
 #include "core/rules/subject_code.h"
+#include "platform/base/error.h"
+#include "platform/tables/table.h"
 #include "support/printers.h"
 
 namespace tavorin {
@@ -23,6 +25,29 @@ TEST(Grade, FailsOnlyWhenEnteredAndBelowSeven)
     EXPECT_FALSE((7_grade).failing());
     EXPECT_TRUE(anyMissing({7_grade, {}, 9_grade}));
     EXPECT_FALSE(anyMissing({7_grade, 0.01_grade}));
+}
+
+// A number of more hundredths than a grade holds is refused, whether given or read from a field:
+// 42949681.00 is never the 8.04 of its lower bits, nor a double of 1e300 anything at all.
+TEST(Grade, ANumberTooLargeForAGradeIsRefused)
+{
+    EXPECT_EQ(Grade::of(21474836.47_dec), Grade::fromHundredths(2147483647));
+    EXPECT_EQ(Grade::of(-21474836.48_dec), Grade::fromHundredths(-2147483647 - 1));
+    for (const Decimal number :
+         {42949681_dec, 21474836.48_dec, -21474836.49_dec, *Decimal::fromDouble(1e300)}) {
+        SCOPED_TRACE(number.toString().toStdString());
+        EXPECT_EQ(Grade::of(number), std::nullopt);
+        EXPECT_THROW(Grade{number}, Error);
+    }
+    const GradeField wide{"suple"};
+    const Table table = Table::inMemory({DecimalField{"suple", 12, 2}});
+    const Record record = table.append([](const Record& row) {
+        row.set(DecimalField{"suple", 12, 2}, 42949681_dec);
+    });
+    EXPECT_EQ(record.fitting(wide), std::nullopt);
+    EXPECT_THROW(record[wide], Error);
+    record.set(DecimalField{"suple", 12, 2}, 8.04_dec);
+    EXPECT_EQ(record[wide], 8.04_grade);
 }
 
 TEST(Course, HasItsSuccessorGroupAndLabel)

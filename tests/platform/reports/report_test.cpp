@@ -155,6 +155,25 @@ TEST_F(Report, InnerGroupsEndWithTheOuterOneAndTakeItsHeaderToTheirNewPage)
     EXPECT_EQ(pages(), (QStringList{"A x=1", "B x=1", "y=1"}));
 }
 
+// Rows out of the order that the layout groups them split a class: each later run is named once, and an
+// inner value may come again under another outer group.
+TEST_F(Report, AGroupThatStartsTwiceIsFound)
+{
+    for (const auto& [group, name] :
+         {std::pair{"A", "x"}, {"B", "x"}, {"A", "y"}, {"A", "x"}, {"B", "y"}, {"A", "z"}})
+        add(group, name);
+    layout.groups = {{.expression = "clase"}, {.expression = "nombre"}};
+    ReportData data{.rows = View{table}.records()};
+    data.scope.addFields(table);
+    EXPECT_EQ(groupsStartingTwice(layout, data), (QStringList{"Grupo 1: A", "Grupo 1: B", "Grupo 1: A"}));
+
+    layout.groups = {{.expression = "nombre"}, {.expression = "clase"}};
+    EXPECT_EQ(groupsStartingTwice(layout, data), (QStringList{"Grupo 1: x", "Grupo 1: y"}));
+    data.rows = View{table, {}, {clase, nombre}}.records();
+    layout.groups = {{.expression = "clase"}, {.expression = "nombre"}};
+    EXPECT_EQ(groupsStartingTwice(layout, data), QStringList{});
+}
+
 TEST_F(Report, TheSummaryTakesTheLastRowToItsPage)
 {
     addClass("A", 5);

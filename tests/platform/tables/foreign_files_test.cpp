@@ -107,6 +107,59 @@ foreign.write(sys.argv[1], 0x30, [('largo', 'N', 19, 8), ('ancho', 'N', 20, 18),
     EXPECT_EQ(files::read(path).mid(4), before.mid(4));
 }
 
+// A number too large for a whole number is refused: never the number that its lower bits would make.
+TEST_F(ForeignTables, AWholeNumberTooLargeToReadIsRefusedNeverWrapped)
+{
+    pythonWithForeignTables(R"(
+foreign.write(sys.argv[1], 0x30, [('faltas', 'N', 11, 0), ('entero', 'I', 4, 0)],
+              [{'faltas': '4294967299', 'entero': -2147483648},
+               {'faltas': '-2147483649', 'entero': 2147483647},
+               {'faltas': '2147483647', 'entero': 0}]))",
+                            {path});
+    const Table table = ours.open("ALUMNOS");
+    const IntField faltas{"faltas", 11}, entero{"entero", 11};
+    for (const int number : {1, 2}) {
+        const Record record = table.record(number);
+        EXPECT_FALSE(record.fitting(faltas));
+        EXPECT_THROW(record[faltas], Error);
+        EXPECT_THROW(record.value(faltas).as<int>(), Error);
+    }
+    EXPECT_EQ(table.record(1)[DecimalField("faltas", 11, 0)].toString(), "4294967299");
+    EXPECT_EQ(table.record(3)[faltas], 2147483647);
+    EXPECT_EQ(table.record(1)[entero], -2147483648);
+    EXPECT_EQ(table.record(2)[entero], 2147483647);
+}
+
+// A header that ends before its descriptors and their backlink is no table: its records would be read
+// from the wrong place.
+TEST_F(ForeignTables, AHeaderShorterThanItsFieldsIsRefused)
+{
+    for (const int version : {0x30, 0x03}) {
+        for (const int shorter : {0, 1, 32}) {
+            SCOPED_TRACE(version * 100 + shorter);
+            pythonWithForeignTables(R"(
+path, version, shorter = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+foreign.write(path, version, [('nombre', 'C', 30, 0), ('nota', 'N', 5, 2)],
+              [{'nombre': 'ANA', 'nota': 7.5}, {'nombre': 'LUIS', 'nota': 8}])
+data = bytearray(open(path, 'rb').read())
+data[8:10] = (int.from_bytes(data[8:10], 'little') - shorter).to_bytes(2, 'little')
+open(path, 'wb').write(bytes(data))
+)",
+                                    {path, QString::number(version), QString::number(shorter)});
+            if (shorter == 0) {
+                EXPECT_EQ(namesOf(View{DataFolder{folder.path()}.open("ALUMNOS")}), "ANA LUIS");
+                continue;
+            }
+            try {
+                DataFolder{folder.path()}.open("ALUMNOS");
+                ADD_FAILURE() << "read";
+            } catch (const Error& error) {
+                EXPECT_EQ(error.code(), ErrorCode::BadFile);
+            }
+        }
+    }
+}
+
 // What dbfread reads of each live record, memos included, without the fields named in argv[3:].
 constexpr auto readByDbfread = R"py(
 import dbfread

@@ -8,7 +8,7 @@ namespace tavorin {
 
 Grade maximumMark(const Settings& settings)
 {
-    return Grade::fromHundredths(settings[it::pt] * 100);
+    return Grade{Decimal{settings[it::pt]}};
 }
 
 bool clearAboveMaximum(const Record& record, const GradeField& field, Grade maximum)

@@ -11,7 +11,7 @@ namespace tavorin {
 
 namespace {
 
-constexpr int widestColumn = 34; // characters
+constexpr int widestColumn = 40; // characters: a student's whole name
 
 // The cell editor is the grid's own, not a delegate's, so that losing Qt's focus commits nothing.
 class GridControl : public Control {
@@ -25,12 +25,14 @@ public:
         for (QWidget* part : {widget(), table().viewport(), static_cast<QWidget*>(editor_)})
             window.watch(part, *this);
 
-        std::vector<int> widths;
+        // A column is given room for its field, or the text that the screen says it shows, up to a cap.
+        std::vector<GridView::Room> room;
         for (const GridColumnState& column : grid_.columns) {
-            const int characters = std::min(cellFormat(grid_, column).characters(), widestColumn);
-            widths.push_back(widthOf(column.characters ? column.characters : characters) - 8);
+            const EntryFormat format = cellFormat(grid_, column);
+            room.push_back({std::min(std::max(column.characters, format.characters()), widestColumn),
+                            format.inFigures()});
         }
-        table().setNaturalWidths(std::move(widths));
+        table().setRoom(room);
         column_ = nextEditable(-1, 1).value_or(0);
 
         QObject::connect(table().horizontalHeader(), &QHeaderView::sectionClicked, &window,

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <cmath>
 #include <numeric>
 
 namespace tavorin {
@@ -422,42 +423,46 @@ GridView::GridView(const GridState& grid, Ui& ui)
     horizontalHeader()->setMinimumSectionSize(20);
 }
 
-void GridView::setNaturalWidths(std::vector<int> widths)
+void GridView::setRoom(const std::vector<Room>& room)
 {
     QFont bold = font();
     bold.setBold(true);
-    const QFontMetrics metrics{bold};
-    for (std::size_t column = 0; column < widths.size(); ++column) {
-        if (grid_.compact)
-            widths[column] -= 9;
-        const QString heading = folded(grid_.columns[column].heading, widths[column], metrics);
-        widths[column] =
-            std::max({widths[column], metrics.size(0, heading).width() + (grid_.compact ? 6 : 10),
-                      horizontalHeader()->minimumSectionSize()});
+    const QFontMetrics headings{bold};
+    const QFontMetrics cells = fontMetrics();
+    // Names and codes are mostly in capitals, with a blank every five or six letters.
+    const double letter = cells.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZ     ") / 31.0;
+    const int figure = cells.horizontalAdvance(u'0');
+    const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const int headingMargins = grid_.compact ? 6 : 10;
+    naturalWidths_.clear();
+    for (std::size_t column = 0; column < room.size(); ++column) {
+        const auto [characters, figures] = room[column];
+        const int text = figures ? figure * characters : static_cast<int>(std::ceil(letter * characters));
+        int width = std::max(text + cellMargins, horizontalHeader()->minimumSectionSize());
+        const QString heading = folded(grid_.columns[column].heading, width - headingMargins, headings);
+        width = std::max(width, headings.size(0, heading).width() + headingMargins);
         model_->headings << heading;
+        naturalWidths_.push_back(width);
     }
-    naturalWidths_ = std::move(widths);
     Q_EMIT model_->headerDataChanged(Qt::Horizontal, 0, model_->headings.size() - 1);
     fitColumns();
 }
 
+// Spare room goes to the long columns, or to all when none is long; no column is ever narrowed.
 void GridView::fitColumns()
 {
-    const auto give = [](int width) { return width >= longColumn ? width : 0; };
-    int total = 0;
-    int flexible = 0;
-    for (const int width : naturalWidths_) {
-        total += width;
-        flexible += give(width);
-    }
-    int spare = viewport()->width() - total;
-    if (spare < 0) // Each share is rounded toward zero, and a pixel too many brings a scroll bar.
-        spare -= static_cast<int>(std::ranges::count_if(naturalWidths_, give));
+    const auto gets = [](int width) { return width >= longColumn ? width : 0; };
+    const int total = std::reduce(naturalWidths_.begin(), naturalWidths_.end());
+    const int flexible =
+        std::transform_reduce(naturalWidths_.begin(), naturalWidths_.end(), 0, std::plus{}, gets);
+    const int spare = std::max(viewport()->width() - total, 0);
     int left = spare;
     for (int column = 0; const int width : naturalWidths_) {
-        const int share = flexible ? spare * give(width) / flexible : std::max(spare, 0) * width / total;
         const bool last = column + 1 == std::ssize(naturalWidths_);
-        setColumnWidth(column++, width + std::max(last && spare > 0 ? left : share, -give(width) * 3 / 10));
+        const int share = last       ? left
+                          : flexible ? spare * gets(width) / flexible
+                                     : spare * width / std::max(total, 1);
+        setColumnWidth(column++, width + share);
         left -= share;
     }
 }

@@ -21,8 +21,13 @@ class GridView : public QTableView {
 public:
     GridView(const GridState& grid, Ui& ui);
 
-    // The width in pixels that each column would like. Spare or missing room goes to the long ones.
-    void setNaturalWidths(std::vector<int> widths);
+    // What a column must show whole: its heading, and so many characters of its cells, in figures or
+    // in letters. Spare room goes to the long columns; when room is missing the grid scrolls sideways.
+    struct Room {
+        int characters;
+        bool figures;
+    };
+    void setRoom(const std::vector<Room>& room);
 
     // Takes in the view as it is now, and keeps the cell in sight when it has moved. Only the cells
     // whose face has changed since they were drawn are drawn again.
