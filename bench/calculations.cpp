@@ -77,16 +77,16 @@ void batch(benchmark::State& state, Step timed, const std::vector<Step>& before)
         state, [&](School& school) { take(school, timed); }, prepare);
 }
 
-BENCHMARK_CAPTURE(batch, subg, composites, {})->Name("cal_subg")->Apply(atBothSizes);
-BENCHMARK_CAPTURE(batch, prom, onePartial, {forgetFirstPartial})->Name("cal_prom")->Apply(atBothSizes);
-BENCHMARK_CAPTURE(batch, comp, partialLetters, {composites})->Name("cal_comp")->Apply(atBothSizes);
-BENCHMARK_CAPTURE(batch, supl, classifySecondary, {allQuimestreGrades})->Name("cal_supl")->Apply(atBothSizes);
+BENCHMARK_CAPTURE(batch, subg, composites, {})->Name("cal_subg")->Apply(atAllSizes);
+BENCHMARK_CAPTURE(batch, prom, onePartial, {forgetFirstPartial})->Name("cal_prom")->Apply(atAllSizes);
+BENCHMARK_CAPTURE(batch, comp, partialLetters, {composites})->Name("cal_comp")->Apply(atAllSizes);
+BENCHMARK_CAPTURE(batch, supl, classifySecondary, {allQuimestreGrades})->Name("cal_supl")->Apply(atAllSizes);
 BENCHMARK_CAPTURE(batch, ap, approval, {allQuimestreGrades, classifySecondary})
     ->Name("cal_ap")
-    ->Apply(atBothSizes);
+    ->Apply(atAllSizes);
 BENCHMARK_CAPTURE(batch, aprov, finalAverages, {allQuimestreGrades, classifySecondary, approval})
     ->Name("cal_aprov")
-    ->Apply(atBothSizes);
+    ->Apply(atAllSizes);
 
 } // namespace
 } // namespace tavorin

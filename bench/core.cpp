@@ -34,6 +34,6 @@ void generateAgain(benchmark::State& state)
 } // namespace
 
 BENCHMARK(startUp)->Name("startup")->Apply(atBothSizes);
-BENCHMARK(generateAgain)->Name("generate")->Apply(atBothSizes);
+BENCHMARK(generateAgain)->Name("generate")->Apply(atAllSizes);
 
 } // namespace tavorin

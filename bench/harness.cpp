@@ -31,6 +31,12 @@ void atBothSizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Arg(3'000)->Arg(30'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
+void atAllSizes(benchmark::internal::Benchmark* benchmark)
+{
+    atBothSizes(benchmark);
+    benchmark->Arg(largeSchool);
+}
+
 School& sampleSchool(const benchmark::State& state)
 {
     const int students = static_cast<int>(state.range(0));
@@ -76,8 +82,17 @@ int main(int argc, char** argv)
     if (const auto probed = tavorin::runProbe(argc, argv))
         return *probed;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // Without a filter of its own, a run leaves the large school out.
+    std::vector<char*> arguments{argv, argv + argc};
+    std::string withoutLarge = "--benchmark_filter=-/" + std::to_string(tavorin::largeSchool) + "/";
+    if (std::ranges::none_of(arguments, [](const char* argument) {
+            return std::string_view{argument}.starts_with("--benchmark_filter");
+        }))
+        arguments.push_back(withoutLarge.data());
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,6 +9,13 @@ namespace tavorin {
 // Every benchmark is declared alike: BENCHMARK(openClass)->Name("open_class")->Apply(atBothSizes);
 void atBothSizes(benchmark::internal::Benchmark* benchmark);
 
+// The floor, the generation, the batches and the rebuild also run at 100,000 students. A run without a
+// filter of its own leaves that size out; a filter that matches it runs it, as
+// tavorin-bench --benchmark_filter='^(floor|generate|rebuild|cal_.*)/100000/' does. The school takes a
+// few minutes to make, and some 10 GB of disk with the copies of the batches.
+constexpr int largeSchool = 100'000;
+void atAllSizes(benchmark::internal::Benchmark* benchmark);
+
 // The graded sample school of the benchmark's size, made once for the whole run. Only to be read.
 School& sampleSchool(const benchmark::State& state);
 

@@ -34,7 +34,7 @@ void packGrades(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(rebuild)->Name("rebuild")->Apply(atBothSizes);
+BENCHMARK(rebuild)->Name("rebuild")->Apply(atAllSizes);
 BENCHMARK(packGrades)->Name("pack_grades")->Apply(atBothSizes);
 
 } // namespace tavorin

@@ -31,7 +31,7 @@ void openClass(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(rewriteGradeFile)->Name("floor")->Apply(atBothSizes);
+BENCHMARK(rewriteGradeFile)->Name("floor")->Apply(atAllSizes);
 BENCHMARK(openClass)->Name("open_class")->Apply(atBothSizes);
 
 } // namespace tavorin

@@ -29,7 +29,12 @@ protected:
 // A heading that runs over its column, or a code or a name that its column shows only in part.
 TEST_F(EveryGrid, EveryGridOfTheMenuShowsItsHeadingsAndCellsWhole)
 {
-    chooseEveryBar([](const QStringList&) {});
+    // The generation sets every result back to be calculated again, and the screens after it would
+    // show those columns empty.
+    chooseEveryBar([this](const QStringList& path) {
+        if (path.value(1) == "Genera Materia-Estudiante")
+            calculateTheYearAtOnce(run);
+    });
     // Screens that a button of another opens.
     struct Inner {
         const char* pad;

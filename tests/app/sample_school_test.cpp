@@ -74,12 +74,20 @@ TEST(SampleSchool, PrintsAGraduationRecordOnceItsYearIsCalculated)
         user.expectQuestion("Nota Definitiva de Egresado ?", Answer::Yes);
         screen.click("Nota Definitiva");
         // Only a student who has not passed the year, and so has no average of it, has none.
+        // Only an approved student has the average of his last year.
         const QStringList grades = screen.cells("Nota Defin");
         const QStringList lastYear = screen.cells("3º curso");
+        const QStringList results = screen.cells("AP");
         ASSERT_EQ(grades.size(), lastYear.size());
-        for (qsizetype row = 0; row < grades.size(); ++row)
-            EXPECT_EQ(grades[row].isEmpty(), lastYear[row].isEmpty() || lastYear[row] == "0.00")
+        ASSERT_EQ(results.size(), lastYear.size());
+        for (qsizetype row = 0; row < grades.size(); ++row) {
+            const bool noAverage = lastYear[row].isEmpty() || lastYear[row] == "0.00";
+            EXPECT_EQ(grades[row].isEmpty(), noAverage)
                 << grades.join(u'|').toStdString() << " / " << lastYear.join(u'|').toStdString();
+            EXPECT_EQ(results[row] != "A", noAverage)
+                << results.join(u'|').toStdString() << " / " << lastYear.join(u'|').toStdString();
+        }
+        EXPECT_FALSE(results.contains("-")) << results.join(u'|').toStdString();
         const qsizetype graduate = grades.indexOf(QRegularExpression{"[1-9].*"});
         ASSERT_GE(graduate, 0);
 
@@ -90,6 +98,59 @@ TEST(SampleSchool, PrintsAGraduationRecordOnceItsYearIsCalculated)
                           grades[graduate]}));
     });
     school.choose("LISTADOS", "MINISTERIO", "Tercero de Bachillerato");
+}
+
+// The same steps let the approved graduates of a class sit the written exams of graduation. Each
+// student of the sample has his five earlier averages and his research work, so those who may sit them
+// are those who attend and have passed every subject: with no supletorio yet sat, a year mean below 7
+// loses the year.
+TEST(SampleSchool, ListsTheGraduatesWhoMaySitTheWrittenExamsOnceItsYearIsCalculated)
+{
+    School school{{.students = 190, .graded = true}};
+    addLayouts(school.run, {"sexto_ap_e"});
+    calculateTheYear(school);
+    approveTheYear(school);
+
+    const Table grades = school.run.open(tables::G_MATES);
+    const auto lostASubject = [&](const Record& student) {
+        return grades.count(mates::num_mat == student[estno::num_mat] && [](const Record& subject) {
+            return !isCompositeSubject(subject) && yearGradesOf(subject).mean().failing();
+        }) > 0;
+    };
+    QStringList eligible;
+    QStringList others;
+    for (const Record student :
+         school.run.select(tables::G_ESTNO,
+                           estno::curso == "D3" && estno::paral == "A" && estno::cod_ext == "001"
+                               && estno::matri == Enrolment::Enrolled,
+                           {estno::apellid, estno::nombres})) {
+        for (int year = 1; year <= 5; ++year)
+            ASSERT_TRUE(student[estno::nota(year)].entered());
+        ASSERT_TRUE(student[estno::nota6].entered());
+        const bool attends = student.isBlank(estno::reti);
+        (attends && !lostASubject(student) ? eligible : others)
+            << student[estno::apellid].trimmed() + u' ' + student[estno::nombres].trimmed();
+    }
+    ASSERT_FALSE(eligible.isEmpty());
+    ASSERT_FALSE(others.isEmpty());
+
+    User& user = school.user;
+    user.expectForm("sexto_aptos", [&](Screen& screen) {
+        user.expectForm("sexto_aptos1", [&](Screen& list) {
+            const QStringList results = list.cells("ap_re");
+            EXPECT_EQ(results.size(), eligible.size() + others.size());
+            EXPECT_EQ(results.count("A"), eligible.size()) << results.join(u'|').toStdString();
+            const Printed printed = expectPrint(user, "sexto_ap_e");
+            list.click("Imprimir Aptos");
+            EXPECT_TRUE(printed.shows(eligible));
+            EXPECT_TRUE(printed.has("Total de estudiantes aptos: " + QString::number(eligible.size())));
+            for (const QString& name : others)
+                EXPECT_FALSE(printed.has(name)) << name.toStdString();
+            list.click("Salir");
+        });
+        screen.click("Procesar");
+    });
+    school.choose("LISTADOS", "Aptos presentarse a E.Grado");
 }
 
 // Past 9,999 students a fifth digit would be cut from the code, and every student added would share

@@ -50,13 +50,22 @@ std::vector<Class> planClasses(int students, const View& subjects)
     return classes;
 }
 
-// A table whose appends are gathered until `commit`.
+// A table whose appends and edits are gathered, and sent to the file after every so many students,
+// so that a school of any size is made in little memory.
 struct Filling {
     Filling(DataFolder& folder, const Schema& schema) : table{folder.open(schema)} {}
+
+    // After each student.
+    void studentDone()
+    {
+        if (++students % 512 == 0)
+            batch.commit();
+    }
 
     Table table;
     TableLock lock{table};
     WriteBatch batch{table};
+    int students = 0;
 };
 
 void describeInstitution(const DataFolder& folder)
@@ -213,7 +222,7 @@ void addStudents(DataFolder& folder, int count, const std::vector<Class>& classe
     Dice dice;
     std::map<int, int> lastNumber;
     int enrolled = 0;
-    for (const Place& place : planPlaces(count, classes, dice))
+    for (const Place& place : planPlaces(count, classes, dice)) {
         students.table.append([&](const Record& student) {
             const int number = ++lastNumber[place.yearOfEntry];
             student.set(estno::num_mat,
@@ -222,6 +231,9 @@ void addStudents(DataFolder& folder, int count, const std::vector<Class>& classe
                                    parents.table);
             enrol(student, *place.in, enrolled++, dice);
         });
+        students.studentDone();
+        parents.studentDone();
+    }
     students.batch.commit();
     parents.batch.commit();
     FolioCounters{.fol1 = folioAfter(count)}.save(folder.path());
@@ -253,6 +265,8 @@ void addGradeRecords(DataFolder& folder, const std::vector<Class>& classes, bool
                         marks.enterInitialGrades(record);
                 });
         }
+        for (Filling* filling : {&students, &grades, &initialGrades})
+            filling->studentDone();
     }
     for (Filling* filling : {&students, &grades, &initialGrades})
         filling->batch.commit();

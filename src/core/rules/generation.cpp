@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <bit>
+#include <cstring>
 
 namespace tavorin {
 namespace {
@@ -54,67 +55,104 @@ Fields enteredFields(const Kind& kind, const Table& table)
     return fields;
 }
 
-// The grade records by their subject and student, as the bytes of the two codes side by side in one
-// flat table: a school's worth of keys takes a few bytes each.
+// The grade records by their subject and student. The records of a student form a group, found by
+// his code, and a group is a list of subject codes in the order in which they came. The generation
+// asks for a student's subjects in the order in which it made them, so each look-up begins where the
+// last one in that group ended, and is then mostly the first step; a school's worth of keys takes a
+// few bytes each, and stays near the records that were asked for last.
 class RecordNumbers {
 public:
     RecordNumbers(std::size_t codeWidth, std::size_t studentWidth, int expected)
-        : codeWidth_{codeWidth}, width_{codeWidth + studentWidth}
+        : codeWidth_{codeWidth}, studentWidth_{studentWidth}
     {
-        grow(std::bit_ceil(static_cast<std::size_t>(std::max(16, 2 * expected))));
+        entries_.reserve(static_cast<std::size_t>(std::max(expected, 0)));
+        codes_.reserve(entries_.capacity() * codeWidth_);
+        growSlots(std::bit_ceil(std::size_t{64}));
     }
 
     // Zero for a key not there yet, which is then there.
     int& operator[](std::pair<std::string_view, std::string_view> key)
     {
-        key_.assign(width_, ' ');
-        key_.replace(0, std::min<std::size_t>(key.first.size(), codeWidth_), key.first.substr(0, codeWidth_));
-        key_.replace(codeWidth_, std::min<std::size_t>(key.second.size(), width_ - codeWidth_),
-                     key.second.substr(0, width_ - codeWidth_));
-        if (2 * (used_ + 1) > numbers_.size())
-            grow(2 * numbers_.size());
-        const std::size_t slot = slotOf(key_);
-        if (!taken_[slot]) {
-            taken_[slot] = true;
-            key_.copy(keys_.data() + slot * width_, width_);
-            ++used_;
+        padded(code_, key.first, codeWidth_);
+        padded(student_, key.second, studentWidth_);
+        Group& group = groups_[groupOf(student_)];
+        int at = group.last < 0 ? group.head : entries_[group.last].next;
+        for (int step = 0; step < group.size; ++step) {
+            if (at < 0)
+                at = group.head;
+            if (std::memcmp(codes_.data() + std::size_t(at) * codeWidth_, code_.data(), codeWidth_) == 0) {
+                group.last = at;
+                return entries_[at].number;
+            }
+            at = entries_[at].next;
         }
-        return numbers_[slot];
+        const int added = static_cast<int>(entries_.size());
+        entries_.push_back({0, -1});
+        codes_.append(code_);
+        (group.tail < 0 ? group.head : entries_[group.tail].next) = added;
+        group.tail = group.last = added;
+        ++group.size;
+        return entries_[added].number;
     }
 
 private:
-    std::size_t slotOf(std::string_view key) const
+    struct Entry {
+        int number;
+        int next; // in its group; -1 at the end
+    };
+    struct Group {
+        int head = -1;
+        int tail = -1;
+        int last = -1; // where the last look-up ended
+        int size = 0;
+    };
+
+    static void padded(std::string& into, std::string_view text, std::size_t width)
     {
-        const std::size_t mask = numbers_.size() - 1;
-        std::size_t slot = std::hash<std::string_view>{}(key)&mask;
-        while (taken_[slot] && std::string_view{keys_.data() + slot * width_, std::size_t(width_)} != key)
+        into.assign(width, ' ');
+        into.replace(0, std::min(text.size(), width), text.substr(0, width));
+    }
+
+    std::size_t slotOf(std::string_view student) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t slot = std::hash<std::string_view>{}(student)&mask;
+        while (slots_[slot] != 0
+               && std::string_view{students_.data() + (slots_[slot] - 1) * studentWidth_, studentWidth_}
+                      != student)
             slot = (slot + 1) & mask;
         return slot;
     }
 
-    void grow(std::size_t slots)
+    std::size_t groupOf(std::string_view student)
     {
-        const std::string keys = std::exchange(keys_, std::string(slots * width_, ' '));
-        const std::vector<int> numbers = std::exchange(numbers_, std::vector<int>(slots, 0));
-        const std::vector<bool> taken = std::exchange(taken_, std::vector<bool>(slots, false));
-        for (std::size_t old = 0; old < taken.size(); ++old) {
-            if (!taken[old])
-                continue;
-            const std::string_view key{keys.data() + old * width_, std::size_t(width_)};
-            const std::size_t slot = slotOf(key);
-            taken_[slot] = true;
-            key.copy(keys_.data() + slot * width_, width_);
-            numbers_[slot] = numbers[old];
-        }
+        const std::size_t slot = slotOf(student);
+        if (slots_[slot] != 0)
+            return slots_[slot] - 1;
+        groups_.emplace_back();
+        students_.append(student);
+        slots_[slot] = groups_.size();
+        if (2 * groups_.size() > slots_.size())
+            growSlots(2 * slots_.size());
+        return groups_.size() - 1;
+    }
+
+    void growSlots(std::size_t count)
+    {
+        slots_.assign(count, 0);
+        for (std::size_t group = 0; group < groups_.size(); ++group)
+            slots_[slotOf({students_.data() + group * studentWidth_, studentWidth_})] = group + 1;
     }
 
     std::size_t codeWidth_;
-    std::size_t width_;
-    std::string keys_;
-    std::vector<int> numbers_;
-    std::vector<bool> taken_;
-    std::size_t used_ = 0;
-    std::string key_;
+    std::size_t studentWidth_;
+    std::vector<Entry> entries_;
+    std::string codes_; // codeWidth_ bytes for each entry
+    std::vector<Group> groups_;
+    std::string students_;           // studentWidth_ bytes for each group
+    std::vector<std::size_t> slots_; // an open hash table of the groups by student, counted from 1
+    std::string code_;
+    std::string student_;
 };
 
 std::size_t widthIn(const Table& table, const TextField& field)
@@ -160,7 +198,11 @@ bool Generation::stillEmpty(const Record& record) const
 void Generation::readKeys()
 {
     unused_.assign(table_.recordCount() + 1, false);
-    for (const Record record : View{table_}) {
+    // In stored order, deleted records apart.
+    for (int each = 1; each <= table_.recordCount(); ++each) {
+        const Record record = table_.record(each);
+        if (record.isDeleted())
+            continue;
         unused_[record.number()] = true;
         // Of two records with one key, the one that holds marks counts.
         int& number = numbers_[{record.storedText(mates::cod_mat), record.storedText(mates::num_mat)}];

@@ -35,9 +35,11 @@ const std::vector<Index>& permanentIndexes()
     return indexes;
 }
 
-void write(const DataFolder& folder, const Table& table, const Index& index)
+void write(files::Replacements& replacements, const DataFolder& folder, const Table& table,
+           const Index& index)
 {
-    writeIndexFile(folder.path(index.fileName), table, {index.key, keyExpression(table, index.key)});
+    writeIndexFile(replacements, folder.path(index.fileName), table,
+                   {index.key, keyExpression(table, index.key)});
 }
 
 // The order of the levels in statistics and exports. The initial level has none.
@@ -69,9 +71,12 @@ std::vector<Schema> indexedTables(const DataFolder& folder)
 void writeIndexes(DataFolder& folder, const Schema& schema)
 {
     const Table table = folder.open(schema);
+    // They take their places together, with one sync of the folder.
+    files::Replacements replacements;
     for (const Index& index : permanentIndexes())
         if (index.table.name == schema.name)
-            write(folder, table, index);
+            write(replacements, folder, table, index);
+    replacements.finish();
 }
 
 void removeIndexes(const DataFolder& folder, const Schema& schema)
@@ -105,8 +110,11 @@ void writeMissingIndexes(DataFolder& folder)
         // The initial-level records are the only ones that start-up also packs.
         if (index.table.name == tables::G_INICIAL.name && reindex(folder, index.table))
             continue;
-        if (const auto table = folder.tryOpen(index.table))
-            write(folder, *table, index);
+        if (const auto table = folder.tryOpen(index.table)) {
+            files::Replacements replacements;
+            write(replacements, folder, *table, index);
+            replacements.finish();
+        }
     }
 }
 

@@ -4,10 +4,10 @@
 #include "core/rules/tables/all.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/base/os_file.h"
 #include "platform/tables/index_file.h"
 
 #include <QRegularExpression>
-#include <QtEndian>
 
 namespace tavorin {
 namespace {
@@ -21,13 +21,22 @@ inline constexpr auto representativeFields = {u"ced_rep", u"nom_rep",  u"dir_rep
 inline constexpr auto studentFields = {u"apellid", u"nombres", u"curso", u"paral"};
 } // namespace pension
 
+// What is done to each run of the records of the new table before it is written.
+using Fix = std::function<void(const Table& rows)>;
+
 struct Plan {
     Condition keep;               // besides the records not marked deleted
     Order order;                  // empty: the records stay in stored order
     bool onlyWhenPresent = false; // the fee tables
     bool templateWhenMissing = false;
-    std::function<void(DataFolder&, const Table&)> fix;
+    std::function<Fix(DataFolder&)> fix;
 };
+
+template <void (*fix)(const Table&)>
+Fix plainFix(DataFolder&)
+{
+    return fix;
+}
 
 void setWhereBlank(const Table& table, const AnyField& field, const Value& value)
 {
@@ -38,26 +47,28 @@ void setWhereBlank(const Table& table, const AnyField& field, const Value& value
             record.setValue(field, value);
 }
 
-void fixStudents(DataFolder&, const Table& students)
+void fixStudents(const Table& students)
 {
     setWhereBlank(students, estno::parterelvt, "NO");
 }
 
-void fixSubjects(DataFolder&, const Table& subjects)
+void fixSubjects(const Table& subjects)
 {
     setWhereBlank(subjects, mater::n_parc, 3);
     setWhereBlank(subjects, mater::n_subp, 5);
 }
 
 // The quimestres' means wait for the calculations; each partial keeps a copy of its evaluation.
-void fixGradeRecords(DataFolder&, const Table& grades)
+void fixGradeRecords(const Table& grades)
 {
-    for (int number = 1; number <= grades.recordCount(); ++number) {
-        const Record record = grades.record(number);
-        for (const Quimestre quimestre : quimestres)
-            record.set(mates::partialsMean(quimestre), Grade{});
-        for (const Period period : allPartials)
-            record.set(mates::evaluationCopy(period), record[mates::component(period, 5)]);
+    for (const Quimestre quimestre : quimestres) {
+        const GradeField& mean = mates::partialsMean(quimestre);
+        grades.derive(mean, mean, [&](const Record& record) { record.set(mean, Grade{}); });
+    }
+    for (const Period period : allPartials) {
+        const GradeField& copy = mates::evaluationCopy(period);
+        const GradeField& evaluation = mates::component(period, 5);
+        grades.derive(copy, evaluation, [&](const Record& record) { record.set(copy, record[evaluation]); });
     }
 }
 
@@ -87,11 +98,10 @@ bool blankIn(const Record& record, QStringView name)
 
 // The fee program's invoice number as a number, and the representative and class of its student
 // where the fee record has none. A fee record without a student is left as it was.
-void fixFees(DataFolder& folder, const Table& fees)
+void fixFees(const View& students, const Table& fees)
 {
     const AnyField* invoice = fees.field(pension::n_fac.title());
     const AnyField* invoiceNumber = fees.field(pension::num_fac);
-    const View students{folder.open(tables::G_ESTNO), {}, {estno::num_mat}};
     for (int number = 1; number <= fees.recordCount(); ++number) {
         const Record fee = fees.record(number);
         if (invoice) {
@@ -110,15 +120,21 @@ void fixFees(DataFolder& folder, const Table& fees)
     }
 }
 
+Fix feeFix(DataFolder& folder)
+{
+    auto students = std::make_shared<View>(folder.open(tables::G_ESTNO), Condition{}, Order{estno::num_mat});
+    return [students](const Table& fees) { fixFees(*students, fees); };
+}
+
 const std::map<QString, Plan>& plans()
 {
     static const std::map<QString, Plan> plans{
         {"g_espec.dbf", {.order = {espec::simbolo}}},
-        {"g_estno.dbf", {.fix = fixStudents}},
-        {"g_mater.dbf", {.order = {mater::cod_mat}, .fix = fixSubjects}},
-        {"g_mates.dbf", {.fix = fixGradeRecords}},
+        {"g_estno.dbf", {.fix = plainFix<fixStudents>}},
+        {"g_mater.dbf", {.order = {mater::cod_mat}, .fix = plainFix<fixSubjects>}},
+        {"g_mates.dbf", {.fix = plainFix<fixGradeRecords>}},
         {"g_pro_mat.dbf", {.order = {pro_mat::cod_pro, pro_mat::cod_mat, pro_mat::paral}}},
-        {"g_pension.dbf", {.onlyWhenPresent = true, .fix = fixFees}},
+        {"g_pension.dbf", {.onlyWhenPresent = true, .fix = feeFix}},
         {"g_pension1.dbf", {.onlyWhenPresent = true}},
         {"g_padres.dbf", {.templateWhenMissing = true}},
         {"g_faltas.dbf",
@@ -128,6 +144,12 @@ const std::map<QString, Plan>& plans()
          {.keep = [](const Record& row) { return row[atrasos::atraso] > 0; }, .templateWhenMissing = true}},
     };
     return plans;
+}
+
+// "G_ESTNO" for "g_estno.dbf".
+QString baseNameOf(const QString& file)
+{
+    return file.chopped(4).toUpper();
 }
 
 const Plan& planOf(const QString& file)
@@ -158,19 +180,21 @@ Fields grownFields(const Fields& shipped, const Table& table)
     return grown;
 }
 
-// The records that are kept, in their order, as a table in memory with the file's own structure.
-Table keptRecords(const Table& live, const Plan& plan)
+// The records that are kept, in their order.
+std::vector<int> keptRecords(const Table& live, const Plan& plan)
 {
-    const QByteArray bytes = live.bytes();
-    const int headerLength = qFromLittleEndian<quint16>(bytes.constData() + 8);
-    const int recordLength = qFromLittleEndian<quint16>(bytes.constData() + 10);
-    const View kept{live, plan.keep, plan.order};
-
-    QByteArray image = bytes.left(headerLength);
-    qToLittleEndian<quint32>(static_cast<quint32>(kept.size()), image.data() + 4);
-    for (const Record record : kept)
-        image.append(bytes.mid(headerLength + (record.number() - 1LL) * recordLength, recordLength));
-    return Table::parse(image, live.name());
+    std::vector<int> numbers;
+    if (!plan.keep.takesAll() || !plan.order.empty()) {
+        for (const Record record : View{live, plan.keep, plan.order})
+            numbers.push_back(record.number());
+        return numbers;
+    }
+    live.refresh();
+    numbers.reserve(live.recordCount());
+    for (int number = 1; number <= live.recordCount(); ++number)
+        if (!live.record(number).isDeleted())
+            numbers.push_back(number);
+    return numbers;
 }
 
 void writeFeeIndex(DataFolder& folder, const Table& fees)
@@ -197,45 +221,53 @@ const std::vector<TableRebuild>& rebuiltTables()
     return tables;
 }
 
-RebuildResult rebuildTable(DataFolder& folder, const TableRebuild& rebuilt)
+RebuildOutcome rebuildTable(DataFolder& folder, const TableRebuild& rebuilt)
 {
+    const RebuildOutcome failed{RebuildResult::Failed, rebuilt.failure};
     const Plan& plan = planOf(rebuilt.file);
     const QString shipped = QString{rebuildFolder} + u'/' + rebuilt.file;
     if (!folder.has(rebuilt.file)) {
         if (plan.onlyWhenPresent)
-            return RebuildResult::Skipped;
+            return {RebuildResult::Skipped};
         if (plan.templateWhenMissing) {
             if (!folder.has(shipped))
-                return RebuildResult::Failed;
+                return failed;
             folder.open(shipped).copyTo(folder.path(rebuilt.file));
-            return RebuildResult::Rebuilt;
+            return {RebuildResult::Rebuilt};
         }
     }
     if (!folder.has(shipped))
-        return RebuildResult::Skipped;
+        return {RebuildResult::Skipped};
 
     try {
         const Table live = folder.open(rebuilt.file);
         const Exclusive alone{live};
         if (!alone)
-            return RebuildResult::Failed;
+            return failed;
 
-        const Table fresh = keptRecords(live, plan);
-        fresh.restructure(grownFields(folder.open(shipped).fields(), fresh));
-        if (plan.fix)
-            plan.fix(folder, fresh);
+        const std::vector<int> kept = keptRecords(live, plan);
+        // The names of the template's fields live as long as the template is open.
+        const Table model = folder.open(shipped);
+        const Fields grown = grownFields(model.fields(), live);
+        const auto fix = plan.fix ? plan.fix(folder) : std::function<void(const Table&)>{};
 
+        // A kill before the indexes are written again leaves them missing, never stale.
         const auto schema = schemaOf(rebuilt.file);
-        if (schema)
-            removeIndexes(folder, *schema);
-        live.replaceWith(fresh);
+        live.rewrite(grown, kept, fix, [&] {
+            if (schema)
+                removeIndexes(folder, *schema);
+        });
         if (schema)
             writeIndexes(folder, *schema);
         else if (rebuilt.file == "g_pension.dbf")
             writeFeeIndex(folder, live);
-        return RebuildResult::Rebuilt;
-    } catch (const Error&) {
-        return RebuildResult::Failed;
+        return {RebuildResult::Rebuilt};
+    } catch (const Error& error) {
+        // A full disk is no other user's doing.
+        if (const QString trouble = os::mediumTroubleIn(error); !trouble.isEmpty())
+            return {RebuildResult::Failed,
+                    QString{"No se pudo reconstruir la base %1: %2."}.arg(baseNameOf(rebuilt.file), trouble)};
+        return failed;
     }
 }
 

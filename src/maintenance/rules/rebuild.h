@@ -19,9 +19,17 @@ const std::vector<TableRebuild>& rebuiltTables();
 
 enum class RebuildResult { Rebuilt, Skipped, Failed };
 
+struct RebuildOutcome {
+    RebuildResult result;
+    QString failure; // what the user is told of a failure
+
+    bool operator==(RebuildResult other) const { return result == other; }
+};
+
 // Skipped when `reconstruye` has no template of that name, or when a fee table is not in the folder.
-// Failed, with the table as it was, when the table cannot be had alone.
-RebuildResult rebuildTable(DataFolder& folder, const TableRebuild& table);
+// Failed, with the table as it was, when the table cannot be had alone, with the table's own failure
+// message; or when the disk is full or cannot be written, which the failure says.
+RebuildOutcome rebuildTable(DataFolder& folder, const TableRebuild& table);
 
 // The history tables and the province list that the folder lacks, copied from `reconstruye`. Gives
 // the names of those that `reconstruye` lacks too.

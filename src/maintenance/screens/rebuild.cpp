@@ -11,9 +11,10 @@ void rebuildAll(Run& run)
     QStringList failed;
     for (const TableRebuild& table : rebuiltTables()) {
         run.ui.notice("Procesando " + table.file);
-        if (rebuildTable(run.folder, table) == RebuildResult::Failed) {
-            run.ui.prompt({.text = table.failure, .icon = Icon::Stop, .timeout = 2s});
-            failed << table.failure;
+        if (const RebuildOutcome outcome = rebuildTable(run.folder, table);
+            outcome == RebuildResult::Failed) {
+            run.ui.prompt({.text = outcome.failure, .icon = Icon::Stop, .timeout = 2s});
+            failed << outcome.failure;
         }
     }
     const QStringList missing = addMissingListTables(run.folder);

@@ -143,6 +143,14 @@ QString keyExpression(const Table& table, const Fields& key)
 
 void writeIndexFile(const QString& path, const Table& table, const IndexDefinition& index)
 {
+    files::Replacements replacements;
+    writeIndexFile(replacements, path, table, index);
+    replacements.finish();
+}
+
+void writeIndexFile(files::Replacements& replacements, const QString& path, const Table& table,
+                    const IndexDefinition& index)
+{
     table.refresh();
     TableStore& store = TableStore::of(table);
     int keyLength = 0;
@@ -163,7 +171,9 @@ void writeIndexFile(const QString& path, const Table& table, const IndexDefiniti
     while (!entries.empty())
         entries = writeLevel(file, entries, keyLength, 0);
     writeHeader(file, index, keyLength);
-    files::write(path, file);
+    // One that is current already is left alone: writing it again would only cost a sync.
+    if (!files::exists(path) || files::read(path) != file)
+        replacements.write(path, file);
 }
 
 std::optional<QByteArray> emptiedIndex(QByteArrayView contents)

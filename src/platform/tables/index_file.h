@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/files.h"
 #include "platform/base/os_file.h"
 #include "platform/tables/table.h"
 
@@ -21,8 +22,12 @@ struct IndexDefinition {
 // "curso+paral", "STR(num_ins,6)", "DTOS(fec_mat)". A field kept in binary cannot be a key part.
 QString keyExpression(const Table& table, const Fields& key);
 
-// Writes the file whole, from what the table holds now. Deleted records are indexed too.
+// Writes the file whole, from what the table holds now. Deleted records are indexed too. A file that
+// holds those bytes already is left as it is.
 void writeIndexFile(const QString& path, const Table& table, const IndexDefinition& index);
+// The same, with the other files that take their places with it.
+void writeIndexFile(files::Replacements& replacements, const QString& path, const Table& table,
+                    const IndexDefinition& index);
 
 // Another program's index with its key kept and every entry gone. Nothing unless it is in the standard form.
 std::optional<QByteArray> emptiedIndex(QByteArrayView contents);

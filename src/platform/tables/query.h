@@ -17,6 +17,7 @@ public:
     requires(!std::same_as<Test, Condition>) Condition(Test test) : test_{std::move(test)} {}
 
     bool operator()(const Record& record) const { return !test_ || test_(record); }
+    bool takesAll() const { return !test_; }
 
 private:
     std::function<bool(const Record&)> test_;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <unordered_map>
 
 namespace tavorin {
 
@@ -210,6 +211,111 @@ void Table::restructure(const Fields& fields) const
             take(record.data());
         });
     });
+}
+
+bool Table::rewrite(const Fields& addedOrResized, const std::vector<int>& numbers,
+                    const std::function<void(const Table& rows)>& fix,
+                    const std::function<void()>& beforeReplacing) const
+{
+    // A few blocks of the new records at a time.
+    constexpr std::size_t runLength = 4 * RecordImage::blockSize;
+    auto structure = std::make_shared<const Structure>(store_->structure(), addedOrResized);
+    const FieldMap map{store_->structure(), *structure};
+    const std::string& blank = structure->blankRecord();
+    // Whether each new record is the old one of its place, byte for byte.
+    bool same = structure->recordLength() == store_->structure().recordLength()
+                && std::ssize(numbers) == recordCount();
+    const auto records = [&](const auto& take) {
+        for (std::size_t first = 0; first < numbers.size(); first += runLength) {
+            RecordImage rows{structure->recordLength()};
+            for (std::size_t i = first; i < std::min(numbers.size(), first + runLength); ++i) {
+                const char* bytes = store_->bytes(numbers[i]);
+                char* row = rows.append(blank.data());
+                row[0] = *bytes;
+                map.copy(bytes, row, name());
+            }
+            const auto run = std::make_shared<TableStore>(name(), structure, std::move(rows));
+            if (fix)
+                fix(run->table());
+            for (int number = 1; number <= run->count(); ++number) {
+                const int place = static_cast<int>(first) + number;
+                same =
+                    same && numbers[place - 1] == place
+                    && std::memcmp(run->bytes(number), store_->bytes(place), structure->recordLength()) == 0;
+                take(run->bytes(number));
+            }
+        }
+    };
+    return store_->replace(
+        structure, records, [&] { return same; }, beforeReplacing);
+}
+
+void Table::derive(const AnyField& to, const AnyField& from,
+                   const std::function<void(const Record&)>& change) const
+{
+    const StoredField& target = store_->field(to);
+    const StoredField& source = store_->field(from);
+    const auto hasBits = [](const StoredField& field) { return field.nullBit >= 0 || field.shortBit >= 0; };
+    if (hasBits(target) || hasBits(source)) {
+        for (int number = 1; number <= recordCount(); ++number)
+            change(record(number));
+        return;
+    }
+    // By the bytes of `from`, the bytes that `change` gave `to`. Keys and results are kept apart,
+    // since a record's bytes may change.
+    std::unordered_map<std::string_view, std::string_view> made;
+    std::vector<std::unique_ptr<std::string>> held;
+    // Most fields are narrow: their bytes, as a number, find their result in a small table first.
+    struct Narrow {
+        std::uint64_t key = 0;
+        std::string_view made;
+    };
+    std::vector<Narrow> narrow(source.width <= 8 ? 4096 : 0);
+    const auto narrowKey = [&](std::string_view value) {
+        std::uint64_t key = 0;
+        std::memcpy(&key, value.data(), value.size());
+        return key;
+    };
+    const auto slotOf = [&](std::uint64_t key) -> Narrow& {
+        return narrow[(key * 0x9E3779B97F4A7C15u) >> 52];
+    };
+    const bool inPlace = store_->writesInPlace();
+    for (int number = 1; number <= recordCount(); ++number) {
+        const std::string_view value{store_->bytes(number) + source.offset, std::size_t(source.width)};
+        std::string_view result;
+        std::uint64_t key = 0;
+        if (!narrow.empty()) {
+            key = narrowKey(value);
+            if (const Narrow& slot = slotOf(key); slot.key == key && !slot.made.empty())
+                result = slot.made;
+        }
+        if (result.empty()) {
+            if (const auto found = made.find(value); found != made.end()) {
+                result = found->second;
+            } else {
+                const std::string& kept = *held.emplace_back(std::make_unique<std::string>(value));
+                change(record(number));
+                result = *held.emplace_back(std::make_unique<std::string>(
+                    store_->bytes(number) + target.offset, std::size_t(target.width)));
+                made.emplace(kept, result);
+                if (!narrow.empty())
+                    slotOf(key) = {key, result};
+                continue;
+            }
+            if (!narrow.empty())
+                slotOf(key) = {key, result};
+        }
+        if (inPlace) {
+            char* into = const_cast<char*>(store_->bytes(number)) + target.offset;
+            if (std::memcmp(into, result.data(), result.size()) != 0) {
+                std::memcpy(into, result.data(), result.size());
+                store_->changes().add(number);
+            }
+        } else {
+            store_->editField(number, target,
+                              [&](char* into) { result.copy(into + target.offset, result.size()); });
+        }
+    }
 }
 
 void Table::replaceWith(const Table& source) const

@@ -57,6 +57,22 @@ public:
     void restructure(const Fields& fields) const; // adds or resizes these; keeps every other field
     void replaceWith(const Table& source) const;  // takes its fields and all its records
 
+    // Writes the table anew as `restructure` would, but with only the records `numbers`, in that
+    // order. Each run of them passes through `fix` first, as the rows of a table in memory with the
+    // new structure; the file is read and written a window at a time, whatever its size. When the
+    // new file would hold what the old one holds, only the day of the last change is written into
+    // it, and false comes back; else `beforeReplacing` is called just before the new file takes the
+    // old one's place.
+    bool rewrite(const Fields& addedOrResized, const std::vector<int>& numbers,
+                 const std::function<void(const Table& rows)>& fix = {},
+                 const std::function<void()>& beforeReplacing = {}) const;
+
+    // Sets `to` in every record by `change`, which reads no field but `from` and writes no field but
+    // `to`. It is called once for each value that `from` holds; the other records with that value
+    // take the same bytes.
+    void derive(const AnyField& to, const AnyField& from,
+                const std::function<void(const Record&)>& change) const;
+
 private:
     friend class TableStore;
     explicit Table(std::shared_ptr<TableStore> store) : store_{std::move(store)} {}

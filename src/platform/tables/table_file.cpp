@@ -143,16 +143,45 @@ void TableFile::unlockHeader() noexcept
 
 int TableFile::replace(const Structure& structure, const Records& records)
 {
+    return replace(structure, records, {}, {}).first;
+}
+
+std::pair<int, bool> TableFile::replace(const Structure& structure, const Records& records,
+                                        const std::function<bool()>& unchanged,
+                                        const std::function<void()>& beforeReplacing)
+{
     StagedFile staged{path()};
     waitFor(staged.file(), presence, LockMode::Sole);
     if (headerLocked_)
         lockHeaderOf(staged.file());
     const int count = stage(staged, structure, records);
     carryCountersOver(staged.file(), structure);
+    if (unchanged && unchanged() && holdsAsStaged(staged.file(), structure, count)) {
+        write([&] { file_.write(Structure::changeOffset, staged.file().read(Structure::changeOffset, 3)); });
+        return {count, false};
+    }
+    if (beforeReplacing)
+        beforeReplacing();
     staged.replaceTarget();
     takeOver(std::move(staged.file()));
     remember(file_.stamp());
-    return count;
+    return {count, true};
+}
+
+// Whether the file has the staged bytes, the day of the last change apart, given that it has the
+// same records: the header and what follows the records are compared.
+bool TableFile::holdsAsStaged(const OsFile& staged, const Structure& structure, int count) const
+{
+    const std::int64_t size = staged.stamp().size;
+    const std::int64_t end = count > 0 ? structure.offsetOf(count + 1) : structure.headerLength();
+    if (file_.stamp().size != size || end > size)
+        return false;
+    const auto headerOf = [&](const OsFile& file) {
+        QByteArray header = file.read(0, structure.headerLength());
+        header.replace(Structure::changeOffset, 3, QByteArray(3, '\0'));
+        return header;
+    };
+    return headerOf(file_) == headerOf(staged) && file_.read(end, size - end) == staged.read(end, size - end);
 }
 
 void TableFile::reopen()

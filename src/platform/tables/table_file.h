@@ -39,6 +39,12 @@ public:
 
     // Each puts another file in this one's place, with the locks that we hold already on it.
     int replace(const Structure& structure, const Records& records);
+    // Unless `unchanged` says, once they are staged, that the records are those of the file: then the
+    // staged file has the same bytes but for the day of the last change, which alone is written into
+    // this one. The count, and whether the file was replaced.
+    std::pair<int, bool> replace(const Structure& structure, const Records& records,
+                                 const std::function<bool()>& unchanged,
+                                 const std::function<void()>& beforeReplacing);
     void reopen();
 
     // Whether the file may hold something that we have not read. A write by another program within
@@ -64,6 +70,7 @@ private:
 
     void takeOver(OsFile file);
     void carryCountersOver(const OsFile& staged, const Structure& structure) const;
+    bool holdsAsStaged(const OsFile& staged, const Structure& structure, int count) const;
     FileStamp stampAfter(const FileStamp& before) const;
     void remember(const FileStamp& stamp);
 

@@ -146,16 +146,23 @@ TableStore::Records TableStore::records(const Condition& where)
 
 void TableStore::replace(SharedStructure structure, const Records& records)
 {
+    replace(std::move(structure), records, {}, {});
+}
+
+bool TableStore::replace(SharedStructure structure, const Records& records,
+                         const std::function<bool()>& unchanged, const std::function<void()>& beforeReplacing)
+{
     if (batches_ > 0 || drafting_ || (file_ && exclusives_ == 0))
         throw Error{QString{"La tabla %1 debe abrirse en modo exclusivo."}.arg(name_)};
     if (file_) {
-        const int count = file_->replace(*structure, records);
+        const auto [count, replaced] = file_->replace(*structure, records, unchanged, beforeReplacing);
         adopt(std::move(structure), count);
-        return;
+        return replaced;
     }
     RecordImage image{structure->recordLength()};
     records([&](const char* record) { image.append(record); });
     adopt(std::move(structure), std::move(image));
+    return true;
 }
 
 void TableStore::load()

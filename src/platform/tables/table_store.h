@@ -63,6 +63,8 @@ public:
     }
 
     int generation() const { return generation_; }
+    // Rows in memory outside a batch, whose bytes may be written in place.
+    bool writesInPlace() const { return !file_ && batches_ == 0 && !drafting_; }
     ChangeLog& changes() { return changes_; }
     const FieldMap& mapFrom(const TableStore& source);
 
@@ -121,6 +123,10 @@ public:
     // Hands each record of a table that is being written whole to `take`, in order.
     using Records = TableFile::Records;
     void replace(SharedStructure structure, const Records& records);
+    // The same, but the file stays, with only the day of its last change written, when `unchanged`
+    // says, once the records are staged, that they are those of the file; false then.
+    bool replace(SharedStructure structure, const Records& records, const std::function<bool()>& unchanged,
+                 const std::function<void()>& beforeReplacing);
     Records records(const Condition& where);
 
     enum class Certainty { Usual, Full };

@@ -54,7 +54,7 @@ protected:
         students.restructure({feeProgramField});
     }
 
-    RebuildResult rebuild(const QString& file) { return rebuildTable(run.folder, entryOf(file)); }
+    RebuildResult rebuild(const QString& file) { return rebuildTable(run.folder, entryOf(file)).result; }
 };
 
 TEST_F(Rebuild, KeepsEveryRecordAndFieldInTheShippedStructure)
@@ -248,6 +248,7 @@ TEST_F(Rebuild, AFailureOrAKillLeavesTheOldTableOrTheNewOne)
                                         now == before);
                       }};
     failEachStep(trial);
+    fillDiskAtEachStep(trial);
     killAtEachStep(trial);
 }
 

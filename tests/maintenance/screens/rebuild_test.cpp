@@ -1,6 +1,7 @@
 #include "maintenance/rules/rebuild.h"
 
 #include "platform/base/files.h"
+#include "platform/base/os_file.h"
 #include "support/school.h"
 
 namespace tavorin {
@@ -31,6 +32,35 @@ TEST_F(RebuildScreen, RebuildsEveryTableAndNamesThoseThatAnotherDesktopHolds)
     EXPECT_TRUE(user.notices.contains("Procesando g_atraso.dbf"));
     EXPECT_EQ(user.prompts.back().icon, Icon::Stop);
     EXPECT_EQ(user.prompts.back().timeout, std::chrono::milliseconds{});
+}
+
+// The disk fills while the students and the grade records are written, and has room again for the
+// tables after them.
+TEST_F(RebuildScreen, AFullDiskIsNamedWithItsTableAndTheRebuildGoesOn)
+{
+    addStudent("VERA", "LUIS");
+    addStudent("BORRADO", "ANA").markDeleted();
+    add(tables::G_FALTAS, {{faltas::num_mat, "2026-0001"}});
+    const QByteArray students = files::read(path("g_estno.dbf"));
+    const files::StepWatch fullDisk{[&](const QString&) {
+        if (user.notices.endsWith("Procesando g_estno.dbf")
+            || user.notices.endsWith("Procesando g_mates.dbf"))
+            throw os::DiskFull{};
+    }};
+
+    user.expectForm("reconstruir", [&](Screen& form) {
+        user.expectMessage("No se pudo reconstruir la base G_ESTNO: no queda espacio en el disco.");
+        user.expectMessage("No se pudo reconstruir la base G_MATES: no queda espacio en el disco.");
+        user.expectMessage("No se reconstruyeron:\n"
+                           "No se pudo reconstruir la base G_ESTNO: no queda espacio en el disco.\n"
+                           "No se pudo reconstruir la base G_MATES: no queda espacio en el disco.");
+        form.click("Iniciar Reconstruir");
+    });
+    choose("UTILITARIOS", "Reconstruir Bases");
+
+    EXPECT_EQ(files::read(path("g_estno.dbf")), students);
+    EXPECT_TRUE(user.notices.contains("Procesando g_atraso.dbf"));
+    EXPECT_EQ(run.open(tables::G_FALTAS).recordCount(), 0);
 }
 
 TEST_F(RebuildScreen, CleansTheNamesAndNeedsItsFolderToRebuild)
