@@ -123,12 +123,12 @@ public:
         const auto ready = [this] { return period_.partial > 0; };
         form.show(Column{
             Row{label(run_.campus.nom_ext).heading(), stretch, readOut("Remitente", run_.account.email, 40)},
-            Row{grid(teachers_,
-                     {column("Docente", profesor::nombres).width(36), column("Email", profesor::email)})
-                    .visibleRows(8),
-                Column{readOut("Docente", current(profesor::nombres), 40),
-                       readOut("eMail", current(profesor::email), 40),
-                       readOut("Código", current(profesor::cod_pro), 10), stretch}},
+            grid(teachers_,
+                 {column("Docente", profesor::nombres).width(36), column("Email", profesor::email)})
+                .visibleRows(8),
+            Row{readOut("Docente", current(profesor::nombres), 40),
+                readOut("eMail", current(profesor::email), 40),
+                readOut("Código", current(profesor::cod_pro), 10), stretch},
             Row{groups}, Row{packagePeriodButtons(period_, false), stretch},
             Row{box("Unidad USB", {desti_, TextField{"desti", 2, "U:"}}),
                 button("enviar faltas por eMail", [&] { byMail(form); }).enabledIf(ready),

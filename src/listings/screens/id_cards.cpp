@@ -33,13 +33,15 @@ public:
     void show()
     {
         Form form{run_.ui, "carne", "Estudiantes para imprimir carné"};
-        form.show(Column{Row{Column{list_, Row{orders(), stretch, rowFilter()}}, Column{photo(), stretch}},
-                         Row{classFilter(
-                                 cu_aux_, pa_aux_, [this] { filterClass(); }, "año :", "paral :"),
-                             button("Quitar filtro", [this] { unfilterClass(); }), stretch,
-                             button("Buscar foto", [this] { checkEveryPhoto(); })},
-                         Row{cards("Básica", "carne_b"), cards("Bachillerato", "carne_d"), photoSheet()},
-                         Row{stretch, closeButton()}});
+        form.show(Column{
+            list_, Row{orders(), stretch, rowFilter()},
+            Row{Column{Row{classFilter(
+                               cu_aux_, pa_aux_, [this] { filterClass(); }, "año :", "paral :"),
+                           button("Quitar filtro", [this] { unfilterClass(); }), stretch,
+                           button("Buscar foto", [this] { checkEveryPhoto(); })},
+                       Row{cards("Básica", "carne_b"), cards("Bachillerato", "carne_d"), photoSheet()}},
+                photo()},
+            Row{stretch, closeButton()}});
     }
 
 private:

@@ -125,14 +125,11 @@ private:
         };
         return Group{
             "",
-            Row{view("Alumno", num_mat),
-                readOut(
-                    "", [this] { return enrolmentText(shown_); }, 15)
-                    .named("matriculado"),
-                readOut(
-                    "", [this] { return withdrawalText(shown_); }, 24)
-                    .named("retiro")},
-            Row{view("Apellidos", apellid).width(20), view("Nombres", nombres).width(20)},
+            Row{view("Alumno", num_mat), readOut(
+                                             "", [this] { return enrolmentText(shown_); }, 15)
+                                             .named("matriculado")},
+            Row{view("Apellidos", apellid).width(20)},
+            Row{view("Nombres", nombres).width(20)},
             Row{view("sexo", sexo), view("curso", curso), view("paral", paral), view("espec", estno::espec)},
             Row{readOut(
                     "", [this] { return nivel_(run_.settings, shown_); }, 40)
@@ -141,7 +138,9 @@ private:
                 readOut(
                     "Fecha de Matrícula", [this] { return longDate(shown_[fec_mat]); }, 24)
                     .named("fec_mat")},
-            Row{view("Cedula", cedula)},
+            Row{view("Cedula", cedula), readOut(
+                                            "", [this] { return withdrawalText(shown_); }, 24)
+                                            .named("retiro")},
             Row{box("Fecha  Nacimiento", {TextField{"fec_nac", 24},
                                           [this] { return longDate(shown_[fec_nac]); }, [](const Value&) {}})
                     .visited()
@@ -152,7 +151,7 @@ private:
     Item birthAndOrigin()
     {
         return Group{"", Row{view("Lugar", lug_nac), view("Provincia", provinc)},
-                     Row{view("Nacionalidad", naciona), view("Plantel que proviene", plantel).wide()}};
+                     Row{view("Nacionalidad", naciona)}, Row{view("Plantel que proviene", plantel).wide()}};
     }
 
     Item civilState(const Binding& binding, const QStringList& captions)

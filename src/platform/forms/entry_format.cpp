@@ -1,5 +1,8 @@
 #include "platform/forms/entry_format.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace tavorin {
 
 namespace {
@@ -138,6 +141,16 @@ std::optional<Value> EntryFormat::parsed(const QString& typed) const
     case FieldType::Date: return parsedDate(typed);
     default: return withFixedEnd(shown(typed), mask_);
     }
+}
+
+bool EntryFormat::inFigures() const
+{
+    if (isNumber() || field_.type == FieldType::Date || field_.type == FieldType::DateTime)
+        return true;
+    const std::string_view mask = field_.mask;
+    return mask.find('9') != std::string_view::npos && std::ranges::none_of(mask, [](char sign) {
+               return sign != '9' && (sign == '!' || std::isalnum(static_cast<unsigned char>(sign)));
+           });
 }
 
 int EntryFormat::characters() const

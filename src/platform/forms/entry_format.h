@@ -20,10 +20,9 @@ public:
     std::optional<Value> parsed(const QString& typed) const;
 
     bool isNumber() const { return field_.type == FieldType::Number; }
-    bool inFigures() const
-    {
-        return isNumber() || field_.type == FieldType::Date || field_.type == FieldType::DateTime;
-    }
+    // Whether it shows only figures and the marks between them: a number, a date, or a code that its
+    // mask keeps to digits.
+    bool inFigures() const;
     int characters() const;
 
 private:

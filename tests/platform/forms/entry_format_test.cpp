@@ -39,4 +39,20 @@ TEST(EntryFormat, ReadsOnlyDatesThatExist)
     EXPECT_EQ(date.parsed("29/02"), std::nullopt);
 }
 
+// A grid measures these by the width of a figure, the rest by that of a letter.
+TEST(EntryFormat, ShowsInFiguresWhatOnlyFiguresFill)
+{
+    const struct {
+        AnyField field;
+        bool figures;
+    } cases[] = {
+        {TextField{"a", 9, "9999-9999"}, true}, {TextField{"a", 10, "9"}, true},
+        {TextField{"a", 2, "!9"}, false},       {TextField{"a", 5, "!"}, false},
+        {TextField{"a", 3, "-"}, false},        {TextField{"a", 3}, false},
+        {DecimalField{"a", 5, 2}, true},        {DateField{"a"}, true},
+    };
+    for (const auto& [field, figures] : cases)
+        EXPECT_EQ(EntryFormat{field}.inFigures(), figures) << field.width << " " << field.mask;
+}
+
 } // namespace tavorin

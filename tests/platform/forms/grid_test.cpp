@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -211,6 +212,24 @@ TEST_F(Grids, AReadOnlyGridSelectsRowsUntilAColumnIsUnlocked)
         EXPECT_THAT(screen.cells("nota1"), ElementsAre("0.00", "8.00", "0.00"));
         EXPECT_EQ(screen.paper(0, "nota1"), colours::tint);
     });
+}
+
+// Beside a grid too wide for any window, a short list still shows all its columns.
+TEST_F(Grids, AShortListBesideAWideGridKeepsItsWholeWidth)
+{
+    const std::array<TextField, 4> lines{TextField{"linea1", 40}, TextField{"linea2", 40},
+                                         TextField{"linea3", 40}, TextField{"linea4", 40}};
+    View notes{Table::inMemory({lines[0], lines[1], lines[2], lines[3]}), {}, {}};
+    GridColumns wide;
+    for (const TextField& line : lines)
+        wide.push_back(column(line));
+    show(
+        Row{grid(students, {column(name).width(30), column(first)}), grid(notes, wide)}, [&](Screen& screen) {
+            std::map<int, bool> scrollsByColumns;
+            for (const QTableView* table : screen.window().findChildren<QTableView*>())
+                scrollsByColumns[table->model()->columnCount()] = table->horizontalScrollBar()->maximum() > 0;
+            EXPECT_THAT(scrollsByColumns, ElementsAre(std::pair{2, false}, std::pair{4, true}));
+        });
 }
 
 } // namespace tavorin

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int rowPixels = 22;
 constexpr int longColumn = 130; // pixels from which a column gives or takes room
+constexpr int narrowList = 480; // pixels up to which a grid is never narrowed: half a window
 
 // A heading that is wider than its column goes on two lines, broken at the blank nearest its middle.
 QString folded(QString heading, int width, const QFontMetrics& metrics)
@@ -550,9 +551,13 @@ QSize GridView::sizeHint() const
                 : horizontalHeader()->sizeHint().height() + grid_.visibleRows * rowPixels + frame};
 }
 
+// A short list, such as one beside the details of its row, always has room for all its columns; a
+// wider grid may give up room and scroll sideways.
 QSize GridView::minimumSizeHint() const
 {
-    return sizeHint().boundedTo({260, 130});
+    const QSize whole = sizeHint();
+    return {whole.width() <= narrowList ? whole.width() : std::min(whole.width(), 260),
+            std::min(whole.height(), 130)};
 }
 
 void GridView::paintEvent(QPaintEvent* event)
