@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "core/rules/accounts.h"
+#include "core/rules/data_files.h"
 #include "core/rules/indexes.h"
 #include "core/rules/start_up.h"
 #include "core/rules/tables/students.h"
@@ -32,6 +33,7 @@ bool Program::folderIsUsable()
 bool Program::openSchool()
 {
     finishInterruptedRestore(run_.folder);
+    removeAbandonedDrafts(run_.folder);
     if (!folderIsUsable())
         return false;
     loadSchool(run_);

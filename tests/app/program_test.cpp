@@ -1,8 +1,14 @@
 #include "app/program.h"
 
 #include "app/entries.h"
+#include "core/rules/data_files.h"
 #include "core/rules/start_up.h"
+#include "maintenance/rules/backup.h"
 #include "platform/base/files.h"
+#include "platform/base/os_file.h"
+#include "platform/services/zip.h"
+#include "support/failures.h"
+#include "support/processes.h"
 #include "support/school.h"
 
 #include <QMenuBar>
@@ -93,6 +99,46 @@ TEST_F(Launch, GoesFromLoginThroughTheForcedBackupToTheMenuAndOut)
     EXPECT_TRUE(ended());
     EXPECT_EQ(files::namesIn(path()), kept);
     EXPECT_EQ(FolioCounters::load(path()).fol1, 12);
+}
+
+// A backup killed at any step leaves no draft of its archive after the next start, but a start never
+// takes away a draft that another desktop is writing.
+TEST_F(Launch, SweepsTheDraftsThatAKilledBackupLeftButNotOneBeingWritten)
+{
+    for (const QString& name : dataFilesIn(path()))
+        if (!QStringList{"G_ESTNO.dbf", Settings::fileName}.contains(name, Qt::CaseInsensitive))
+            files::remove(path(name));
+    const QString backups = path("respaldo");
+    const auto drafts = [&] {
+        return QDir{backups}.entryList(QDir::Files | QDir::Hidden).filter(".tmp", Qt::CaseInsensitive);
+    };
+    const auto startAgain = [&] {
+        tavorin::Run next{user, path()};
+        next.clock = run.clock;
+        ASSERT_TRUE(Program(next, allEntries()).openSchool());
+    };
+    killAtEachStep(
+        {[&] { QDir{backups}.removeRecursively(); }, [&] { makeBackup(run.folder, backups, "G20261209"); },
+         [&](bool completed) {
+             startAgain();
+             EXPECT_EQ(drafts(), QStringList{});
+             if (completed || files::exists(backups + "/G20261209.zip"))
+                 EXPECT_THAT(zipEntries(backups + "/G20261209.zip"), testing::Contains("G_ESTNO.dbf"));
+         }});
+
+    files::write(backups + "/G20261208.zip.0a1b2c3d.tmp", "de una versión anterior, que no bloqueaba");
+    ChildProcess otherDesktop{[&] {
+        StagedFile archive{backups + "/G20261209.zip"};
+        archive.append("a medio escribir");
+        ChildProcess::pause();
+    }};
+    ASSERT_TRUE(otherDesktop.waitUntilPaused());
+    const QStringList writing = drafts().filter(".tavorin-");
+    ASSERT_EQ(writing.size(), 1);
+    startAgain();
+    EXPECT_EQ(drafts(), writing);
+    otherDesktop.resume();
+    EXPECT_TRUE(otherDesktop.succeeds());
 }
 
 TEST_F(Launch, RefusesAFolderThatItCannotWorkIn)

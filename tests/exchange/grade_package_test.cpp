@@ -6,6 +6,7 @@
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
 #include "platform/tables/memory_file.h"
+#include "support/failures.h"
 #include "support/gradebook.h"
 #include "support/mail_server.h"
 #include "support/printed.h"
@@ -396,6 +397,88 @@ TEST_F(GradePackage, ABadReturnIsRefusedWithItsMessageAndChangesNoTable)
     EXPECT_TRUE(QDir{run.scratchFolder}.entryList({"paquete-*"}, QDir::Dirs).isEmpty());
 }
 
+// The package as a writer of the format would zip it, with one more entry of `zeros` megabytes of
+// zeros that claims to be `declared` bytes: deflated, each megabyte takes about a kilobyte.
+QString zippedWithZeros(const QString& folder, const QString& zip, int zeros, qint64 declared)
+{
+    python(R"(
+import os, struct, zlib
+folder, target, zeros, declared = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+entries = []
+for name in sorted(os.listdir(folder)):
+    data = open(os.path.join(folder, name), 'rb').read()
+    entries.append((name, 0, data, len(data), zlib.crc32(data)))
+megabyte = bytes(1 << 20)
+packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+first = packer.compress(megabyte) + packer.flush(zlib.Z_FULL_FLUSH)
+again = packer.compress(megabyte) + packer.flush(zlib.Z_FULL_FLUSH)
+crc = 0
+for _ in range(zeros):
+    crc = zlib.crc32(megabyte, crc)
+entries.append(('relleno.bin', 8, first + again * (zeros - 1) + packer.flush(), declared, crc))
+local, central = b'', b''
+for name, method, data, size, crc in entries:
+    name = name.encode()
+    central += struct.pack('<IHHHHHHIIIHHHHHII', 0x02014b50, 20, 20, 0, method, 0, 0x21, crc, len(data),
+                           size, len(name), 0, 0, 0, 0, 0, len(local)) + name
+    local += struct.pack('<IHHHHHIIIHH', 0x04034b50, 20, 0, method, 0, 0x21, crc, len(data), size,
+                         len(name), 0) + name + data
+end = struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, len(entries), len(entries), len(central), len(local), 0)
+open(target, 'wb').write(local + central + end)
+)",
+           {folder, zip, QString::number(zeros), QString::number(declared)});
+    return zip;
+}
+
+// A returned zip unpacks only within what a package can hold, and an encrypted one not at all: each
+// is refused in Spanish before anything is written, and leaves every table and folder as it was.
+TEST_F(GradePackage, AZipBombOrAnEncryptedReturnIsRefusedBeforeAnythingIsWritten)
+{
+    sendToDrive();
+    const TemporaryFolder mail;
+    const qint64 gigabyte = qint64{1} << 30;
+    struct Case {
+        const char* what;
+        QString zip;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"a gigabyte of zeros", zippedWithZeros(package(), mail.path("bomba.zip"), 1024, gigabyte),
+         "descomprimido ocuparía más de los 256 MB admitidos"},
+        {"an entry that gives more than it declares",
+         zippedWithZeros(package(), mail.path("engano.zip"), 8, 1000), "relleno.bin está dañado"},
+        {"an encrypted entry", mail.path("cifrado.zip"), "001B1_01A.dbf está cifrado y falta la contraseña"},
+    };
+    // The ordinary zip tool, with its traditional cipher.
+    outputOf("zip", {"-q", "-j", "-P", "secreto", cases.back().zip, package("001B1_01A.dbf"),
+                     package("g_prof_tmp.dbf"), package("g_instit.mem")});
+
+    const FolderFiles data{path()};
+    const auto listing = [&] {
+        QStringList all;
+        for (const QString& folder : {path(), run.scratchFolder, run.scratchRoot, mail.path(), usb.path()})
+            for (QDirIterator each{folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                   QDirIterator::Subdirectories};
+                 each.hasNext();)
+                all << each.next();
+        all.sort();
+        return all;
+    };
+    const QStringList before = listing();
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        user.expectForm("nota_descarga_email", [&](Screen& screen) {
+            user.expectMessage("No se puede leer " + bad.zip + ": " + bad.message);
+            screen.fill("Archivo ZIP :", bad.zip).click("Ver Información");
+            EXPECT_TRUE(screen.isOpen());
+        });
+        choose("ACADEMICO", gradesMenu, "Recibir Archivos desde Email");
+        for (const QString name : {"G_MATES.dbf", "notas1q1p.dbf", "G_INSTIT.mem"})
+            EXPECT_EQ(files::read(path(name)), data.bytes(name)) << name.toStdString();
+        EXPECT_EQ(listing(), before);
+    }
+}
+
 // What another program leaves when it writes a header shorter than its fields say.
 void shortenHeader(const QString& table, int bytes)
 {
@@ -598,6 +681,25 @@ TEST_F(GradePackage, ALetterWithAControlCharacterLeavesItsRowOut)
     EXPECT_EQ(held(mathsOf("2026-0003"), shown), "0 _ _ _");
     // The history keeps every row but the one whose two letters its column cannot hold.
     EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 5);
+}
+
+// A disk that fills up, or a share that cuts a write short, at any step of a merge leaves each grade
+// record as it was or merged whole: never its marks merged and its absence totals not.
+TEST_F(GradePackage, AFullDiskAtAnyStepOfAMergeTearsNoGradeRecord)
+{
+    sendToDrive();
+    const QJsonObject filled{{"nota11", "8.4"},  {"nota111", "9"}, {"nota112", "8"}, {"nota113", "7.5"},
+                             {"nota114", "8.5"}, {"nota115", "9"}, {"disc11", "A"},  {"d111", "A"},
+                             {"d112", "B"},      {"d113", "A"},    {"f11ju", "2"},   {"f11in", "1"}};
+    // The rows left as they went out change one field of their records, the others many: a write cut
+    // in half then ends inside a record.
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0001", filled}, {"2026-0002", filled}});
+    teacherFills(package("001B1_02A.dbf"), {{"2026-0003", filled}});
+    const FolderFiles before{path()};
+    const Table header = DataFolder{package()}.open(prof_tmp::fileName);
+    expectNoRecordTorn(
+        path("G_MATES.dbf"), [&] { before.restore(); },
+        [&] { mergeGradePackage(run, ReturnedPackage{package()}, header, [](const QString&, Tone) {}); });
 }
 
 // Another desktop merges a package of the same period at the same time.

@@ -42,7 +42,70 @@ void cutAtEachStep(const Trial& trial, bool diskFull)
     });
 }
 
+struct RecordBytes {
+    int count = 0;
+    std::vector<QByteArray> records;
+};
+
+// Straight from the table format, so that a torn record cannot pass through our engine unseen.
+RecordBytes recordsIn(const QByteArray& file)
+{
+    const auto number = [&](int at, int size) {
+        qint64 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = value << 8 | static_cast<quint8>(file[at + i]);
+        return static_cast<int>(value);
+    };
+    RecordBytes bytes{number(4, 4)};
+    const int header = number(8, 2);
+    const int length = number(10, 2);
+    for (int record = 0; record < bytes.count; ++record)
+        bytes.records.push_back(file.mid(header + record * length, length));
+    return bytes;
+}
+
 } // namespace
+
+FolderFiles::FolderFiles(const QString& folder) : folder_{folder}
+{
+    for (const QString& name : files::namesIn(folder))
+        files_.emplace_back(name, files::read(files::resolve(folder, name)));
+}
+
+void FolderFiles::restore() const
+{
+    for (const auto& [name, bytes] : files_)
+        files::write(files::resolve(folder_, name), bytes);
+}
+
+QByteArray FolderFiles::bytes(const QString& name) const
+{
+    const auto found = std::ranges::find(files_, name, &std::pair<QString, QByteArray>::first);
+    return found == files_.end() ? QByteArray{} : found->second;
+}
+
+void expectNoRecordTorn(const QString& table, const std::function<void()>& restore,
+                        const std::function<void()>& operation)
+{
+    restore();
+    const RecordBytes before = recordsIn(files::read(table));
+    operation();
+    const RecordBytes after = recordsIn(files::read(table));
+    ASSERT_EQ(before.count, after.count);
+    ASSERT_NE(before.records, after.records) << "the operation changed no record";
+    int torn = 0;
+    fillDiskAtEachStep({restore, operation, [&](bool completed) {
+                            const RecordBytes now = recordsIn(files::read(table));
+                            ASSERT_EQ(now.count, before.count);
+                            for (int record = 0; record < now.count; ++record) {
+                                const QByteArray& found = now.records[record];
+                                const bool asMeant = found == after.records[record];
+                                if (completed ? !asMeant : !asMeant && found != before.records[record])
+                                    ++torn;
+                            }
+                        }});
+    EXPECT_EQ(torn, 0) << "records torn, or left unfinished by an operation that reported success";
+}
 
 void failEachStep(const Trial& trial)
 {

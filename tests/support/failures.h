@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <vector>
 
 namespace tavorin {
 
@@ -31,5 +32,23 @@ struct Trial {
 void failEachStep(const Trial& trial);       // the step throws, and the operation must throw too
 void fillDiskAtEachStep(const Trial& trial); // the disk is full from that step on: half a write goes through
 void killAtEachStep(const Trial& trial);     // the operation runs in a process that dies at the step
+
+// The files of a folder as they are now, to be put back before each trial.
+class FolderFiles {
+public:
+    explicit FolderFiles(const QString& folder);
+    void restore() const;
+    QByteArray bytes(const QString& name) const;
+
+private:
+    QString folder_;
+    std::vector<std::pair<QString, QByteArray>> files_;
+};
+
+// Fills the disk at each step of `operation`, which writes the records of `table`, and checks that
+// every record is then byte for byte as it was or as the operation left it when nothing failed: no
+// record is torn. The record count stays. `restore` puts back every file as before the operation.
+void expectNoRecordTorn(const QString& table, const std::function<void()>& restore,
+                        const std::function<void()>& operation);
 
 } // namespace tavorin

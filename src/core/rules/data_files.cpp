@@ -4,6 +4,7 @@
 #include "core/rules/tables/all.h"
 #include "core/rules/tables/users.h"
 #include "platform/base/files.h"
+#include "platform/base/os_file.h"
 #include "platform/base/temporary_folder.h"
 #include "platform/services/zip.h"
 #include "platform/tables/memory_file.h"
@@ -127,6 +128,14 @@ int packForSupport(const DataFolder& folder, const QString& archive)
         removePasswords(staging.path(name));
     }
     return zipFolder(staging.path(), archive, archiveComment);
+}
+
+void removeAbandonedDrafts(const DataFolder& folder)
+{
+    const QStringList earlierDrafts{"*.zip.????????.tmp"};
+    os::removeAbandonedStagedFiles(folder.path(), earlierDrafts);
+    if (QFileInfo{folder.path(backupFolder)}.isDir())
+        os::removeAbandonedStagedFiles(folder.path(backupFolder), earlierDrafts);
 }
 
 bool admitsLogin(const QString& folder)

@@ -28,6 +28,11 @@ void checkDataFiles(const QString& folder, const QString& shownAs);
 int packBackup(DataFolder& folder, const QString& archive);
 int packForSupport(const DataFolder& folder, const QString& archive);
 
+// Removes the drafts of archives that a killed program left in the data folder and in its backups,
+// but none that a desktop is still writing. Earlier versions left theirs without a lock, as
+// "<archive>.zip.<eight letters>.tmp".
+void removeAbandonedDrafts(const DataFolder& folder);
+
 // Whether some account of the folder has a password, which those of a copy for support have not.
 bool admitsLogin(const QString& folder);
 

@@ -5,7 +5,6 @@
 #include "core/rules/settings.h"
 #include "core/rules/tables/all.h"
 #include "platform/base/files.h"
-#include "platform/services/zip.h"
 #include "platform/tables/code_page.h"
 #include "platform/tables/memory_file.h"
 
@@ -263,8 +262,11 @@ UnpackedZip::UnpackedZip(const Run& run, const QString& zipPath)
     if (!place_.isValid())
         throw Error{"No se pudo crear una carpeta en " + run.scratchFolder, ErrorCode::InputOutput};
     folder_ = place_.path();
-    const ZipResult result =
-        Zip{.ArchivoZip = zipPath, .DirectorioDestino = folder_, .Freshen = false}.Descomprimir();
+    const ZipResult result = Zip{.ArchivoZip = zipPath,
+                                 .DirectorioDestino = folder_,
+                                 .Freshen = false,
+                                 .bounds = returnedPackageBounds}
+                                 .Descomprimir();
     if (result.refusal)
         throw Error{result.refusal->text, ErrorCode::BadFile};
     files_ = result.files;

@@ -3,6 +3,7 @@
 #include "core/rules/period.h"
 #include "core/rules/run.h"
 #include "core/rules/tables/staff.h"
+#include "platform/services/zip.h"
 #include "platform/tables/key_seek.h"
 
 #include <QTemporaryDir>
@@ -125,7 +126,12 @@ struct PackageRefusal {
 };
 std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, const ReturnedPackage& package);
 
+// What a returned zip may unpack to: the class files of a teacher's load are a few megabytes, and a
+// teacher may zip back his program and its libraries with them. A backup is not bound by this.
+inline constexpr ZipBounds returnedPackageBounds{.bytes = quint64{256} << 20, .entries = 1000};
+
 // A returned zip, unpacked into a fresh folder of the user's scratch files that goes with this object.
+// An archive past its bounds, or with an encrypted entry, is refused before anything is written.
 class UnpackedZip {
 public:
     // What to show before unpacking. The absence packages take a path with blanks.

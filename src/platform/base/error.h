@@ -36,4 +36,21 @@ private:
     std::source_location where_;
 };
 
+// A write that the medium refuses: it is read-only, we may not write there, or it is full. Every
+// write to it would fail alike, so a screen may say so once and carry on.
+class WriteRefused : public Error {
+public:
+    WriteRefused(const QString& message, QString file, QString reason,
+                 std::source_location where = std::source_location::current())
+        : Error{message, ErrorCode::InputOutput, where}, file_{std::move(file)}, reason_{std::move(reason)}
+    {}
+
+    const QString& file() const { return file_; }
+    const QString& reason() const { return reason_; } // "la unidad es de solo lectura"
+
+private:
+    QString file_;
+    QString reason_;
+};
+
 } // namespace tavorin

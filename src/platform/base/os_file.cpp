@@ -28,23 +28,27 @@ thread_local os::StepHook stepHook;
 
 [[noreturn]] void fail(const char* action, const QString& path, int code = errno,
                        std::source_location where = std::source_location::current());
+[[noreturn]] void failToWrite(const char* action, const QString& path, int code = errno,
+                              std::source_location where = std::source_location::current());
 
-// False where the disk is to be full from here on.
-bool beforeWrite(const QString& path)
+// What the hook says of the step ahead: 0 to go on, else the error of the medium from here on.
+int beforeWrite(const QString& path)
 {
     try {
         if (stepHook)
             stepHook(path);
-        return true;
+        return 0;
     } catch (const os::DiskFull&) {
-        return false;
+        return ENOSPC;
+    } catch (const os::ReadOnly&) {
+        return EROFS;
     }
 }
 
 void beforeStep(const QString& path)
 {
-    if (!beforeWrite(path))
-        fail("escribir", path, ENOSPC);
+    if (const int refusal = beforeWrite(path))
+        failToWrite("escribir", path, refusal);
 }
 
 constexpr ByteRange stagingLock{0};
@@ -68,6 +72,19 @@ void fail(const char* action, const QString& path, int code, std::source_locatio
 {
     throw Error{QString{"No se pudo %1 %2: %3."}.arg(action, path, reasonFor(code)),
                 code == ENOENT ? ErrorCode::FileMissing : ErrorCode::InputOutput, where};
+}
+
+bool refusedByTheMedium(int code)
+{
+    return code == EROFS || code == EACCES || code == EPERM || code == ENOSPC || code == EDQUOT;
+}
+
+void failToWrite(const char* action, const QString& path, int code, std::source_location where)
+{
+    if (!refusedByTheMedium(code))
+        fail(action, path, code, where);
+    const QString reason = reasonFor(code);
+    throw WriteRefused{QString{"No se pudo %1 %2: %3."}.arg(action, path, reason), path, reason, where};
 }
 
 QByteArray native(const QString& path)
@@ -113,7 +130,7 @@ void renameInPlace(const QString& from, const QString& to)
 {
     beforeStep(to);
     if (::rename(native(from).constData(), native(to).constData()) != 0)
-        fail("reemplazar", to);
+        failToWrite("reemplazar", to);
 }
 
 } // namespace
@@ -135,19 +152,30 @@ OsFile OsFile::openToUpdate(const QString& path)
     const int descriptor = openPath(path, O_RDWR);
     if (descriptor >= 0)
         return {descriptor, path};
-    if (errno != EACCES && errno != EPERM && errno != EROFS)
+    const int refusal = errno;
+    if (refusal != EACCES && refusal != EPERM && refusal != EROFS)
         fail("abrir", path);
-    return openToRead(path);
+    OsFile file = openToRead(path);
+    file.cannotWrite_ = refusal;
+    return file;
+}
+
+// A file opened only to read refuses a write with EBADF; the reason why it could not be opened to
+// write is the one that the user can act on.
+void OsFile::failToWrite(const char* action) const
+{
+    tavorin::failToWrite(action, path_, errno == EBADF && cannotWrite_ != 0 ? cannotWrite_ : errno);
 }
 
 OsFile::OsFile(OsFile&& other) noexcept
-    : descriptor_{std::exchange(other.descriptor_, -1)}, path_{other.path_}
+    : descriptor_{std::exchange(other.descriptor_, -1)}, path_{other.path_}, cannotWrite_{other.cannotWrite_}
 {}
 
 OsFile& OsFile::operator=(OsFile&& other) noexcept
 {
     std::swap(descriptor_, other.descriptor_);
     std::swap(path_, other.path_);
+    std::swap(cannotWrite_, other.cannotWrite_);
     return *this;
 }
 
@@ -242,16 +270,17 @@ void OsFile::read(std::int64_t offset, std::span<const std::span<char>> pieces) 
 void OsFile::write(std::int64_t offset, QByteArrayView bytes) const
 {
     for (std::int64_t done = 0; done < bytes.size();) {
-        if (!beforeWrite(path_)) {
-            std::ignore =
-                ::pwrite(descriptor_, bytes.data() + done, (bytes.size() - done) / 2, offset + done);
-            fail("escribir", path_, ENOSPC);
+        if (const int refusal = beforeWrite(path_)) {
+            if (refusal == ENOSPC)
+                std::ignore =
+                    ::pwrite(descriptor_, bytes.data() + done, (bytes.size() - done) / 2, offset + done);
+            tavorin::failToWrite("escribir", path_, refusal);
         }
         const ssize_t put = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, offset + done);
         if (put >= 0)
             done += put;
         else if (errno != EINTR)
-            fail("escribir", path_);
+            failToWrite("escribir");
     }
 }
 
@@ -264,14 +293,15 @@ void OsFile::write(std::int64_t offset, std::span<const QByteArrayView> pieces) 
     }
     for (std::size_t next = 0; next < vectors.size();) {
         const int count = static_cast<int>(std::min<std::size_t>(vectors.size() - next, IOV_MAX));
-        if (!beforeWrite(path_)) {
+        if (const int refusal = beforeWrite(path_)) {
             const iovec& first = vectors[next];
-            std::ignore = ::pwrite(descriptor_, first.iov_base, first.iov_len / 2, offset);
-            fail("escribir", path_, ENOSPC);
+            if (refusal == ENOSPC)
+                std::ignore = ::pwrite(descriptor_, first.iov_base, first.iov_len / 2, offset);
+            tavorin::failToWrite("escribir", path_, refusal);
         }
         const ssize_t put = ::pwritev(descriptor_, vectors.data() + next, count, offset);
         if (put < 0 && errno != EINTR)
-            fail("escribir", path_);
+            failToWrite("escribir");
         // What a short write left goes on in the next step.
         offset += passOver(vectors, next, put);
     }
@@ -281,20 +311,23 @@ void OsFile::truncate(std::int64_t size) const
 {
     beforeStep(path_);
     if (::ftruncate(descriptor_, size) != 0)
-        fail("escribir", path_);
+        failToWrite("escribir");
 }
 
 void OsFile::sync() const
 {
     beforeStep(path_);
     if (::fsync(descriptor_) != 0)
-        fail("guardar", path_);
+        failToWrite("guardar");
 }
 
 bool OsFile::tryLock(ByteRange range, LockMode mode) const
 {
     if (setLock(descriptor_, range, mode == LockMode::Sole ? F_WRLCK : F_RDLCK) == 0)
         return true;
+    // Only a file open to write takes a sole lock.
+    if (errno == EBADF && mode == LockMode::Sole && cannotWrite_ != 0)
+        failToWrite("bloquear");
     if (errno != EAGAIN && errno != EACCES && errno != EINTR)
         fail("bloquear", path_);
     return false;
@@ -318,7 +351,7 @@ StagedFile::StagedFile(const QString& target) : file_{-1, target}
                                               stagedSuffix);
         const int descriptor = openPath(temporary_, O_RDWR | O_CREAT | O_EXCL);
         if (descriptor < 0)
-            fail("crear", target);
+            failToWrite("crear", target);
         OsFile created{descriptor, temporary_};
         if (created.tryLock(stagingLock, LockMode::Sole) && created.isStillAtPath())
             std::swap(file_.descriptor_, created.descriptor_);
@@ -372,7 +405,7 @@ bool StagedFile::createTarget()
         temporary_.clear();
     else if (errno != EINVAL || ::link(from.constData(), to.constData()) != 0) { // NFS can only link.
         if (errno != EEXIST)
-            fail("crear", file_.path());
+            failToWrite("crear", file_.path());
         return false;
     }
     syncFolderOf(file_.path());
@@ -416,7 +449,7 @@ void os::remove(const QString& path)
 {
     beforeStep(path);
     if (::unlink(native(path).constData()) != 0 && errno != ENOENT)
-        fail("borrar", path);
+        failToWrite("borrar", path);
 }
 
 void os::makeFolder(const QString& path)
@@ -425,19 +458,19 @@ void os::makeFolder(const QString& path)
     if (::mkdir(native(path).constData(), 0777) != 0) {
         const int code = errno;
         if (!QFileInfo{path}.isDir())
-            fail("crear la carpeta", path, code);
+            failToWrite("crear la carpeta", path, code);
     }
 }
 
-void os::removeAbandonedStagedFiles(const QString& folder)
+void os::removeAbandonedStagedFiles(const QString& folder, const QStringList& alsoNamed)
 {
-    StagedFile::removeAbandoned(folder);
+    StagedFile::removeAbandoned(folder, alsoNamed);
 }
 
-void StagedFile::removeAbandoned(const QString& folder)
+void StagedFile::removeAbandoned(const QString& folder, const QStringList& alsoNamed)
 {
-    const QStringList names =
-        QDir{folder}.entryList({QString{stagedPrefix} + '*' + stagedSuffix}, QDir::Files | QDir::Hidden);
+    const QStringList names = QDir{folder}.entryList(
+        QStringList{QString{stagedPrefix} + '*' + stagedSuffix} + alsoNamed, QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
         const QString path = folder + u'/' + name;
         const int descriptor = openPath(path, O_RDWR);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdint>
@@ -60,8 +61,11 @@ private:
     friend class StagedFile;
     OsFile(int descriptor, QString path) : descriptor_{descriptor}, path_{std::move(path)} {}
 
+    [[noreturn]] void failToWrite(const char* action) const;
+
     int descriptor_;
     QString path_;
+    int cannotWrite_ = 0; // why it was opened only to read
 };
 
 // A file that is written beside its target and takes the target's name only when it is whole. While
@@ -83,7 +87,10 @@ public:
     // synced, and each folder is synced once at the end.
     static void replaceTargets(std::span<StagedFile* const> staged);
 
-    static void removeAbandoned(const QString& folder);
+    // Its draft while it is written; empty once it has taken its target's place.
+    const QString& draft() const { return temporary_; }
+
+    static void removeAbandoned(const QString& folder, const QStringList& alsoNamed = {});
 
 private:
     static void sweepOnce(const QString& folder);
@@ -99,19 +106,22 @@ void rename(const QString& from, const QString& to);
 void remove(const QString& path);
 void makeFolder(const QString& path);
 
-// Removes the staged files of the folder whose writer has gone: nobody holds their lock.
-void removeAbandonedStagedFiles(const QString& folder);
+// Removes the staged files of the folder whose writer has gone: nobody holds their lock. Files whose
+// names match a pattern of `alsoNamed` count as staged files too.
+void removeAbandonedStagedFiles(const QString& folder, const QStringList& alsoNamed = {});
 
-// Sets what is called ahead of each step that changes a file, and gives back what was set before.
-// The hook may throw; if it throws DiskFull ahead of a write, half of the bytes reach the file and
-// the write fails as it does on a full disk.
 // What an Error of these functions says of the medium when it is full or cannot be written: "no queda
 // espacio en el disco", "la unidad es de solo lectura". Empty for any other failure.
 QString mediumTroubleIn(const std::exception& error);
 
+// Sets what is called ahead of each step that changes a file, and gives back what was set before.
+// The hook may throw; if it throws DiskFull ahead of a write, half of the bytes reach the file and
+// the write fails as it does on a full disk. If it throws ReadOnly, nothing is done and the step
+// fails as it does on a read-only medium. Either failure is a WriteRefused.
 using StepHook = std::function<void(const QString& path)>;
 StepHook exchangeStepHook(StepHook hook);
 struct DiskFull {};
+struct ReadOnly {};
 
 } // namespace os
 

@@ -2,12 +2,11 @@
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/base/os_file.h"
 #include "platform/services/zip_archive.h"
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QScopeGuard>
-#include <QUuid>
 
 #include <set>
 
@@ -192,12 +191,13 @@ ZipResult Zip::Comprimir() const
     if (selection.contents().empty())
         throw Error{"No hay archivos que comprimir en " + archive, ErrorCode::FileMissing};
 
-    const QString draft = archive + u'.' + QUuid::createUuid().toString(QUuid::Id128).left(8) + ".tmp";
-    const auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
-    files::write(draft, packedBytes(selection.contents(), {deflateLevel(Compresion), Contraseña, Comentario},
-                                    archive));
-    ZipReader{draft, Contraseña}.verify();
-    files::rename(draft, archive);
+    // The draft is locked while it is written and read back, so that a start on any desktop sweeps
+    // it away if this program is killed meanwhile, and leaves it alone while it is not.
+    StagedFile draft{archive};
+    draft.append(
+        packedBytes(selection.contents(), {deflateLevel(Compresion), Contraseña, Comentario}, archive));
+    ZipReader{draft.draft(), Contraseña}.verify();
+    draft.replaceTarget();
     return {selection.fileCount()};
 }
 
@@ -222,7 +222,7 @@ ZipResult Zip::Descomprimir() const
     if (!QFileInfo{archive}.isFile())
         return {.refusal = missingArchive()};
 
-    const ZipReader reader{archive, Contraseña};
+    const ZipReader reader{archive, Contraseña, bounds};
     reader.verify();
     const QString folder = located(*this, DirectorioDestino);
     files::makeFolder(folder);

@@ -17,6 +17,13 @@ struct ZipRefusal {
 
 ZipRefusal missingArchive();
 
+// The most that an archive from outside may hold, told by what its entries declare before anything
+// is unpacked; an entry that inflates to more than it declared is refused as it is read.
+struct ZipBounds {
+    quint64 bytes = 0;
+    int entries = 0;
+};
+
 struct ZipResult {
     int files = 0;
     std::optional<ZipRefusal> refusal;
@@ -47,6 +54,7 @@ struct Zip {
     bool Freshen = true;   // unpacked files get back the time that they had when packed
     int Sobrescribir = 11; // 10 ask, 11 always, 12 never
     std::function<bool(const QString& path)> askToOverwrite;
+    std::optional<ZipBounds> bounds; // for an archive from outside
 
     // The archive is written under another name, read back and then renamed, so an earlier archive
     // outlives any failure.
@@ -55,8 +63,8 @@ struct Zip {
     // Adds to the include list ("+") or to the exclude list ("-").
     std::optional<ZipRefusal> Agregar(const QString& file, const QString& option);
 
-    // Nothing is written unless the whole archive is sound and no entry is a link or leads out of
-    // the target folder.
+    // Nothing is written unless the whole archive is sound, within its bounds, and no entry is a
+    // link, leads out of the target folder or is encrypted without a password to read it.
     ZipResult Descomprimir() const;
 };
 

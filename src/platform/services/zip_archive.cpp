@@ -48,6 +48,24 @@ bool staysInside(const QString& name)
     return !name.isEmpty() && !name.startsWith(u'/') && !name.contains(u':') && !name.contains("..");
 }
 
+// What libzip tells in English, as the user reads it in a message box, of an entry.
+QString reasonOf(zip_error_t* error)
+{
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_NOPASSWD: return "está cifrado y falta la contraseña";
+    case ZIP_ER_WRONGPASSWD: return "no se abre con la contraseña dada";
+    case ZIP_ER_ENCRNOTSUPP: return "está cifrado de un modo que no se puede leer";
+    case ZIP_ER_COMPNOTSUPP: return "está comprimido de un modo que no se puede leer";
+    case ZIP_ER_MEMORY: return "no cabe en la memoria";
+    default: return "está dañado";
+    }
+}
+
+bool isEncrypted(const zip_stat_t& status)
+{
+    return (status.valid & ZIP_STAT_ENCRYPTION_METHOD) && status.encryption_method != ZIP_EM_NONE;
+}
+
 bool isLink(zip_t* handle, quint64 index)
 {
     zip_uint8_t system = 0;
@@ -86,24 +104,34 @@ QByteArray packedBytes(const std::vector<FileToPack>& contents, const Packing& p
     return *bytes;
 }
 
-ZipReader::ZipReader(QString archive, QString password)
+ZipReader::ZipReader(QString archive, QString password, std::optional<ZipBounds> bounds)
     : archive_{std::move(archive)}, password_{std::move(password)},
       handle_{zip_open(QFile::encodeName(archive_), ZIP_RDONLY, nullptr), zip_discard}
 {
     if (!handle_)
         refuse("no es un archivo zip o está incompleto");
-    for (zip_int64_t index = 0; index < zip_get_num_entries(handle_.get(), 0); ++index)
-        entries_.push_back(entryAt(index));
+    const zip_int64_t count = zip_get_num_entries(handle_.get(), 0);
+    if (bounds && count > bounds->entries)
+        refuse(QString{"tiene %1 archivos, más de los %2 admitidos"}.arg(count).arg(bounds->entries));
+    quint64 total = 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const Entry& entry = entries_.emplace_back(entryAt(index));
+        if (bounds && entry.size > bounds->bytes - total)
+            refuse(QString{"descomprimido ocuparía más de los %1 MB admitidos"}.arg(bounds->bytes >> 20));
+        total += entry.size;
+    }
 }
 
 ZipReader::Entry ZipReader::entryAt(quint64 index) const
 {
     zip_stat_t status;
     if (zip_stat_index(handle_.get(), index, 0, &status) != 0)
-        refuse(zip_strerror(handle_.get()));
+        refuseFor("una de sus entradas", zip_get_error(handle_.get()));
     const QString name = QString::fromUtf8(status.name).replace(u'\\', u'/');
     if (!staysInside(name) || isLink(handle_.get(), index))
         refuse("contiene una entrada no permitida, " + name);
+    if (isEncrypted(status) && password_.isEmpty())
+        refuse(name + " está cifrado y falta la contraseña");
     return {index, name, status.size, QDateTime::fromSecsSinceEpoch(status.mtime)};
 }
 
@@ -131,7 +159,7 @@ void ZipReader::read(const Entry& entry, const std::function<void(QByteArrayView
                                   password.isEmpty() ? nullptr : password.data()),
         zip_fclose};
     if (!file)
-        refuse(entry.name + ", " + zip_strerror(handle_.get()));
+        refuseFor(entry.name, zip_get_error(handle_.get()));
 
     QByteArray piece(256 * 1024, Qt::Uninitialized);
     quint64 total = 0;
@@ -140,6 +168,11 @@ void ZipReader::read(const Entry& entry, const std::function<void(QByteArrayView
         take(QByteArrayView{piece}.first(count));
     if (count != 0 || total != entry.size)
         refuse(entry.name + " está dañado");
+}
+
+void ZipReader::refuseFor(const QString& name, zip_error_t* error) const
+{
+    refuse(name + u' ' + reasonOf(error));
 }
 
 void ZipReader::refuse(const QString& reason) const

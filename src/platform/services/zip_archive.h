@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/zip.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -8,6 +10,7 @@
 #include <vector>
 
 struct zip;
+struct zip_error;
 
 namespace tavorin {
 
@@ -38,8 +41,9 @@ public:
         bool isFolder() const { return name.endsWith(u'/'); }
     };
 
-    // Refuses an archive with a link, or with an entry that would land outside the target folder.
-    explicit ZipReader(QString archive, QString password = {});
+    // Refuses an archive with a link, with an entry that would land outside the target folder, with
+    // an encrypted entry when there is no password, or with more than its bounds.
+    explicit ZipReader(QString archive, QString password = {}, std::optional<ZipBounds> bounds = {});
 
     const std::vector<Entry>& entries() const { return entries_; }
     void verify() const; // every entry against its size and checksum
@@ -49,6 +53,7 @@ private:
     Entry entryAt(quint64 index) const;
     void read(const Entry& entry, const std::function<void(QByteArrayView)>& take) const;
     [[noreturn]] void refuse(const QString& reason) const;
+    [[noreturn]] void refuseFor(const QString& name, ::zip_error* error) const;
 
     QString archive_;
     QString password_;

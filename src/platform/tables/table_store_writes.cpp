@@ -86,7 +86,20 @@ void TableStore::writeDifference(int first, QByteArrayView before, QByteArrayVie
     if (start == after.end())
         return;
     const auto end = std::mismatch(after.rbegin(), after.rend(), before.rbegin()).first.base();
-    file_->os().write(structure().offsetOf(first) + (start - after.begin()), {start, end});
+    const qsizetype from = start - after.begin();
+    const std::int64_t offset = structure().offsetOf(first) + from;
+    try {
+        file_->os().write(offset, {start, end});
+    } catch (const Error&) {
+        // A write cut short on a full disk or a failing share leaves some records half new. The
+        // bytes that were there go back, which asks for no new room on the disk, and the failure is
+        // still reported: each record is as it was or as it was meant to be.
+        try {
+            file_->os().write(offset, before.sliced(from, end - start));
+        } catch (const Error&) {
+        }
+        throw;
+    }
 }
 
 Record TableStore::append(const std::function<void(const Record&)>& fill)

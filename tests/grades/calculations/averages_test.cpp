@@ -1,6 +1,7 @@
 #include "grades/calculations/rules/averages.h"
 
 #include "grades/calculations/rules/supplementary.h"
+#include "support/failures.h"
 #include "support/gradebook.h"
 
 namespace tavorin {
@@ -80,6 +81,25 @@ TEST_F(Averages, AStoppedBatchKeepsWhatItWrote)
     const Table onDisk = DataFolder{path()}.open(tables::G_MATES);
     EXPECT_EQ(onDisk.record(1)[pro_def], 7.5_grade);
     EXPECT_EQ(onDisk.record(2)[pro_def], 0_grade);
+}
+
+// A disk that fills up, or a share that cuts a write short, at any step of a batch leaves each record
+// as it was or calculated whole.
+TEST_F(Averages, AFullDiskAtAnyStepOfABatchTearsNoRecord)
+{
+    for (const QString placement : {"B1A", "B1B", "B2A"}) {
+        const Record someone = student(placement);
+        for (const char* code : {"B1 01", "B1 02", "B1 03"})
+            grades(someone, code,
+                   partialsAndExam(First, {7_grade, 8_grade, 8.5_grade, 9_grade})
+                       + FieldValues{{nota1, 7.5_grade}, {nota2, 8.25_grade}});
+    }
+    const FolderFiles before{path()};
+    const std::function<void()> batches[]{[&] { calculateQuimestreGrades(calculation, First); },
+                                          [&] { calculateDefinitiveGrades(calculation); }};
+    for (const auto& batch : batches)
+        expectNoRecordTorn(
+            path("G_MATES.dbf"), [&] { before.restore(); }, batch);
 }
 
 TEST_F(Classification, TheYearMeanDecidesTheExam)

@@ -1,4 +1,6 @@
 #include "core/rules/tables/grade_records.h"
+#include "platform/base/files.h"
+#include "platform/base/os_file.h"
 #include "platform/forms/look.h"
 #include "support/gradebook.h"
 #include "support/printed.h"
@@ -93,6 +95,41 @@ TEST_F(ClassEntry, APartialTakesMarksAsFastAsTheyAreTypedAndStoresEachOnLeavingI
         grid.clickCell(2, "Com porta.").type("b").press(Qt::Key_Escape);
     });
     EXPECT_EQ(onDisk(2)[mates::behaviour(period)], "B");
+}
+
+// A medium that takes no writes is told once for the grid, with the table and why; every later cell
+// that cannot be stored shows what is stored, and the file stays as it was.
+TEST_F(ClassEntry, AMediumThatTakesNoWritesIsToldOnceAndEachCellShowsWhatIsStored)
+{
+    const Period period{First, 1};
+    record("BRAVO LUNA").set(mates::component(period, 2), 6.5_grade);
+    const struct {
+        const char* medium;
+        std::function<void()> refuse;
+        QString cause;
+    } media[]{
+        {"read-only", [] { throw os::ReadOnly{}; }, "la unidad es de solo lectura"},
+        {"full", [] { throw os::DiskFull{}; }, "no queda espacio en el disco"},
+    };
+    for (const auto& [medium, refuse, cause] : media) {
+        SCOPED_TRACE(medium);
+        const QByteArray before = files::read(path("G_MATES.dbf"));
+        open("1er. Parcial", "nota11", [&](Screen& grid) {
+            const files::StepWatch refused{[&](const QString& file) {
+                if (file.endsWith("G_MATES.dbf"))
+                    refuse();
+            }};
+            user.expectMessage("No se pueden guardar los cambios en G_MATES.dbf: " + cause + ".");
+            grid.type("8\t7,5\t9.25\t6\t10\t");
+            grid.clickCell(1, "Tareas").type("9\t8\t").press(Qt::Key_Down);
+            for (const QString column : {"Tareas", "Act. Indiv.", "Lecc.", "Evalua", "Prom."})
+                EXPECT_EQ(grid.cell(0, column), "") << column.toStdString();
+            EXPECT_EQ(grid.cell(1, "Tareas"), "");
+            EXPECT_EQ(grid.cell(1, "Act. Indiv."), "6.50");
+            EXPECT_TRUE(grid.isOpen());
+        });
+        EXPECT_EQ(files::read(path("G_MATES.dbf")), before);
+    }
 }
 
 TEST_F(ClassEntry, ThreeComponentsCloseTwoColumnsAndTheButtonsCalculateLettersAndQuimestreGrades)

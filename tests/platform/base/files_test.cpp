@@ -8,6 +8,11 @@
 
 #include <QDir>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace tavorin {
 namespace {
 
@@ -38,6 +43,67 @@ TEST(Files, AReplacedFileKeepsItsPermissions)
     const auto permissions = QFile::permissions(path);
     files::write(path, "luego");
     EXPECT_EQ(QFile::permissions(path), permissions);
+}
+
+// A file that its permissions keep from being written; the administrator, whom permissions do not
+// stop, finds it immutable instead. Either way it opens only to read.
+class Unwritable {
+public:
+    explicit Unwritable(QString path) : path_{std::move(path)}
+    {
+        QFile::setPermissions(path_, QFile::ReadOwner);
+        held_ = ::geteuid() != 0 || immutable(true);
+    }
+    ~Unwritable()
+    {
+        if (::geteuid() == 0)
+            immutable(false);
+    }
+    Unwritable(const Unwritable&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    bool immutable(bool yes) const
+    {
+        const int descriptor = ::open(QFile::encodeName(path_).constData(), O_RDONLY);
+        int flags = 0;
+        bool done = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = yes ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return done;
+    }
+
+    QString path_;
+    bool held_ = false;
+};
+
+// A write to a file that opened only to read names why it could not be opened to write, which the
+// user can act on, and is a refusal of the medium like a full disk.
+TEST(Files, AFileThatOpenedOnlyToReadSaysWhyItTakesNoWrite)
+{
+    const TemporaryFolder folder;
+    const QString path = folder.path("G_MATES.dbf");
+    files::write(path, "notas");
+    const Unwritable fixed{path};
+    if (!fixed.held())
+        GTEST_SKIP() << "this file system keeps no file from its administrator";
+    const OsFile file = OsFile::openToUpdate(path);
+    const std::function<void()> writes[]{[&] { file.write(0, QByteArrayView{"x"}); },
+                                         [&] { file.tryLock({0}, LockMode::Sole); }};
+    for (const auto& write : writes) {
+        try {
+            write();
+            ADD_FAILURE() << "the write went through";
+        } catch (const WriteRefused& refused) {
+            EXPECT_EQ(refused.file(), path);
+            EXPECT_EQ(refused.reason(), "no hay permiso");
+        }
+    }
+    EXPECT_TRUE(file.tryLock({0}, LockMode::Shared));
+    EXPECT_EQ(files::read(path), "notas");
 }
 
 // The files of a folder take their places together, but each one is whole wherever it stops.

@@ -127,6 +127,28 @@ with zipfile.ZipFile(sys.argv[1], 'w') as archive:
     EXPECT_FALSE(QFileInfo::exists(folder.path("fuera")));
 }
 
+TEST_F(Zipping, AnArchiveFromOutsideUnpacksOnlyWithinItsBounds)
+{
+    zip.Comprimir(); // three files of 5000, 4000 and 9000 bytes
+    const struct {
+        ZipBounds bounds;
+        QString refusal;
+    } cases[]{
+        {{18'000, 2}, "tiene 3 archivos, más de los 2 admitidos"},
+        {{17'999, 3}, "descomprimido ocuparía más de los 0 MB admitidos"},
+        {{18'000, 3}, ""},
+    };
+    for (const auto& [bounds, refusal] : cases) {
+        zip.bounds = bounds;
+        if (refusal.isEmpty()) {
+            EXPECT_EQ(zip.Descomprimir().files, 3);
+        } else {
+            EXPECT_THAT([&] { zip.Descomprimir(); }, FailsWith(ErrorCode::BadFile, refusal));
+            EXPECT_FALSE(QFileInfo::exists(folder.path("fuera")));
+        }
+    }
+}
+
 TEST_F(Zipping, AFailureAtAnyStepLeavesAWholeArchiveAndNoDraft)
 {
     failEachStep({[&] { files::write(archive, "anterior"); }, [&] { zip.Comprimir(); },

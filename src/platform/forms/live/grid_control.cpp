@@ -1,7 +1,9 @@
+#include "platform/base/error.h"
 #include "platform/forms/live/form_window.h"
 #include "platform/forms/live/grid_view.h"
 #include "platform/forms/live/list_popup.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -52,7 +54,7 @@ public:
         store(Way::Closing);
         record_ = view_.current();
         if (record_)
-            fire(grid_.onRowChange, record_);
+            storing([&] { fire(grid_.onRowChange, record_); });
     }
 
     void enter(Way way) override
@@ -142,7 +144,7 @@ private:
         if (!inCell_)
             return;
         record_.reload();
-        fire(column().onEnter, record_);
+        storing([&] { fire(column().onEnter, record_); });
     }
 
     bool leaveCell(Way way)
@@ -152,8 +154,10 @@ private:
         if (std::exchange(inCell_, false) && record_ && !isLocked(column())) {
             // A rule that runs now must see what another desktop wrote while the user stood here.
             record_.reload();
-            fire(column().onLeave, record_);
-            fire(column().onLeft, record_, changedHere_);
+            storing([&] {
+                fire(column().onLeave, record_);
+                fire(column().onLeft, record_, changedHere_);
+            });
         }
         changedHere_ = false;
         return true;
@@ -174,7 +178,7 @@ private:
         catchUp();
         enterCell();
         if (moved && record_)
-            fire(grid_.onCellChange, record_);
+            storing([&] { fire(grid_.onCellChange, record_); });
         return true;
     }
 
@@ -313,14 +317,33 @@ private:
         if (column().accepts && !column().accepts(record, value))
             return false;
         const bool changed = value != cellValue(column(), record);
-        if (column().store)
-            column().store(record, value);
-        else
-            record.setValue(column().field, value);
-        changedHere_ = changedHere_ || changed;
-        if (changed)
-            fire(column().onChange, record);
+        const bool stored = storing([&] {
+            if (column().store)
+                column().store(record, value);
+            else
+                record.setValue(column().field, value);
+        });
+        changedHere_ = changedHere_ || (changed && stored);
+        if (changed && stored)
+            storing([&] { fire(column().onChange, record); });
         return true;
+    }
+
+    // A medium that takes no writes refuses every cell alike: the user hears it once for the grid,
+    // with the table and the cause, and each cell that cannot be stored shows what is stored.
+    bool storing(const std::function<void()>& write)
+    {
+        try {
+            write();
+            return true;
+        } catch (const WriteRefused& refusal) {
+            if (!std::exchange(toldRefusal_, true))
+                window().ui().stop(
+                    QString{"No se pueden guardar los cambios en %1: %2.\n"
+                            "Cada celda que no se pueda guardar volverá a mostrar lo guardado."}
+                        .arg(QFileInfo{refusal.file()}.fileName(), refusal.reason()));
+            return false;
+        }
     }
 
     void clickHeader(int section)
@@ -342,6 +365,7 @@ private:
     bool changedHere_ = false; // since the cell was entered
     bool editing_ = false;
     bool amending_ = false; // Left and Right then move within the text.
+    bool toldRefusal_ = false;
 };
 
 } // namespace
