@@ -262,11 +262,11 @@ RebuildOutcome rebuildTable(DataFolder& folder, const TableRebuild& rebuilt)
         else if (rebuilt.file == "g_pension.dbf")
             writeFeeIndex(folder, live);
         return {RebuildResult::Rebuilt};
-    } catch (const Error& error) {
-        // A full disk is no other user's doing.
-        if (const QString trouble = os::mediumTroubleIn(error); !trouble.isEmpty())
-            return {RebuildResult::Failed,
-                    QString{"No se pudo reconstruir la base %1: %2."}.arg(baseNameOf(rebuilt.file), trouble)};
+    } catch (const WriteRefused& refusal) {
+        // A full or read-only disk is no other user's doing.
+        return {RebuildResult::Failed, QString{"No se pudo reconstruir la base %1: %2."}.arg(
+                                           baseNameOf(rebuilt.file), refusal.reason())};
+    } catch (const Error&) {
         return failed;
     }
 }

@@ -430,15 +430,6 @@ void StagedFile::replaceTargets(std::span<StagedFile* const> staged)
         syncFolder(folder);
 }
 
-QString os::mediumTroubleIn(const std::exception& error)
-{
-    const QString message = QString::fromUtf8(error.what());
-    for (const int code : {ENOSPC, EROFS})
-        if (message.endsWith(": " + reasonFor(code) + '.'))
-            return reasonFor(code);
-    return {};
-}
-
 void os::rename(const QString& from, const QString& to)
 {
     renameInPlace(from, to);

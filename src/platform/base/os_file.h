@@ -110,10 +110,6 @@ void makeFolder(const QString& path);
 // names match a pattern of `alsoNamed` count as staged files too.
 void removeAbandonedStagedFiles(const QString& folder, const QStringList& alsoNamed = {});
 
-// What an Error of these functions says of the medium when it is full or cannot be written: "no queda
-// espacio en el disco", "la unidad es de solo lectura". Empty for any other failure.
-QString mediumTroubleIn(const std::exception& error);
-
 // Sets what is called ahead of each step that changes a file, and gives back what was set before.
 // The hook may throw; if it throws DiskFull ahead of a write, half of the bytes reach the file and
 // the write fails as it does on a full disk. If it throws ReadOnly, nothing is done and the step
