@@ -216,6 +216,16 @@ void TableFile::readWhole(const std::function<void()>& read)
     recheckAt_ = longAgo || started >= settledAt_ ? std::nullopt : std::optional{settledAt_};
 }
 
+bool TableFile::settle(const std::function<void()>& read) const
+{
+    const Turn lock{*this, LockMode::Shared};
+    if (!mayBeSettled())
+        return false;
+    read();
+    recheckAt_.reset();
+    return true;
+}
+
 void TableFile::readPart(const std::function<void()>& read) const
 {
     const Turn lock{*this, LockMode::Shared};
