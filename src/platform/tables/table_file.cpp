@@ -96,14 +96,16 @@ int TableFile::stage(StagedFile& staged, const Structure& structure, const Recor
 {
     constexpr qsizetype windowSize = 1 << 20;
     staged.append(structure.header(0));
+    // Its room is taken once: it is emptied, never let go, between windows.
     QByteArray window;
+    window.reserve(windowSize + structure.recordLength() + 1);
     int count = 0;
     records([&](const char* record) {
         window.append(record, structure.recordLength());
         ++count;
         if (window.size() >= windowSize) {
             staged.append(window);
-            window.clear();
+            window.resize(0);
         }
     });
     if (count > 0) {
