@@ -6,7 +6,10 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 namespace tavorin {
@@ -263,21 +266,25 @@ void Table::derive(const AnyField& to, const AnyField& from,
     }
     // By the bytes of `from`, the bytes that `change` gave `to`. Keys and results are kept apart,
     // since a record's bytes may change.
+    // A deque never moves what it holds, and a narrow field's bytes fit in the string itself.
     std::unordered_map<std::string_view, std::string_view> made;
-    std::vector<std::unique_ptr<std::string>> held;
-    // Most fields are narrow: their bytes, as a number, find their result in a small table first.
+    std::deque<std::string> held;
+    // Most fields are narrow: their bytes, as a number, find their result in a small table first,
+    // of about twice as many places as there are records, up to 4096.
     struct Narrow {
         std::uint64_t key = 0;
         std::string_view made;
     };
-    std::vector<Narrow> narrow(source.width <= 8 ? 4096 : 0);
+    const int placesShift =
+        std::bit_width(std::clamp(static_cast<unsigned>(recordCount()), 8u, 2048u) - 1) + 1;
+    std::vector<Narrow> narrow(source.width <= 8 ? std::size_t{1} << placesShift : 0);
     const auto narrowKey = [&](std::string_view value) {
         std::uint64_t key = 0;
         std::memcpy(&key, value.data(), value.size());
         return key;
     };
     const auto slotOf = [&](std::uint64_t key) -> Narrow& {
-        return narrow[(key * 0x9E3779B97F4A7C15u) >> 52];
+        return narrow[(key * 0x9E3779B97F4A7C15u) >> (64 - placesShift)];
     };
     const bool inPlace = store_->writesInPlace();
     for (int number = 1; number <= recordCount(); ++number) {
@@ -293,10 +300,9 @@ void Table::derive(const AnyField& to, const AnyField& from,
             if (const auto found = made.find(value); found != made.end()) {
                 result = found->second;
             } else {
-                const std::string& kept = *held.emplace_back(std::make_unique<std::string>(value));
+                const std::string& kept = held.emplace_back(value);
                 change(record(number));
-                result = *held.emplace_back(std::make_unique<std::string>(
-                    store_->bytes(number) + target.offset, std::size_t(target.width)));
+                result = held.emplace_back(store_->bytes(number) + target.offset, std::size_t(target.width));
                 made.emplace(kept, result);
                 if (!narrow.empty())
                     slotOf(key) = {key, result};

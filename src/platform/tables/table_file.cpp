@@ -96,14 +96,16 @@ int TableFile::stage(StagedFile& staged, const Structure& structure, const Recor
 {
     constexpr qsizetype windowSize = 1 << 20;
     staged.append(structure.header(0));
+    // Its room is taken once: it is emptied, never let go, between windows.
     QByteArray window;
+    window.reserve(windowSize + structure.recordLength() + 1);
     int count = 0;
     records([&](const char* record) {
         window.append(record, structure.recordLength());
         ++count;
         if (window.size() >= windowSize) {
             staged.append(window);
-            window.clear();
+            window.resize(0);
         }
     });
     if (count > 0) {
@@ -214,6 +216,16 @@ void TableFile::readWhole(const std::function<void()>& read)
     // The margin allows for a server whose clock is behind ours.
     const bool longAgo = stamp.written < std::chrono::system_clock::now().time_since_epoch() - 1h;
     recheckAt_ = longAgo || started >= settledAt_ ? std::nullopt : std::optional{settledAt_};
+}
+
+bool TableFile::settle(const std::function<void()>& read) const
+{
+    const Turn lock{*this, LockMode::Shared};
+    if (!mayBeSettled())
+        return false;
+    read();
+    recheckAt_.reset();
+    return true;
 }
 
 void TableFile::readPart(const std::function<void()>& read) const

@@ -20,6 +20,8 @@ private:
 
 // An open .dbf file as the desktops share it: who may use it when, and whether another wrote to it.
 class TableFile {
+    using Clock = std::chrono::steady_clock;
+
 public:
     explicit TableFile(const QString& path);
 
@@ -52,6 +54,11 @@ public:
     // file is read once more when that tick is surely over.
     bool hasNews() const;
     bool isInDoubt() const { return recheckAt_.has_value(); }
+    // Once the tick is surely over and the stamp is still the one we know: runs `read`, which takes in
+    // again what was read within the tick, while no desktop writes, and the file is in doubt no more.
+    // False, and nothing run, otherwise.
+    bool settle(const std::function<void()>& read) const;
+    bool mayBeSettled() const { return recheckAt_ && Clock::now() >= *recheckAt_ && file_.stamp() == known_; }
     void forgetStamp() { known_ = {}; }
 
     // Runs `read` while no desktop writes. What the file holds then counts as read.
@@ -64,8 +71,6 @@ public:
     void write(const Structure& structure, RecordImage::Run run, const std::function<void()>& write);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     class Turn;
 
     void takeOver(OsFile file);
@@ -80,7 +85,7 @@ private:
     mutable int turns_ = 0; // our reads and writes under way
     FileStamp known_;
     Clock::time_point settledAt_;
-    std::optional<Clock::time_point> recheckAt_;
+    mutable std::optional<Clock::time_point> recheckAt_;
 };
 
 } // namespace tavorin

@@ -185,6 +185,8 @@ void TableStore::load()
 // into the places of the blocks.
 const char* TableStore::readBlock(std::int64_t block) const
 {
+    if (!mustLoad_ && file_->mayBeSettled())
+        settleDoubt();
     // A pass that skips a few blocks still goes onwards: it reads them too, in the same step.
     const bool onward = lastRead_ >= 0 && block > lastRead_ && block - lastRead_ <= mostSkipped;
     ahead_ = onward ? std::min(2 * ahead_, mostAhead) : 1;
@@ -306,6 +308,35 @@ void TableStore::takeIn(Run run, const char* fresh, bool news, std::span<const i
         }
         number += taken;
     }
+}
+
+// The tick of the file's clock in which we last read or wrote it is over, and the stamp has not moved:
+// only what was read within that tick may be stale, and what is read from now on is what the file
+// holds while its stamp stays. A pass that goes on past the tick so reads each record once, not once
+// more with a fingerprint. The records that were read are taken in as a fresh read of the whole file
+// would take them; a record read without a fingerprint counts as changed without being read again,
+// and one never read is none of the views' business.
+void TableStore::settleDoubt() const
+{
+    file_->settle([this] {
+        checkBeforeReading(savedCount_, true);
+        for (const Run run : RecordImage::runs(1, savedCount_)) {
+            bool needsBytes = false;
+            for (std::int64_t block = blockOf(run.first);
+                 !needsBytes && block <= blockOf(run.first + run.count - 1); ++block)
+                needsBytes = cache_.holds(block);
+            for (int number = run.first; !needsBytes && number < run.first + run.count; ++number)
+                needsBytes = fingerprints_[number] > readOnly;
+            if (needsBytes) {
+                forEachRun(run.first, run.first + run.count - 1,
+                           [this](Run read, const char* fresh) { takeIn(read, fresh, true); });
+                continue;
+            }
+            for (int number = run.first; number < run.first + run.count; ++number)
+                if (fingerprints_[number] == readOnly)
+                    changes_.add(number);
+        }
+    });
 }
 
 void TableStore::forEachRun(int first, int last,

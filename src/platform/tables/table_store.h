@@ -165,6 +165,7 @@ private:
 
     void load();
     void readAgain();
+    void settleDoubt() const;
     int countInFile() const;
     void readNewRecords(int countInFile);
     void forgetBlocksFrom(int number) const;

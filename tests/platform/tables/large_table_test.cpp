@@ -1,5 +1,7 @@
 #include "pupils.h"
 
+#include <thread>
+
 namespace tavorin::pupils {
 namespace {
 
@@ -111,6 +113,31 @@ TEST_F(LargeTable, ABatchOfScatteredEditsKeepsWhatAnotherDesktopWroteBetweenThem
     EXPECT_EQ(saved.count(!(absences == 0)), 4);
     EXPECT_EQ(saved.count(!(mark == 0_dec)), 2);
     EXPECT_EQ(saved.count(notes == QString(200, u'k')), records / 26 + 1);
+}
+
+// The file was written a moment ago, so what another desktop read of it within the tick of its clock is
+// in doubt until the tick is over; a pass that goes on past it reads on from the file.
+TEST_F(LargeTable, ABatchThatGoesOnPastTheTickOfTheFilesClockKeepsItsEditsAndAnotherDesktops)
+{
+    {
+        WriteBatch batch{other};
+        for (int number = 1; number <= records; ++number) {
+            if (number == records / 2)
+                std::this_thread::sleep_for(std::chrono::milliseconds{2'100});
+            other.record(number).set(absences, number);
+        }
+        EXPECT_EQ(other.record(1)[absences], 1);
+        EXPECT_EQ(other.record(records)[name], QString::number(records));
+        table.record(records).set(mark, 7);
+        batch.commit();
+    }
+    const Table saved = disk();
+    EXPECT_EQ(saved.count(absences == 0), 0);
+    EXPECT_EQ(saved.record(records)[mark], 7_dec);
+    EXPECT_EQ(saved.record(records)[absences], records);
+    EXPECT_EQ(other.record(records)[mark], 7_dec);
+    EXPECT_EQ(other.count(notes == QString(200, u'k')), records / 26 + 1);
+    EXPECT_EQ(table.record(records)[absences], records);
 }
 
 TEST_F(LargeTable, ABatchThatChangesNoByteWritesNothing)
