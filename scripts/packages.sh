@@ -10,7 +10,7 @@ build_packages=(
 
 # Independent readers of what the program writes, and the format check.
 test_packages=(
-    python3-dbfread pgdbf unzip poppler-utils python3-openpyxl python3-xlrd python3-xlwt python3-aiosmtpd openssl
+    python3-dbfread pgdbf unzip zip poppler-utils python3-openpyxl python3-xlrd python3-xlwt python3-aiosmtpd openssl
     desktop-file-utils python3-pil
     clang-format git
 )
