@@ -35,11 +35,9 @@ const std::vector<Index>& permanentIndexes()
     return indexes;
 }
 
-void write(files::Replacements& replacements, const DataFolder& folder, const Table& table,
-           const Index& index)
+std::pair<QString, IndexDefinition> fileOf(const DataFolder& folder, const Table& table, const Index& index)
 {
-    writeIndexFile(replacements, folder.path(index.fileName), table,
-                   {index.key, keyExpression(table, index.key)});
+    return {folder.path(index.fileName), {index.key, keyExpression(table, index.key)}};
 }
 
 // The order of the levels in statistics and exports. The initial level has none.
@@ -72,10 +70,12 @@ void writeIndexes(DataFolder& folder, const Schema& schema)
 {
     const Table table = folder.open(schema);
     // They take their places together, with one sync of the folder.
-    files::Replacements replacements;
+    std::vector<std::pair<QString, IndexDefinition>> files;
     for (const Index& index : permanentIndexes())
         if (index.table.name == schema.name)
-            write(replacements, folder, table, index);
+            files.push_back(fileOf(folder, table, index));
+    files::Replacements replacements;
+    writeIndexFiles(replacements, table, files);
     replacements.finish();
 }
 
@@ -112,7 +112,7 @@ void writeMissingIndexes(DataFolder& folder)
             continue;
         if (const auto table = folder.tryOpen(index.table)) {
             files::Replacements replacements;
-            write(replacements, folder, *table, index);
+            writeIndexFiles(replacements, *table, {fileOf(folder, *table, index)});
             replacements.finish();
         }
     }

@@ -86,20 +86,31 @@ void writeHeader(QByteArray& file, const IndexDefinition& index, int keyLength)
     code_page::encode(index.forText).copy(header + forAt, expressionRoom);
 }
 
-SortedRows sortedKeys(TableStore& store, const IndexDefinition& index)
+// The keys of every index, in one pass over the table.
+std::vector<SortedRows> sortedKeys(TableStore& store, std::span<const IndexDefinition* const> indexes)
 {
-    SortedRows rows;
+    std::vector<SortedRows> rows(indexes.size());
+    std::vector<std::vector<const StoredField*>> parts;
+    for (const IndexDefinition* index : indexes) {
+        std::vector<const StoredField*>& fields = parts.emplace_back();
+        for (const AnyField& field : index->key)
+            fields.push_back(&store.field(field));
+    }
     std::string key;
     store.scan([&](const Record& record) {
-        if (index.where(record)) {
+        const char* bytes = store.bytes(record.number());
+        for (std::size_t i = 0; i < indexes.size(); ++i) {
+            if (!indexes[i]->where(record))
+                continue;
             key.clear();
-            for (const AnyField& field : index.key)
-                key += coding::bytesOf(store.field(field), store.bytes(record.number()));
-            rows.collect(record.number(), key);
+            for (const StoredField* field : parts[i])
+                key += coding::bytesOf(*field, bytes);
+            rows[i].collect(record.number(), key);
         }
         return true;
     });
-    rows.sort();
+    for (SortedRows& each : rows)
+        each.sort();
     return rows;
 }
 
@@ -151,29 +162,44 @@ void writeIndexFile(const QString& path, const Table& table, const IndexDefiniti
 void writeIndexFile(files::Replacements& replacements, const QString& path, const Table& table,
                     const IndexDefinition& index)
 {
+    writeIndexFiles(replacements, table, {{path, index}});
+}
+
+void writeIndexFiles(files::Replacements& replacements, const Table& table,
+                     const std::vector<std::pair<QString, IndexDefinition>>& files)
+{
     table.refresh();
     TableStore& store = TableStore::of(table);
-    int keyLength = 0;
-    for (const AnyField& field : index.key)
-        keyLength += keyPart(store, field).width;
-    if (keyLength == 0 || entriesPerNode(keyLength) < 2
-        || std::max(index.expression.size(), index.forText.size()) >= expressionRoom)
-        throw Error{QString{"La clave no cabe en el índice %1."}.arg(path)};
+    std::vector<int> keyLengths;
+    for (const auto& [path, index] : files) {
+        int& keyLength = keyLengths.emplace_back(0);
+        for (const AnyField& field : index.key)
+            keyLength += keyPart(store, field).width;
+        if (keyLength == 0 || entriesPerNode(keyLength) < 2
+            || std::max(index.expression.size(), index.forText.size()) >= expressionRoom)
+            throw Error{QString{"La clave no cabe en el índice %1."}.arg(path)};
+    }
 
-    const SortedRows rows = sortedKeys(store, index);
-    std::vector<Entry> entries;
-    entries.reserve(rows.size());
-    for (const int number : rows.numbers())
-        entries.push_back({rows.keyOf(number), number});
+    std::vector<const IndexDefinition*> definitions;
+    for (const auto& file : files)
+        definitions.push_back(&file.second);
+    const std::vector<SortedRows> sorted = sortedKeys(store, definitions);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto& [path, index] = files[i];
+        std::vector<Entry> entries;
+        entries.reserve(sorted[i].size());
+        for (const int number : sorted[i].numbers())
+            entries.push_back({sorted[i].keyOf(number), number});
 
-    QByteArray file(2 * nodeSize, '\0');
-    entries = writeLevel(file, entries, keyLength, leafAttribute);
-    while (!entries.empty())
-        entries = writeLevel(file, entries, keyLength, 0);
-    writeHeader(file, index, keyLength);
-    // One that is current already is left alone: writing it again would only cost a sync.
-    if (!files::exists(path) || files::read(path) != file)
-        replacements.write(path, file);
+        QByteArray file(2 * nodeSize, '\0');
+        entries = writeLevel(file, entries, keyLengths[i], leafAttribute);
+        while (!entries.empty())
+            entries = writeLevel(file, entries, keyLengths[i], 0);
+        writeHeader(file, index, keyLengths[i]);
+        // One that is current already is left alone: writing it again would only cost a sync.
+        if (!files::exists(path) || files::read(path) != file)
+            replacements.write(path, file);
+    }
 }
 
 std::optional<QByteArray> emptiedIndex(QByteArrayView contents)

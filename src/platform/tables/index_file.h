@@ -28,6 +28,9 @@ void writeIndexFile(const QString& path, const Table& table, const IndexDefiniti
 // The same, with the other files that take their places with it.
 void writeIndexFile(files::Replacements& replacements, const QString& path, const Table& table,
                     const IndexDefinition& index);
+// Several files of one table, from one pass over it.
+void writeIndexFiles(files::Replacements& replacements, const Table& table,
+                     const std::vector<std::pair<QString, IndexDefinition>>& files);
 
 // Another program's index with its key kept and every entry gone. Nothing unless it is in the standard form.
 std::optional<QByteArray> emptiedIndex(QByteArrayView contents);
