@@ -180,20 +180,15 @@ Fields grownFields(const Fields& shipped, const Table& table)
     return grown;
 }
 
-// The records that are kept, in their order.
-std::vector<int> keptRecords(const Table& live, const Plan& plan)
+// The records that are kept, in their order. Nothing for every record not marked deleted, in stored
+// order, which the rewrite itself picks out as it goes.
+std::optional<std::vector<int>> keptRecords(const Table& live, const Plan& plan)
 {
+    if (plan.keep.takesAll() && plan.order.empty())
+        return std::nullopt;
     std::vector<int> numbers;
-    if (!plan.keep.takesAll() || !plan.order.empty()) {
-        for (const Record record : View{live, plan.keep, plan.order})
-            numbers.push_back(record.number());
-        return numbers;
-    }
-    live.refresh();
-    numbers.reserve(live.recordCount());
-    for (int number = 1; number <= live.recordCount(); ++number)
-        if (!live.record(number).isDeleted())
-            numbers.push_back(number);
+    for (const Record record : View{live, plan.keep, plan.order})
+        numbers.push_back(record.number());
     return numbers;
 }
 
@@ -245,7 +240,7 @@ RebuildOutcome rebuildTable(DataFolder& folder, const TableRebuild& rebuilt)
         if (!alone)
             return failed;
 
-        const std::vector<int> kept = keptRecords(live, plan);
+        const auto kept = keptRecords(live, plan);
         // The names of the template's fields live as long as the template is open.
         const Table model = folder.open(shipped);
         const Fields grown = grownFields(model.fields(), live);

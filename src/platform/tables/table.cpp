@@ -216,41 +216,59 @@ void Table::restructure(const Fields& fields) const
     });
 }
 
-bool Table::rewrite(const Fields& addedOrResized, const std::vector<int>& numbers,
+bool Table::rewrite(const Fields& addedOrResized, const std::optional<std::vector<int>>& numbers,
                     const std::function<void(const Table& rows)>& fix,
                     const std::function<void()>& beforeReplacing) const
 {
     // A few blocks of the new records at a time.
-    constexpr std::size_t runLength = 4 * RecordImage::blockSize;
+    constexpr int runLength = 4 * RecordImage::blockSize;
     auto structure = std::make_shared<const Structure>(store_->structure(), addedOrResized);
     const FieldMap map{store_->structure(), *structure};
     const std::string& blank = structure->blankRecord();
+    refresh();
+    const int count = recordCount();
+    // The number of the next record to take, or 0 after the last one.
+    std::size_t listed = 0;
+    int stored = 0;
+    const auto next = [&] {
+        if (numbers)
+            return listed < numbers->size() ? (*numbers)[listed++] : 0;
+        while (++stored <= count)
+            if (!record(stored).isDeleted())
+                return stored;
+        return 0;
+    };
     // Whether each new record is the old one of its place, byte for byte.
-    bool same = structure->recordLength() == store_->structure().recordLength()
-                && std::ssize(numbers) == recordCount();
+    bool same = structure->recordLength() == store_->structure().recordLength();
+    int place = 0;
     const auto records = [&](const auto& take) {
-        for (std::size_t first = 0; first < numbers.size(); first += runLength) {
-            RecordImage rows{structure->recordLength()};
-            for (std::size_t i = first; i < std::min(numbers.size(), first + runLength); ++i) {
-                const char* bytes = store_->bytes(numbers[i]);
+        // The room of one run is taken once and filled again for the next.
+        RecordImage rows{structure->recordLength()};
+        std::vector<int> from;
+        for (int number = next(); number != 0;) {
+            from.clear();
+            for (; number != 0 && std::ssize(from) < runLength; number = next()) {
+                const char* bytes = store_->bytes(number);
                 char* row = rows.append(blank.data());
                 row[0] = *bytes;
                 map.copy(bytes, row, name());
+                from.push_back(number);
             }
             const auto run = std::make_shared<TableStore>(name(), structure, std::move(rows));
             if (fix)
                 fix(run->table());
-            for (int number = 1; number <= run->count(); ++number) {
-                const int place = static_cast<int>(first) + number;
-                same =
-                    same && numbers[place - 1] == place
-                    && std::memcmp(run->bytes(number), store_->bytes(place), structure->recordLength()) == 0;
-                take(run->bytes(number));
+            for (int i = 1; i <= run->count(); ++i) {
+                ++place;
+                same = same && from[i - 1] == place
+                       && std::memcmp(run->bytes(i), store_->bytes(place), structure->recordLength()) == 0;
+                take(run->bytes(i));
             }
+            rows = run->takeRecords();
+            rows.resize(0);
         }
     };
     return store_->replace(
-        structure, records, [&] { return same; }, beforeReplacing);
+        structure, records, [&] { return same && place == count; }, beforeReplacing);
 }
 
 void Table::derive(const AnyField& to, const AnyField& from,

@@ -58,12 +58,12 @@ public:
     void replaceWith(const Table& source) const;  // takes its fields and all its records
 
     // Writes the table anew as `restructure` would, but with only the records `numbers`, in that
-    // order. Each run of them passes through `fix` first, as the rows of a table in memory with the
-    // new structure; the file is read and written a window at a time, whatever its size. When the
-    // new file would hold what the old one holds, only the day of the last change is written into
-    // it, and false comes back; else `beforeReplacing` is called just before the new file takes the
-    // old one's place.
-    bool rewrite(const Fields& addedOrResized, const std::vector<int>& numbers,
+    // order, or without them every record not marked deleted, in stored order. Each run of them passes
+    // through `fix` first, as the rows of a table in memory with the new structure; the file is read and
+    // written a window at a time, whatever its size. When the new file would hold what the old one holds,
+    // only the day of the last change is written into it, and false comes back; else `beforeReplacing` is
+    // called just before the new file takes the old one's place.
+    bool rewrite(const Fields& addedOrResized, const std::optional<std::vector<int>>& numbers,
                  const std::function<void(const Table& rows)>& fix = {},
                  const std::function<void()>& beforeReplacing = {}) const;
 

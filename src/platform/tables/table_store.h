@@ -21,6 +21,8 @@ public:
 
     explicit TableStore(const QString& path);
     TableStore(const QString& name, SharedStructure structure, RecordImage records);
+    // The records of a table in memory, with their room, for another use; the table is left empty.
+    RecordImage takeRecords() { return std::exchange(records_, RecordImage{recordLength()}); }
 
     Table table() { return Table{shared_from_this()}; }
     Record record(int number);
