@@ -241,9 +241,12 @@ void Generation::fill(const Curriculum& curriculum, Progress& progress)
     const TableLock lock{table_};
     WriteBatch batch{table_};
     readKeys();
+    // Counted once: the students' table was written just before, and once the tick of that write is
+    // over, a view asked again would read the whole table anew to make sure of what it holds.
+    const int count = students.size();
     int done = 0;
     for (const Record student : students) {
-        progress.step(done++, students.size(), [&] { return "Procesando: " + student[estno::num_mat]; });
+        progress.step(done++, count, [&] { return "Procesando: " + student[estno::num_mat]; });
         const auto subjects = curriculum.find(specialtySymbol(student[estno::curso], student[estno::espec]));
         if (subjects != curriculum.end())
             provide(student, *subjects);
