@@ -109,8 +109,10 @@ private:
 
     static void padded(std::string& into, std::string_view text, std::size_t width)
     {
-        into.assign(width, ' ');
-        into.replace(0, std::min(text.size(), width), text.substr(0, width));
+        const std::size_t taken = std::min(text.size(), width);
+        into.resize(width);
+        std::memcpy(into.data(), text.data(), taken);
+        std::memset(into.data() + taken, ' ', width - taken);
     }
 
     std::size_t slotOf(std::string_view student) const

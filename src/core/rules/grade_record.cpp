@@ -19,16 +19,14 @@ const Fields ofInitialSubject{cod_mat, nom_mat, subg, promocion};
 
 void describeGradeRecord(const Record& record, const Record& student, const Record& subject)
 {
-    record.copyFrom(student, ofStudent);
-    record.copyFrom(subject, ofSubject);
+    record.copyFrom({{student, ofStudent}, {subject, ofSubject}});
     record.set(suple_n,
                isSecondary(student[curso]) ? SupplementaryState::NotCalculated : Code<SupplementaryState>{});
 }
 
 void describeInitialRecord(const Record& record, const Record& student, const Record& subject)
 {
-    record.copyFrom(student, ofInitialStudent);
-    record.copyFrom(subject, ofInitialSubject);
+    record.copyFrom({{student, ofInitialStudent}, {subject, ofInitialSubject}});
 }
 
 bool isCopied(const AnyField& field)

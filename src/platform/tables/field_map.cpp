@@ -18,21 +18,31 @@ bool hasFlagBits(const StoredField& field)
 
 FieldMap::FieldMap(const Structure& from, const Structure& to)
 {
-    for (const StoredField& target : to.storedFields()) {
-        const StoredField* source = from.find(target.key);
-        if (!source)
-            continue;
-        if (memo::isMemo(*source) && memo::isMemo(target))
-            memos_.emplace_back(source, &target);
-        if (!source->isStoredLike(target) || hasFlagBits(*source) || hasFlagBits(target))
-            singles_.emplace_back(source, &target);
-        else if (Run* last = runs_.empty() ? nullptr : &runs_.back();
-                 last && last->from + last->length == source->offset
-                 && last->to + last->length == target.offset)
-            last->length += target.width;
-        else
-            runs_.push_back({source->offset, target.offset, target.width});
-    }
+    for (const StoredField& target : to.storedFields())
+        if (const StoredField* source = from.find(target.key))
+            add(*source, target);
+}
+
+FieldMap::FieldMap(const Structure& from, const Structure& to, const Fields& only)
+{
+    for (const StoredField& target : to.storedFields())
+        if (const StoredField* source = from.find(target.key);
+            source && to.find(target.key) == &target
+            && std::ranges::find(only, target.key, &AnyField::key) != only.end())
+            add(*source, target);
+}
+
+void FieldMap::add(const StoredField& source, const StoredField& target)
+{
+    if (memo::isMemo(source) && memo::isMemo(target))
+        memos_.emplace_back(&source, &target);
+    if (!source.isStoredLike(target) || hasFlagBits(source) || hasFlagBits(target))
+        singles_.emplace_back(&source, &target);
+    else if (Run* last = runs_.empty() ? nullptr : &runs_.back();
+             last && last->from + last->length == source.offset && last->to + last->length == target.offset)
+        last->length += target.width;
+    else
+        runs_.push_back({source.offset, target.offset, target.width});
 }
 
 void FieldMap::copy(const char* source, char* target, const QString& tableForErrors) const

@@ -9,6 +9,8 @@ namespace tavorin {
 class FieldMap {
 public:
     FieldMap(const Structure& from, const Structure& to);
+    // Only these fields, which both have.
+    FieldMap(const Structure& from, const Structure& to, const Fields& only);
 
     // A value that does not fit is an Error, and leaves `target` half written.
     void copy(const char* source, char* target, const QString& tableForErrors) const;
@@ -21,6 +23,8 @@ public:
     const Pairs& memos() const { return memos_; }
 
 private:
+    void add(const StoredField& source, const StoredField& target);
+
     struct Run {
         int from;
         int to;

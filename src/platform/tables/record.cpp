@@ -146,23 +146,24 @@ bool Record::fits(const AnyField& field, const Value& value) const
 
 void Record::copyFrom(const Record& source, const Fields& fields) const
 {
-    const TableStore* from = TableStore::of(source);
-    editAsOne(*this, [&](const TableStore& store, char* bytes) {
-        FieldMap::Pairs memos;
-        const char* sourceBytes = from ? from->bytes(source.number_) : nullptr;
-        for (const AnyField& field : fields) {
-            const StoredField& into = store.field(field);
+    copyFrom({{source, fields}});
+}
+
+void Record::copyFrom(std::initializer_list<Copied> sources) const
+{
+    editAsOne(*this, [&](TableStore& store, char* bytes) {
+        for (const auto& [source, fields] : sources) {
+            const TableStore* from = TableStore::of(source);
             if (!from) {
-                coding::put(into, bytes, {});
+                for (const AnyField& field : fields)
+                    coding::put(store.field(field), bytes, {});
                 continue;
             }
-            const StoredField& taken = from->field(field);
-            FieldMap::copyField(taken, sourceBytes, into, bytes, store.name());
-            if (memo::isMemo(taken) && memo::isMemo(into))
-                memos.emplace_back(&taken, &into);
+            const FieldMap& map = store.mapFrom(*from, fields);
+            const char* sourceBytes = from->bytes(source.number_);
+            map.copy(sourceBytes, bytes, store.name());
+            copyMemos(*from, sourceBytes, store, bytes, map.memos());
         }
-        if (from)
-            copyMemos(*from, sourceBytes, store, bytes, memos);
     });
 }
 

@@ -89,6 +89,12 @@ public:
     // Copies these fields, or every field of the same name, from a record of any table.
     void copyFrom(const Record& source, const Fields& fields) const;
     void copyFrom(const Record& source) const;
+    // Fields of several records, as one change.
+    struct Copied {
+        const Record& source;
+        const Fields& fields;
+    };
+    void copyFrom(std::initializer_list<Copied> sources) const;
 
     bool isDeleted() const;
     void markDeleted() const;

@@ -97,6 +97,29 @@ const FieldMap& TableStore::mapFrom(const TableStore& source)
     return lastMap_->second;
 }
 
+const FieldMap& TableStore::mapFrom(const TableStore& source, const Fields& fields)
+{
+    const auto same = [&](const ChosenMap& chosen) {
+        return chosen.source == source.sharedStructure()
+               && std::ranges::equal(chosen.keys, fields, {}, {}, &AnyField::key);
+    };
+    if (const auto found = std::ranges::find_if(chosenMaps_, same); found != chosenMaps_.end())
+        return found->map;
+    std::vector<std::uint64_t> keys;
+    for (const AnyField& field : fields) {
+        this->field(field);
+        source.field(field);
+        keys.push_back(field.key);
+    }
+    constexpr std::size_t kept = 4;
+    if (chosenMaps_.size() == kept)
+        chosenMaps_.pop_back();
+    return chosenMaps_
+        .emplace_front(source.sharedStructure(), std::move(keys),
+                       FieldMap{source.structure(), structure(), fields})
+        .map;
+}
+
 void TableStore::refuseUnknown(const AnyField& field) const
 {
     throw Error{QString{"La tabla %1 no tiene el campo %2."}.arg(name_, field.title()),
@@ -122,6 +145,7 @@ void TableStore::adopt(SharedStructure structure, int count)
     fingerprints_.assign(count + 1, 0);
     gathered_.reset();
     lastMap_.reset();
+    chosenMaps_.clear();
     ++generation_;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/tables/table.h"
 #include "platform/tables/table_file.h"
 
+#include <deque>
 #include <span>
 
 namespace tavorin {
@@ -69,6 +70,8 @@ public:
     bool writesInPlace() const { return !file_ && batches_ == 0 && !drafting_; }
     ChangeLog& changes() { return changes_; }
     const FieldMap& mapFrom(const TableStore& source);
+    // Only these fields, each of which both tables must have.
+    const FieldMap& mapFrom(const TableStore& source, const Fields& fields);
 
     const StoredField& field(const AnyField& wanted) const
     {
@@ -211,6 +214,12 @@ private:
     mutable std::int64_t lastRead_ = -2; // the last block read
     mutable int ahead_ = 1;
     std::optional<std::pair<SharedStructure, FieldMap>> lastMap_;
+    struct ChosenMap {
+        SharedStructure source;
+        std::vector<std::uint64_t> keys;
+        FieldMap map;
+    };
+    std::deque<ChosenMap> chosenMaps_; // the last few, newest first
 
     int locks_ = 0;
     int exclusives_ = 0;

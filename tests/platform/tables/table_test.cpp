@@ -148,6 +148,43 @@ TEST_F(Tables, AChangeOfStructureKeepsValuesAndMarksOrIsRefused)
     EXPECT_EQ(read.field(u"nombre")->width, 20);
 }
 
+// Fields of two tables of other structures go in as one change, each list of fields as asked; a
+// value that does not fit, or a field that a table lacks, leaves the record as it was.
+TEST_F(Tables, FieldsOfSeveralRecordsAreCopiedAsOneChange)
+{
+    static constexpr TextField wideName{"nombre", 20};
+    static constexpr DecimalField fineMark{"nota", 7, 3};
+    static constexpr IntField manyAbsences{"faltas", 6};
+    const Table others = ours.openOrCreate(Schema{"OTROS", [] { return Fields{wideName, fineMark}; }});
+    const Table groups = ours.openOrCreate(Schema{"GRUPOS", [] { return Fields{group, manyAbsences}; }});
+    const Record other = others.append([&](const Record& row) {
+        row.set(wideName, "Amaru");
+        row.set(fineMark, 8.125_dec);
+    });
+    const Record inGroup = groups.append([&](const Record& row) {
+        row.set(group, "B");
+        row.set(manyAbsences, 12);
+    });
+    const Record record = add(table, "Killa", "A", 5_dec);
+
+    record.copyFrom({{other, {name}}, {inGroup, {group, absences}}});
+    EXPECT_EQ(std::tuple(record[name], record[group], record[mark], record[absences]),
+              std::tuple(QString{"Amaru"}, QString{"B"}, 5_dec, 12));
+    record.copyFrom({{other, {mark}}});
+    EXPECT_EQ(std::tuple(record[name], record[mark]), std::tuple(QString{"Amaru"}, 8.13_dec));
+
+    inGroup.set(manyAbsences, 99999);
+    other.set(wideName, "Inti");
+    EXPECT_THAT(
+        [&] {
+            record.copyFrom({{other, {name}}, {inGroup, {absences}}});
+        },
+        FailsWith(ErrorCode::Overflow, "faltas"));
+    EXPECT_THROW(record.copyFrom({{other, {name}}, {inGroup, {born}}}), Error);
+    EXPECT_EQ(std::tuple(onDisk().record(1)[name], onDisk().record(1)[absences]),
+              std::tuple(QString{"Amaru"}, 12));
+}
+
 TEST_F(Tables, AnIndexFileIsASortedLinkedTree)
 {
     const QString index = folder.path("ALUMNOS.idx");
