@@ -387,6 +387,13 @@ void StagedFile::append(QByteArrayView bytes)
 {
     file_.write(size_, bytes);
     size_ += bytes.size();
+    // What is written starts on its way to the disk while the rest is made, so that the sync at the
+    // end waits only for the last of it. Only a hint: the sync still makes sure.
+    constexpr std::int64_t writtenBehind = 4 << 20;
+    if (size_ - startedOut_ >= writtenBehind) {
+        ::sync_file_range(file_.descriptor_, startedOut_, size_ - startedOut_, SYNC_FILE_RANGE_WRITE);
+        startedOut_ = size_;
+    }
 }
 
 void StagedFile::replaceTarget()

@@ -98,6 +98,7 @@ private:
     QString temporary_;
     OsFile file_;
     std::int64_t size_ = 0;
+    std::int64_t startedOut_ = 0; // the bytes before it are on their way to the disk
 };
 
 namespace os {
