@@ -58,18 +58,27 @@ void fixSubjects(const Table& subjects)
     setWhereBlank(subjects, mater::n_subp, 5);
 }
 
-// The quimestres' means wait for the calculations; each partial keeps a copy of its evaluation.
-void fixGradeRecords(const Table& grades)
+// The quimestres' means wait for the calculations; each partial keeps a copy of its evaluation. Each
+// is worked out once for each value in the whole table, not once in each run.
+Fix gradeFix(DataFolder&)
 {
-    for (const Quimestre quimestre : quimestres) {
-        const GradeField& mean = mates::partialsMean(quimestre);
-        grades.derive(mean, mean, [&](const Record& record) { record.set(mean, Grade{}); });
-    }
-    for (const Period period : allPartials) {
-        const GradeField& copy = mates::evaluationCopy(period);
-        const GradeField& evaluation = mates::component(period, 5);
-        grades.derive(copy, evaluation, [&](const Record& record) { record.set(copy, record[evaluation]); });
-    }
+    auto known =
+        std::make_shared<std::vector<Table::Derived>>(std::size(quimestres) + std::size(allPartials));
+    return [known](const Table& grades) {
+        auto next = known->begin();
+        for (const Quimestre quimestre : quimestres) {
+            const GradeField& mean = mates::partialsMean(quimestre);
+            grades.derive(
+                mean, mean, [&](const Record& record) { record.set(mean, Grade{}); }, &*next++);
+        }
+        for (const Period period : allPartials) {
+            const GradeField& copy = mates::evaluationCopy(period);
+            const GradeField& evaluation = mates::component(period, 5);
+            grades.derive(
+                copy, evaluation, [&](const Record& record) { record.set(copy, record[evaluation]); },
+                &*next++);
+        }
+    };
 }
 
 // What VAL() makes of a text: the number that it begins with, or 0.
@@ -132,7 +141,7 @@ const std::map<QString, Plan>& plans()
         {"g_espec.dbf", {.order = {espec::simbolo}}},
         {"g_estno.dbf", {.fix = plainFix<fixStudents>}},
         {"g_mater.dbf", {.order = {mater::cod_mat}, .fix = plainFix<fixSubjects>}},
-        {"g_mates.dbf", {.fix = plainFix<fixGradeRecords>}},
+        {"g_mates.dbf", {.fix = gradeFix}},
         {"g_pro_mat.dbf", {.order = {pro_mat::cod_pro, pro_mat::cod_mat, pro_mat::paral}}},
         {"g_pension.dbf", {.onlyWhenPresent = true, .fix = feeFix}},
         {"g_pension1.dbf", {.onlyWhenPresent = true}},

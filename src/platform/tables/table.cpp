@@ -271,8 +271,39 @@ bool Table::rewrite(const Fields& addedOrResized, const std::optional<std::vecto
         structure, records, [&] { return same && place == count; }, beforeReplacing);
 }
 
-void Table::derive(const AnyField& to, const AnyField& from,
-                   const std::function<void(const Record&)>& change) const
+// By the bytes of `from`, the bytes that `change` gave `to`. Keys and results are kept apart, since a
+// record's bytes may change. A deque never moves what it holds, and a narrow field's bytes fit in
+// the string itself.
+struct Table::Derived::Values {
+    // Most fields are narrow: their bytes, as a number, find their result in a small table first.
+    struct Narrow {
+        std::uint64_t key = 0;
+        std::string_view made;
+    };
+    static constexpr int placesShift = 12;
+
+    int from = -1; // the offsets and widths that the values are of
+    int to = -1;
+    int fromWidth = -1;
+    int toWidth = -1;
+    std::unordered_map<std::string_view, std::string_view> made;
+    std::deque<std::string> held;
+    std::vector<Narrow> narrow;
+
+    bool isFor(const StoredField& source, const StoredField& target) const
+    {
+        return from == source.offset && fromWidth == source.width && to == target.offset
+               && toWidth == target.width;
+    }
+    Narrow& slotOf(std::uint64_t key) { return narrow[(key * 0x9E3779B97F4A7C15u) >> (64 - placesShift)]; }
+};
+
+Table::Derived::Derived() : values_{std::make_unique<Values>()} {}
+Table::Derived::~Derived() = default;
+Table::Derived::Derived(Derived&&) noexcept = default;
+
+void Table::derive(const AnyField& to, const AnyField& from, const std::function<void(const Record&)>& change,
+                   Derived* known) const
 {
     const StoredField& target = store_->field(to);
     const StoredField& source = store_->field(from);
@@ -282,52 +313,43 @@ void Table::derive(const AnyField& to, const AnyField& from,
             change(record(number));
         return;
     }
-    // By the bytes of `from`, the bytes that `change` gave `to`. Keys and results are kept apart,
-    // since a record's bytes may change.
-    // A deque never moves what it holds, and a narrow field's bytes fit in the string itself.
-    std::unordered_map<std::string_view, std::string_view> made;
-    std::deque<std::string> held;
-    // Most fields are narrow: their bytes, as a number, find their result in a small table first,
-    // of about twice as many places as there are records, up to 4096.
-    struct Narrow {
-        std::uint64_t key = 0;
-        std::string_view made;
-    };
-    const int placesShift =
-        std::bit_width(std::clamp(static_cast<unsigned>(recordCount()), 8u, 2048u) - 1) + 1;
-    std::vector<Narrow> narrow(source.width <= 8 ? std::size_t{1} << placesShift : 0);
+    Derived here;
+    Derived::Values& values = *(known ? known : &here)->values_;
+    if (!values.isFor(source, target)) {
+        values = {source.offset, target.offset, source.width, target.width};
+        values.narrow.resize(source.width <= 8 ? std::size_t{1} << Derived::Values::placesShift : 0);
+    }
+    const bool narrow = !values.narrow.empty();
     const auto narrowKey = [&](std::string_view value) {
         std::uint64_t key = 0;
         std::memcpy(&key, value.data(), value.size());
         return key;
-    };
-    const auto slotOf = [&](std::uint64_t key) -> Narrow& {
-        return narrow[(key * 0x9E3779B97F4A7C15u) >> (64 - placesShift)];
     };
     const bool inPlace = store_->writesInPlace();
     for (int number = 1; number <= recordCount(); ++number) {
         const std::string_view value{store_->bytes(number) + source.offset, std::size_t(source.width)};
         std::string_view result;
         std::uint64_t key = 0;
-        if (!narrow.empty()) {
+        if (narrow) {
             key = narrowKey(value);
-            if (const Narrow& slot = slotOf(key); slot.key == key && !slot.made.empty())
+            if (const auto& slot = values.slotOf(key); slot.key == key && !slot.made.empty())
                 result = slot.made;
         }
         if (result.empty()) {
-            if (const auto found = made.find(value); found != made.end()) {
+            if (const auto found = values.made.find(value); found != values.made.end()) {
                 result = found->second;
             } else {
-                const std::string& kept = held.emplace_back(value);
+                const std::string& kept = values.held.emplace_back(value);
                 change(record(number));
-                result = held.emplace_back(store_->bytes(number) + target.offset, std::size_t(target.width));
-                made.emplace(kept, result);
-                if (!narrow.empty())
-                    slotOf(key) = {key, result};
+                result = values.held.emplace_back(store_->bytes(number) + target.offset,
+                                                  std::size_t(target.width));
+                values.made.emplace(kept, result);
+                if (narrow)
+                    values.slotOf(key) = {key, result};
                 continue;
             }
-            if (!narrow.empty())
-                slotOf(key) = {key, result};
+            if (narrow)
+                values.slotOf(key) = {key, result};
         }
         if (inPlace) {
             char* into = const_cast<char*>(store_->bytes(number)) + target.offset;

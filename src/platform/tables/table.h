@@ -69,9 +69,11 @@ public:
 
     // Sets `to` in every record by `change`, which reads no field but `from` and writes no field but
     // `to`. It is called once for each value that `from` holds; the other records with that value
-    // take the same bytes.
-    void derive(const AnyField& to, const AnyField& from,
-                const std::function<void(const Record&)>& change) const;
+    // take the same bytes. What it worked out may be kept in `known` for the next table of the same
+    // fields, as the runs of a rewrite are.
+    class Derived;
+    void derive(const AnyField& to, const AnyField& from, const std::function<void(const Record&)>& change,
+                Derived* known = nullptr) const;
 
 private:
     friend class TableStore;
@@ -98,6 +100,19 @@ private:
 
 // The table for this desktop alone. False, at once, while another has it open; and while it is
 // held, no other can open it.
+// The bytes that `derive` gave the values it met.
+class Table::Derived {
+public:
+    Derived();
+    ~Derived();
+    Derived(Derived&&) noexcept;
+
+private:
+    friend class Table;
+    struct Values;
+    std::unique_ptr<Values> values_;
+};
+
 class Exclusive {
 public:
     explicit Exclusive(Table table);
