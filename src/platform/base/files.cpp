@@ -4,6 +4,7 @@
 #include "platform/base/os_file.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 namespace tavorin::files {
 
@@ -13,11 +14,17 @@ QString spellingIn(const QString& folder, const QString& name)
 {
     if (exists(folder + u'/' + name))
         return name;
-    for (const QString& entry : QDir{folder}.entryList(QDir::AllEntries | QDir::Hidden, QDir::Name)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+    // Of several spellings, the first in the order of names. The folder is not sorted for it: a data
+    // folder holds hundreds of files, and this is asked for each table that is opened.
+    std::optional<QString> first;
+    for (QDirIterator entries{folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot};
+         entries.hasNext();) {
+        entries.next();
+        const QString entry = entries.fileName();
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (!first || entry < *first))
+            first = entry;
     }
-    return name;
+    return first.value_or(name);
 }
 
 bool isForbiddenInNames(QChar c)

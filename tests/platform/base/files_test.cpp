@@ -23,6 +23,10 @@ TEST(Files, NamesResolveWithoutRegardToCase)
     files::write(folder.path("Fotos/Año/a.JPG"), "foto");
     EXPECT_EQ(files::resolve(folder.path(), "FOTOS\\AÑO/A.jpg"), folder.path("Fotos/Año/a.JPG"));
     EXPECT_EQ(files::resolve(folder.path(), "fotos\\Nueva\\B.jpg"), folder.path("Fotos/Nueva/B.jpg"));
+    // Of two spellings, always the first in the order of names.
+    for (const char* name : {"Notas.dbf", "NOTAS.dbf", "notas.DBF"})
+        files::write(folder.path(name), "");
+    EXPECT_EQ(files::resolve(folder.path(), "Notas.DBF"), folder.path("NOTAS.dbf"));
 }
 
 TEST(Files, TypedTextCannotLeaveItsFolder)
