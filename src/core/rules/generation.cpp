@@ -18,7 +18,7 @@ namespace {
 // What tells the two tables of grade records apart.
 struct Kind {
     Schema schema;
-    Condition students;
+    Condition students; // which of the enrolled ones have such records
     void (*describe)(const Record& record, const Record& student, const Record& subject);
 };
 
@@ -157,9 +157,14 @@ private:
     std::string student_;
 };
 
+const AnyField* storedAs(const Table& table, const AnyField& field)
+{
+    return table.field(QString::fromLatin1(field.name.data(), std::ssize(field.name)));
+}
+
 std::size_t widthIn(const Table& table, const TextField& field)
 {
-    const AnyField* stored = table.field(QString::fromLatin1(field.name.data(), std::ssize(field.name)));
+    const AnyField* stored = storedAs(table, field);
     return static_cast<std::size_t>(stored ? stored->width : field.width);
 }
 
@@ -173,7 +178,7 @@ public:
           numbers_{widthIn(table_, mates::cod_mat), widthIn(table_, mates::num_mat), table_.recordCount()}
     {}
 
-    void fill(const Curriculum& curriculum, Progress& progress);
+    void fill(const Table& students, const Curriculum& curriculum, Progress& progress);
     bool cleanUp(); // false when the table could not be packed
     void updateIndexes() const;
 
@@ -235,16 +240,14 @@ void Generation::provide(const Record& student, const std::vector<Subject>& subj
     }
 }
 
-void Generation::fill(const Curriculum& curriculum, Progress& progress)
+void Generation::fill(const Table& enrolledNow, const Curriculum& curriculum, Progress& progress)
 {
-    const View students = folder_.select(tables::G_ESTNO, kind_.students, {estno::num_mat});
+    const View students{enrolledNow, kind_.students, {estno::num_mat}};
 
     // Under the lock, two desktops cannot both find a key missing.
     const TableLock lock{table_};
     WriteBatch batch{table_};
     readKeys();
-    // Counted once: the students' table was written just before, and once the tick of that write is
-    // over, a view asked again would read the whole table anew to make sure of what it holds.
     const int count = students.size();
     int done = 0;
     for (const Record student : students) {
@@ -283,17 +286,32 @@ void Generation::updateIndexes() const
         writeIndexes(folder_, kind_.schema);
 }
 
-void resetYearResults(const Table& students)
+// Sets the year's results back, and gives the enrolled students in stored order with the fields that
+// grade records copy, which is all that the generation reads of them: both tables of grade records
+// are made from this one read of the students' table.
+Table resetYearResults(const Table& students)
 {
+    Fields copied;
+    for (const AnyField& field : copiedStudentFields())
+        if (const AnyField* stored = storedAs(students, field))
+            copied.push_back(*stored);
+    const Table enrolledNow = Table::inMemory(copied, students.name());
+
     WriteBatch batch{students};
-    for (const Record student : View{students, enrolled()}) {
+    const Condition isEnrolled = enrolled();
+    for (int number = 1; number <= students.recordCount(); ++number) {
+        const Record student = students.record(number);
+        if (student.isDeleted() || !isEnrolled(student))
+            continue;
         for (const GradeField& average : {estno::aprov, estno::aprov1q, estno::aprov2q, estno::aprov_q})
             student.set(average, {});
         for (const CodeField<YesNoWord>& exam : {estno::recup, estno::suple, estno::remed, estno::graci})
             student.set(exam, {});
         student.set(estno::ap_re, Result::NotCalculated);
+        enrolledNow.append([&](const Record& copy) { copy.copyFrom(student); });
     }
     batch.commit();
+    return enrolledNow;
 }
 
 } // namespace
@@ -303,15 +321,14 @@ CleanUp generateGradeRecords(DataFolder& folder, Progress& progress)
     const Table students = folder.open(tables::G_ESTNO);
     const Curriculum curriculum = curriculumOf(folder);
     // Only the initial-level table is made on demand: without the other, the folder is damaged.
-    Generation grades{
-        folder, folder.open(tables::G_MATES), {tables::G_MATES, enrolled(), describeGradeRecord}};
+    Generation grades{folder, folder.open(tables::G_MATES), {tables::G_MATES, {}, describeGradeRecord}};
     Generation initial{folder,
                        folder.openOrCreate(tables::G_INICIAL),
-                       {tables::G_INICIAL, enrolled() && isOfInitialLevel, describeInitialRecord}};
+                       {tables::G_INICIAL, isOfInitialLevel, describeInitialRecord}};
 
-    resetYearResults(students);
-    initial.fill(curriculum, progress);
-    grades.fill(curriculum, progress);
+    const Table enrolledNow = resetYearResults(students);
+    initial.fill(enrolledNow, curriculum, progress);
+    grades.fill(enrolledNow, curriculum, progress);
 
     const bool complete = grades.cleanUp() && initial.cleanUp();
     grades.updateIndexes();

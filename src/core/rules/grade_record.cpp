@@ -29,6 +29,11 @@ void describeInitialRecord(const Record& record, const Record& student, const Re
     record.copyFrom({{student, ofInitialStudent}, {subject, ofInitialSubject}});
 }
 
+const Fields& copiedStudentFields()
+{
+    return ofStudent; // the initial-level copies are among them
+}
+
 bool isCopied(const AnyField& field)
 {
     return std::ranges::count(ofStudent, field.key, &AnyField::key)

@@ -10,5 +10,6 @@ void describeGradeRecord(const Record& record, const Record& student, const Reco
 void describeInitialRecord(const Record& record, const Record& student, const Record& subject);
 
 bool isCopied(const AnyField& field); // whether a field of either table is one of those copies
+const Fields& copiedStudentFields();  // those that either table copies from the student
 
 } // namespace tavorin
