@@ -98,8 +98,6 @@ private:
     Table table_;
 };
 
-// The table for this desktop alone. False, at once, while another has it open; and while it is
-// held, no other can open it.
 // The bytes that `derive` gave the values it met.
 class Table::Derived {
 public:
@@ -113,6 +111,8 @@ private:
     std::unique_ptr<Values> values_;
 };
 
+// The table for this desktop alone. False, at once, while another has it open; and while it is
+// held, no other can open it.
 class Exclusive {
 public:
     explicit Exclusive(Table table);
