@@ -59,15 +59,26 @@ Fields enteredFields(const Kind& kind, const Table& table)
 // his code, and a group is a list of subject codes in the order in which they came. The generation
 // asks for a student's subjects in the order in which it made them, so each look-up begins where the
 // last one in that group ended, and is then mostly the first step; a school's worth of keys takes a
-// few bytes each, and stays near the records that were asked for last.
+// few bytes each, and stays near the records that were asked for last. The first eight bytes of a
+// code are kept as a number, which is all of a usual code, so a step is mostly one comparison.
 class RecordNumbers {
 public:
     RecordNumbers(std::size_t codeWidth, std::size_t studentWidth, int expected)
         : codeWidth_{codeWidth}, studentWidth_{studentWidth}
     {
         entries_.reserve(static_cast<std::size_t>(std::max(expected, 0)));
-        codes_.reserve(entries_.capacity() * codeWidth_);
+        rests_.reserve(entries_.capacity() * restWidth());
         growSlots(std::bit_ceil(std::size_t{64}));
+    }
+
+    // Makes room at once for the groups of so many students.
+    void expectStudents(int count)
+    {
+        const auto students = static_cast<std::size_t>(std::max(count, 0));
+        groups_.reserve(students);
+        students_.reserve(students * studentWidth_);
+        if (2 * students > slots_.size())
+            growSlots(std::bit_ceil(2 * students + 1));
     }
 
     // Zero for a key not there yet, which is then there.
@@ -75,20 +86,24 @@ public:
     {
         padded(code_, key.first, codeWidth_);
         padded(student_, key.second, studentWidth_);
+        std::uint64_t first = 0;
+        std::memcpy(&first, code_.data(), std::min(codeWidth_, sizeof first));
+        const std::string_view rest = std::string_view{code_}.substr(std::min(codeWidth_, sizeof first));
         Group& group = groups_[groupOf(student_)];
         int at = group.last < 0 ? group.head : entries_[group.last].next;
         for (int step = 0; step < group.size; ++step) {
             if (at < 0)
                 at = group.head;
-            if (std::memcmp(codes_.data() + std::size_t(at) * codeWidth_, code_.data(), codeWidth_) == 0) {
+            if (entries_[at].first == first
+                && rest == std::string_view{rests_.data() + std::size_t(at) * rest.size(), rest.size()}) {
                 group.last = at;
                 return entries_[at].number;
             }
             at = entries_[at].next;
         }
         const int added = static_cast<int>(entries_.size());
-        entries_.push_back({0, -1});
-        codes_.append(code_);
+        entries_.push_back({first, 0, -1});
+        rests_.append(rest);
         (group.tail < 0 ? group.head : entries_[group.tail].next) = added;
         group.tail = group.last = added;
         ++group.size;
@@ -97,6 +112,7 @@ public:
 
 private:
     struct Entry {
+        std::uint64_t first; // the first bytes of the code
         int number;
         int next; // in its group; -1 at the end
     };
@@ -146,10 +162,12 @@ private:
             slots_[slotOf({students_.data() + group * studentWidth_, studentWidth_})] = group + 1;
     }
 
+    std::size_t restWidth() const { return codeWidth_ - std::min(codeWidth_, sizeof(Entry::first)); }
+
     std::size_t codeWidth_;
     std::size_t studentWidth_;
     std::vector<Entry> entries_;
-    std::string codes_; // codeWidth_ bytes for each entry
+    std::string rests_; // the bytes of each entry's code past the first ones
     std::vector<Group> groups_;
     std::string students_;           // studentWidth_ bytes for each group
     std::vector<std::size_t> slots_; // an open hash table of the groups by student, counted from 1
@@ -247,8 +265,9 @@ void Generation::fill(const Table& enrolledNow, const Curriculum& curriculum, Pr
     // Under the lock, two desktops cannot both find a key missing.
     const TableLock lock{table_};
     WriteBatch batch{table_};
-    readKeys();
     const int count = students.size();
+    numbers_.expectStudents(count);
+    readKeys();
     int done = 0;
     for (const Record student : students) {
         progress.step(done++, count, [&] { return "Procesando: " + student[estno::num_mat]; });

@@ -18,8 +18,10 @@ namespace {
 constexpr std::int64_t cacheBudget = 32 << 20;
 // About a page: a look-up of one record reads little more than the system would.
 constexpr std::int64_t blockBudget = 4 << 10;
-// A pass in stored order reads up to so many blocks at a time, and may skip up to so many.
-constexpr int mostAhead = 32;
+// A pass in stored order reads up to so many blocks at a time, and may skip up to so many. Each read
+// takes its turn on the file, which costs a few calls to the system: about a megabyte makes that cost
+// small beside the copy, and stays far below what the cache holds.
+constexpr int mostAhead = 256;
 constexpr int mostSkipped = 8;
 
 // A block is a whole part of a run, so that writing a run never splits one.
