@@ -89,7 +89,12 @@ public:
         std::uint64_t first = 0;
         std::memcpy(&first, code_.data(), std::min(codeWidth_, sizeof first));
         const std::string_view rest = std::string_view{code_}.substr(std::min(codeWidth_, sizeof first));
-        Group& group = groups_[groupOf(student_)];
+        // The keys of one student mostly come one after another.
+        if (groups_.empty() || student_ != lastStudent_) {
+            lastGroup_ = groupOf(student_);
+            lastStudent_ = student_;
+        }
+        Group& group = groups_[lastGroup_];
         int at = group.last < 0 ? group.head : entries_[group.last].next;
         for (int step = 0; step < group.size; ++step) {
             if (at < 0)
@@ -173,6 +178,8 @@ private:
     std::vector<std::size_t> slots_; // an open hash table of the groups by student, counted from 1
     std::string code_;
     std::string student_;
+    std::string lastStudent_; // and his group
+    std::size_t lastGroup_ = 0;
 };
 
 const AnyField* storedAs(const Table& table, const AnyField& field)
