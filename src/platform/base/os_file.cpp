@@ -16,6 +16,8 @@
 #include <set>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -183,6 +185,18 @@ OsFile::~OsFile()
 {
     if (descriptor_ >= 0)
         ::close(descriptor_);
+}
+
+void OsFile::closeAside(OsFile file) noexcept
+{
+    if (file.descriptor_ < 0)
+        return;
+    try {
+        std::thread{[descriptor = file.descriptor_] { ::close(descriptor); }}.detach();
+        file.descriptor_ = -1;
+    } catch (const std::system_error&) {
+        // Without a thread it closes here.
+    }
 }
 
 bool OsFile::isStillAtPath() const

@@ -57,6 +57,10 @@ public:
     bool tryLock(ByteRange range, LockMode mode) const;
     void unlock(ByteRange range) const noexcept;
 
+    // Closes it on a thread of its own, its locks with it. The last closing of a file that is gone
+    // from its folder frees its room on the disk, which takes a while for a large one.
+    static void closeAside(OsFile file) noexcept;
+
 private:
     friend class StagedFile;
     OsFile(int descriptor, QString path) : descriptor_{descriptor}, path_{std::move(path)} {}

@@ -197,6 +197,8 @@ void TableFile::reopen()
 void TableFile::takeOver(OsFile file)
 {
     std::swap(file_, file);
+    // The file that it takes the place of is gone from the folder.
+    OsFile::closeAside(std::move(file));
     forgetStamp();
 }
 
