@@ -89,6 +89,7 @@ QStringList clippedIn(const QWidget& form, int longest)
         const int margins =
             2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
             + (table->showGrid() ? 1 : 0);
+        bool firstShown = true;
         for (int column = 0; column < model.columnCount(); ++column) {
             if (header.isSectionHidden(column))
                 continue;
@@ -100,11 +101,19 @@ QStringList clippedIn(const QWidget& form, int longest)
             const QString named = form.objectName() + ": " + QString{heading}.replace(u'\n', u' ');
             if (widest + 4 > room)
                 clipped << named;
+            // A grid wider than its view opens on its first columns, so that the one that it cuts
+            // is at its right edge, where scrolling sideways begins.
+            const int left = header.sectionViewportPosition(column);
+            const bool first = std::exchange(firstShown, false);
+            if (left < 0 && (first || left + room > 0))
+                clipped << named + ": shown in part";
             for (int row = 0; row < rows; ++row) {
                 const QModelIndex cell = model.index(row, column);
                 const QString text = cell.data().toString().trimmed();
                 const QVariant font = cell.data(Qt::FontRole);
-                const QFontMetrics metrics{font.isValid() ? font.value<QFont>() : table->font()};
+                // As the style lays the text out: in fractions of a pixel, which a text of many
+                // figures adds up to a whole one.
+                const QFontMetricsF metrics{font.isValid() ? font.value<QFont>() : table->font()};
                 if (text.size() <= longest && metrics.horizontalAdvance(text) + margins > room) {
                     clipped << named + ": " + text;
                     break;

@@ -19,6 +19,9 @@ constexpr TextField name{"nombre", 20, "!"};
 constexpr DecimalField first{"nota1", 5, 2};
 constexpr DecimalField second{"nota2", 5, 2};
 constexpr IntField tick{"marca", 1};
+// Together too wide for any window.
+constexpr std::array<TextField, 4> lines{TextField{"linea1", 40}, TextField{"linea2", 40},
+                                         TextField{"linea3", 40}, TextField{"linea4", 40}};
 
 Table classOfThree()
 {
@@ -217,8 +220,6 @@ TEST_F(Grids, AReadOnlyGridSelectsRowsUntilAColumnIsUnlocked)
 // Beside a grid too wide for any window, a short list still shows all its columns.
 TEST_F(Grids, AShortListBesideAWideGridKeepsItsWholeWidth)
 {
-    const std::array<TextField, 4> lines{TextField{"linea1", 40}, TextField{"linea2", 40},
-                                         TextField{"linea3", 40}, TextField{"linea4", 40}};
     View notes{Table::inMemory({lines[0], lines[1], lines[2], lines[3]}), {}, {}};
     GridColumns wide;
     for (const TextField& line : lines)
@@ -230,6 +231,29 @@ TEST_F(Grids, AShortListBesideAWideGridKeepsItsWholeWidth)
                 scrollsByColumns[table->model()->columnCount()] = table->horizontalScrollBar()->maximum() > 0;
             EXPECT_THAT(scrollsByColumns, ElementsAre(std::pair{2, false}, std::pair{4, true}));
         });
+}
+
+// A grid wider than its view opens on its first columns, wherever its current cell lies; the first
+// key that the user gives it brings that cell into sight and goes into it.
+TEST_F(Grids, AWideGridOpensOnItsFirstColumnsUntilTheUserWorksInIt)
+{
+    const Table table = Table::inMemory({lines[0], lines[1], lines[2], lines[3], first});
+    const Record row = table.append();
+    View rows{table, {}, {}};
+    GridColumns columns;
+    for (const TextField& line : lines)
+        columns.push_back(column(line));
+    columns.push_back(column(first).editable());
+    show(grid(rows, columns), [&](Screen& screen) {
+        const QTableView& view = *screen.window().findChild<QTableView*>();
+        ASSERT_GT(view.horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(view.currentIndex().column(), 4);
+        screen.type("7");
+        EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
+        screen.type("\n");
+    });
+    EXPECT_EQ(row[first], 7);
 }
 
 } // namespace tavorin

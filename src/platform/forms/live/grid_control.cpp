@@ -84,6 +84,7 @@ public:
 
     bool pressKey(const QKeyEvent& key) override
     {
+        table().takeInput(true);
         if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab || isEnter(key))
             return advance(key);
         return navigate(key) || (!editing_ && startEditing(key));
@@ -91,6 +92,7 @@ public:
 
     bool pressMouse(const QMouseEvent& event) override
     {
+        table().takeInput(false);
         const QPoint point = table().viewport()->mapFromGlobal(event.globalPosition().toPoint());
         if (editing_ && editor_->geometry().contains(point))
             return false;

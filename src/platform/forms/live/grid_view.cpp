@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCache>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
@@ -429,13 +430,15 @@ void GridView::setRoom(const std::vector<Room>& room)
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics headings{bold};
-    const QFontMetrics cells = fontMetrics();
+    // In fractions of a pixel, as the style lays a cell's text out: ten figures of 7.23 pixels need 73,
+    // not the 70 of whole ones.
+    const QFontMetricsF cells{font()};
     // Names and codes are mostly in capitals, with a blank every five or six letters.
     const double letter = cells.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZ     ") / 31.0;
     // A short code, such as a course, specialty and parallel run together, may have no blank at all.
     const double codeLetter = cells.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZ") / 26.0;
     constexpr int shortCode = 6; // characters
-    const int figure = cells.horizontalAdvance(u'0');
+    const double figure = cells.horizontalAdvance(u'0');
     // The style's margins on either side of the text, a pixel of rounding each, and the grid's line.
     const int cellMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2
                             + (showGrid() ? 1 : 0);
@@ -444,7 +447,7 @@ void GridView::setRoom(const std::vector<Room>& room)
     for (std::size_t column = 0; column < room.size(); ++column) {
         const auto [characters, figures] = room[column];
         const double perLetter = characters <= shortCode ? codeLetter : letter;
-        const int text = figures ? figure * characters : static_cast<int>(std::ceil(perLetter * characters));
+        const int text = static_cast<int>(std::ceil((figures ? figure : perLetter) * characters));
         int width = std::max(text + cellMargins, horizontalHeader()->minimumSectionSize());
         const QString heading = folded(grid_.columns[column].heading, width - headingMargins, headings);
         width = std::max(width, headings.size(0, heading).width() + headingMargins);
@@ -483,10 +486,7 @@ void GridView::showCell(int row, int column)
         selectionModel()->clearCurrentIndex(); // a search that found nothing
     } else if (reset || cell != currentIndex()) {
         selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
-        const int across = horizontalScrollBar()->value();
-        scrollTo(cell);
-        if (!selectsCells(grid_))
-            horizontalScrollBar()->setValue(across);
+        keepInSight(cell);
     }
     if (reset)
         delegate_->forget();
@@ -542,6 +542,21 @@ void GridView::repaintChanged()
         viewport()->update(changed);
 }
 
+void GridView::takeInput(bool showCurrentCell)
+{
+    if (std::exchange(opening_, false) && showCurrentCell)
+        keepInSight(currentIndex());
+}
+
+// A grid of rows never moves sideways by itself, and one of cells not before the user works in it.
+void GridView::keepInSight(const QModelIndex& cell)
+{
+    const int across = horizontalScrollBar()->value();
+    scrollTo(cell);
+    if (opening_ || !selectsCells(grid_))
+        horizontalScrollBar()->setValue(across);
+}
+
 void GridView::scrollSideways(int step)
 {
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + step * longColumn);
@@ -584,7 +599,7 @@ void GridView::resizeEvent(QResizeEvent* event)
     QTableView::resizeEvent(event);
     fitColumns();
     if (event->oldSize().height() != event->size().height())
-        scrollTo(currentIndex());
+        keepInSight(currentIndex());
 }
 
 } // namespace tavorin

@@ -34,6 +34,11 @@ public:
     void showCell(int row, int column);
     void scrollSideways(int step);
 
+    // Until the user works in it, the grid shows its first columns wherever its current cell lies, so
+    // that one wider than its view opens at its left edge, as it is read. Then the current cell is
+    // brought into sight, unless a click has just chosen one.
+    void takeInput(bool showCurrentCell);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -53,6 +58,7 @@ private:
         int top, bottom, left, right;
     };
     std::optional<Cells> cellsInSight() const;
+    void keepInSight(const QModelIndex& cell);
     void repaintChanged();
 
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +71,7 @@ private:
     Delegate* delegate_;
     std::vector<int> naturalWidths_;
     Frame drawnFrame_;
+    bool opening_ = true;
 };
 
 } // namespace tavorin
