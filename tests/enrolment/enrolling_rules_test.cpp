@@ -4,8 +4,12 @@
 #include "enrolment/rules/student_sheet.h"
 #include "platform/base/files.h"
 #include "students/rules/family.h"
+#include "support/failures.h"
 #include "support/processes.h"
 #include "support/school.h"
+#include "support/tools.h"
+
+#include <QJsonArray>
 
 namespace tavorin {
 namespace {
@@ -57,6 +61,76 @@ TEST_F(EnrollingRules, NoNewcomerTakesACodeThatGradeRecordsStillHold)
     const Record draft = draftOfPrimaryStudent(run, gone);
     EXPECT_FALSE(addPrimaryStudent(run, draft, PrimaryCode::Kept));
     EXPECT_EQ(addPrimaryStudent(run, draft, PrimaryCode::New)[num_mat], "2026-0013");
+}
+
+// Cut short at any step, by a failing share, a full disk or a kill, each way into the student table
+// leaves the students that were there byte for byte, and no newcomer; trying again gives him once.
+TEST_F(EnrollingRules, ANewStudentCutShortLeavesNoTraceAndTheNextTryTakesTheNextCode)
+{
+    addStudent("PAZ", "EVA");
+    addStudent("MORA", "LUIS", "B1A", {{matri, "X"}});
+    files::makeFolder(path("../primaria"));
+    const Record carried =
+        DataFolder{path("../primaria")}.openOrCreate(tables::G_ESTNO).append([](const Record& r) {
+            fill(r, {{num_mat, "2020-0123"}, {apellid, "VERA"}, {curso, "P7"}});
+        });
+    const Record draft = draftOfPrimaryStudent(run, carried);
+    const FolderFiles saved{path()};
+    const QByteArray before = saved.bytes("G_ESTNO.dbf");
+    ASSERT_FALSE(before.isEmpty());
+    const auto number = [](const QByteArray& file, int at) {
+        return static_cast<quint8>(file[at]) | static_cast<quint8>(file[at + 1]) << 8;
+    };
+    const int header = number(before, 8);
+    const int length = number(before, 10);
+    // Straight from the format: the students, without those marked deleted.
+    const auto codes = [&] {
+        QStringList codes;
+        for (const QJsonValue code : python("import dbfread\n"
+                                            "result = [r['NUM_MAT'] for r in dbfread.DBF(sys.argv[1])]",
+                                            {path("G_ESTNO.dbf")})
+                                         .toArray())
+            codes << code.toString();
+        return codes;
+    };
+
+    struct Way {
+        const char* name;
+        std::function<Record(tavorin::Run&)> store;
+        QString code;
+    };
+    const std::vector<Way> ways{
+        {"typed in",
+         [](tavorin::Run& own) {
+             return addNewStudent(own, {"ROJAS", "ANA", "F"});
+         },
+         "2026-0003"},
+        {"primary, new code",
+         [&](tavorin::Run& own) { return addPrimaryStudent(own, draft, PrimaryCode::New); }, "2026-0003"},
+        {"primary, old code",
+         [&](tavorin::Run& own) { return addPrimaryStudent(own, draft, PrimaryCode::Kept); }, "2020-0123"}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const auto store = [&] {
+            tavorin::Run own{user, path()};
+            own.restoreSettings();
+            return way.store(own)[num_mat];
+        };
+        const QStringList there{"2026-0001", "2026-0002"};
+        const Trial trial{[&] { saved.restore(); }, [&] { store(); },
+                          [&](bool completed) {
+                              const QByteArray now = files::read(path("G_ESTNO.dbf"));
+                              EXPECT_EQ(now.mid(header, 2 * length), before.mid(header, 2 * length));
+                              if (!completed) {
+                                  ASSERT_EQ(codes(), there);
+                                  EXPECT_EQ(store(), way.code);
+                              }
+                              EXPECT_EQ(codes(), there + QStringList{way.code});
+                          }};
+        failEachStep(trial);
+        fillDiskAtEachStep(trial);
+        killAtEachStep(trial);
+    }
 }
 
 TEST_F(EnrollingRules, OneToAFolioAdvancesOnlyForTheNextOfTheBook)

@@ -2,6 +2,7 @@
 #include "enrolment/screens/student_search.h"
 #include "enrolment/screens/student_sheet.h"
 #include "platform/base/files.h"
+#include "platform/base/os_file.h"
 #include "support/printed.h"
 #include "support/processes.h"
 #include "support/school.h"
@@ -395,6 +396,49 @@ TEST_F(Enrolling, APrimaryStudentKeepsHisCodeOnlyWhenItIsFree)
     };
     take(takeAgain, "2026-0001");
     EXPECT_EQ(run.open(tables::G_ESTNO).count(), 2);
+}
+
+// The medium refuses the new student, and the screen shows no other: Enter then finds nobody to enrol.
+TEST_F(Enrolling, AStudentThatCannotBeStoredLeavesTheCodeBoxBlank)
+{
+    addStudent("PAZ", "EVA");
+    const QByteArray students = files::read(path("G_ESTNO.dbf"));
+    run.settings.set(it::pri, "..\\primaria\\g_estno.dbf");
+    files::makeFolder(path("../primaria"));
+    DataFolder{path("../primaria")}.openOrCreate(tables::G_ESTNO).append([](const Record& r) {
+        fill(r, {{num_mat, "2020-0123"}, {apellid, "VERA"}, {curso, "P7"}});
+    });
+    const auto refused = [&](const QString& button) {
+        return [this, button](Screen& form) {
+            const files::StepWatch readOnly{[](const QString&) { throw os::ReadOnly{}; }};
+            user.expectMessage("No se pudo grabar el estudiante\nNo se pudo escribir " + path("G_ESTNO.dbf")
+                               + ": la unidad es de solo lectura.");
+            form.type("rojas\n").click(button);
+        };
+    };
+    const std::vector<std::pair<QString, User::Script>> ways{
+        {"Alumno Nuevo", [&](Screen&) { user.expectForm("f_alu_nuev", refused("Grabar y Salir")); }},
+        {"Alumno Primaria",
+         [&](Screen&) {
+             user.expectForm("f_alu_pri", [](Screen& list) { list.click("Seleccionar Alumno"); });
+             user.expectForm("f_alu_pri1", refused("Grabar Código Nuevo"));
+         }},
+        {"Alumno Primaria", [&](Screen&) {
+             user.expectForm("f_alu_pri", [](Screen& list) { list.click("Seleccionar Alumno"); });
+             user.expectForm("f_alu_pri1", refused("Conservar Código Antiguo"));
+         }}};
+    for (const auto& [button, way] : ways) {
+        enrolment([&](Screen& screen) {
+            way(screen);
+            user.expectForm("f_am_cre", [&](Screen& again) {
+                EXPECT_EQ(again.text("nm_aux").remove(u'-').trimmed(), "");
+                user.expectMessage("NO EXISTE");
+                again.type("\n");
+            });
+            screen.click(button);
+        });
+    }
+    EXPECT_EQ(files::read(path("G_ESTNO.dbf")), students);
 }
 
 } // namespace

@@ -70,15 +70,32 @@ Record readableDraft(Run& run, const Record& source)
     }
 }
 
+// A store that fails stores nothing: the user hears why, the form closes, and the enrolment screen
+// opens with no code, since the one that it showed last would lead him to enrol that student again.
+std::optional<Record> storeOrLeave(Ui& ui, QString& nm_aux, Form& form, const std::function<Record()>& store)
+{
+    try {
+        return store();
+    } catch (const Error& error) {
+        ui.stop("No se pudo grabar el estudiante\n" + error.message());
+    }
+    nm_aux.clear();
+    form.close();
+    return std::nullopt;
+}
+
 void f_alu_pri1(Run& run, QString& nm_aux, const Record& draft)
 {
     nm_aux = draft[num_mat];
     Form form{run.ui, "f_alu_pri1", "Alumno Nuevo", {.closeBox = false}};
     const auto store = [&](PrimaryCode code, const QString& refusal) {
-        const Record student = addPrimaryStudent(run, draft, code);
+        const std::optional<Record> student =
+            storeOrLeave(run.ui, nm_aux, form, [&] { return addPrimaryStudent(run, draft, code); });
         if (!student)
+            return;
+        if (!*student)
             return run.ui.stop(refusal);
-        nm_aux = student[num_mat];
+        nm_aux = (*student)[num_mat];
         form.close();
     };
     const QString taken = nm_aux.isEmpty() ? "No tiene Código Antiguo" : "Ya existe el código: " + nm_aux;
@@ -104,7 +121,11 @@ void f_alu_nuev(Run& run, QString& nm_aux, const Record& applicant)
     Form form{run.ui, "f_alu_nuev", "Alumno Nuevo", {.closeBox = false}};
 
     const auto store = [&] {
-        const Record student = addNewStudent(run, newcomer);
+        const std::optional<Record> stored =
+            storeOrLeave(run.ui, nm_aux, form, [&] { return addNewStudent(run, newcomer); });
+        if (!stored)
+            return;
+        const Record& student = *stored;
         if (!student)
             return run.ui.stop(noCodesLeft);
         nm_aux = student[num_mat];
