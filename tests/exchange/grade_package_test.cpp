@@ -223,7 +223,7 @@ TEST_F(GradePackage, APartialGoesToTheDriveAndTheTeachersMarksComeBack)
              {partial(first), component(first, 1), component(first, 2), component(first, 3), behaviour(first),
               criterion(first, 1), criterion(first, 2), criterion(first, 3), justified(first),
               unjustified(first), justified(Quimestre::First), unjustified(Quimestre::First), suple_n}),
-        "8.75 9 10.05 7 A A _ B 2 1 5 1 -");
+        "8.75 9 10.05 7 A A _ B 2 1 99 0 -"); // the quimestre's totals are the absence entry's
     EXPECT_EQ(held(luisLanguage, {partial(first), component(first, 4), behaviour(first), criterion(first, 1),
                                   justified(first), justified(Quimestre::First), suple_n}),
               "7.5 0 C C 4 4 -");
@@ -681,6 +681,24 @@ TEST_F(GradePackage, ALetterWithAControlCharacterLeavesItsRowOut)
     EXPECT_EQ(held(mathsOf("2026-0003"), shown), "0 _ _ _");
     // The history keeps every row but the one whose two letters its column cannot hold.
     EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 5);
+}
+
+// A grade file brings the counts of its partial and leaves the quimestre's totals as they were; one
+// without the justified count brings no count at all.
+TEST_F(GradePackage, AGradeFileLeavesTheQuimestreAbsenceTotals)
+{
+    using namespace mates;
+    sendToDrive();
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0002", QJsonObject{{"f11ju", "6"}, {"f11in", "2"}}}});
+    const QString maths = package("001B1_02A.dbf");
+    teacherRetypes(maths, {{"f11ju", QJsonValue{}}});
+    teacherFills(maths, {{"2026-0001", QJsonObject{{"f11in", "3"}, {"nota11", "8"}}}});
+    mergeFromDrive();
+    const Fields counts{justified(firstPartial), unjustified(firstPartial), justified(Quimestre::First),
+                        unjustified(Quimestre::First)};
+    EXPECT_EQ(held(luisLanguage, counts), "6 2 4 0");
+    EXPECT_EQ(held(anaLanguage, counts), "0 0 99 0");
+    EXPECT_EQ(held(mathsOf("2026-0001"), {partial(firstPartial), unjustified(firstPartial)}), "8 0");
 }
 
 // A disk that fills up, or a share that cuts a write short, at any step of a merge leaves each grade

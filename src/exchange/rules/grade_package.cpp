@@ -138,15 +138,13 @@ void mergePartial(const Record& grades, const Record& row, const Table& file, Pe
     for (int number = 1; number <= 5; ++number)
         copyIf(grades, row, component(period, number), inRange);
 
-    // Each count is looked for on its own, and the quimestre's totals follow what was merged. One too
-    // large for a count keeps the stored one.
+    // A file brings the counts only with the justified one, and leaves the quimestre's totals to the
+    // absence entry. One too large for a count keeps the stored one.
     const auto count = [&](const IntField& field) {
         return hasNumberColumn(file, field) ? row.fitting(field).value_or(0) : 0;
     };
-    const int unjustifiedCount = count(unjustified(period));
-    const int justifiedCount = count(justified(period));
-    if (unjustifiedCount > 0 || justifiedCount > 0)
-        takeReturnedAbsences(grades, period, unjustifiedCount, justifiedCount);
+    if (hasNumberColumn(file, justified(period)))
+        copyReturnedAbsences(grades, period, count(unjustified(period)), count(justified(period)));
 }
 
 void mergeExam(const Record& grades, const Record& row, const Table& file, Quimestre quimestre)
