@@ -683,6 +683,51 @@ TEST_F(GradePackage, ALetterWithAControlCharacterLeavesItsRowOut)
     EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 5);
 }
 
+// A returned row changes only the class that its file was sent for: one that names another subject, or
+// a student who is not now, by the students' table, of the file's campus, course and parallel, is left
+// out and counted, and still kept in the history. The grade records' own copies of the campus and the
+// parallel tell nothing: a campus transfer or a dealing of parallels leaves them behind.
+TEST_F(GradePackage, AReturnedRowChangesOnlyTheClassItsFileWasSentFor)
+{
+    using namespace mates;
+    addSubject("B1 03", "CIENCIAS");
+    const Record anaSciences = grades(ana, "B1 03", {{partial(firstPartial), 4_grade}});
+    const Record pablo = addStudent("ESPINOZA", "PABLO", "B1B");
+    const Record pabloLanguage = grades(pablo, "B1 01", {{partial(firstPartial), 5_grade}});
+    const Record doraLanguage = grades(dora, "B1 01", {{partial(firstPartial), 6.5_grade}});
+    sendToDrive();
+
+    // After the package left, Luis was dealt into another parallel and Dora moved to another campus;
+    // Ana's record of the subject still names a parallel that she has left.
+    luis.set(estno::paral, "B");
+    dora.set(estno::cod_ext, "002");
+    anaLanguage.set(paral, "C");
+    const QString language = package("001B1_01A.dbf");
+    const QJsonObject nine{{"nota11", "9"}};
+    teacherFills(language,
+                 {{"2026-0001", QJsonObject{{"nota11", "8.5"}}}, {"2026-0002", nine}, {"2026-0003", nine}});
+    teacherAddsRows(language,
+                    {QJsonObject{{"num_mat", "2026-0001"}, {"cod_mat", "B1 03"}, {"nota11", "9"}},
+                     QJsonObject{{"num_mat", pablo[estno::num_mat]}, {"cod_mat", "B1 01"}, {"nota11", "9"}}});
+    teacherFills(package("001B1_02A.dbf"), {{"2026-0002", nine}, {"2026-0003", nine}});
+    const std::vector<int> others{anaSciences.number(),          pabloLanguage.number(),
+                                  luisLanguage.number(),         doraLanguage.number(),
+                                  mathsOf("2026-0002").number(), mathsOf("2026-0003").number()};
+    const QByteArray kept = recordBytes(path("G_MATES.dbf"), others);
+
+    QString notice;
+    receiveFromDrive([&](Screen& screen) {
+        user.expectMessage("Descargada toda la informacion de");
+        screen.click("Descargar");
+        notice = user.prompts.back().text;
+    });
+    // Of the first file Luis, Dora and the two rows of the teacher's own; of the second Luis and Dora.
+    EXPECT_THAT(notice.toStdString(), testing::EndsWith("\nFilas omitidas: 6"));
+    EXPECT_EQ(held(anaLanguage, {partial(firstPartial)}), "8.5");
+    EXPECT_EQ(recordBytes(path("G_MATES.dbf"), others), kept);
+    EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 5 + 3);
+}
+
 // A grade file brings the counts of its partial and leaves the quimestre's totals as they were; one
 // without the justified count brings no count at all.
 TEST_F(GradePackage, AGradeFileLeavesTheQuimestreAbsenceTotals)

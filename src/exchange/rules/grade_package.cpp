@@ -300,6 +300,7 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
         return skipped;
     const Table records = run.open(tables::G_MATES);
     const RecordsByKey grades{run.folder, tables::G_MATES};
+    const ClassCheck classes{run.folder};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = fileNameOf(row);
         const QString path = package.path(name.value_or(""));
@@ -319,6 +320,7 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
 
         std::set<int>& omitted = staged.leftOut;
         const Fields letters = lettersOf(*file, *period);
+        const Condition ofTheClass = ofClass(ClassChoice::ofAssignment(row, Sexes::Todos));
         WriteBatch batch{records};
         for (const Record& returned : View{*file}) {
             const QString subject = returned[cod_mat];
@@ -335,6 +337,10 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
                          + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su "
                            "Matricula!!!",
                      Tone::Plain);
+                omitted.insert(returned.number());
+                continue;
+            }
+            if (!classes.holds(returned, row[pro_mat::cod_mat], ofTheClass)) {
                 omitted.insert(returned.number());
                 continue;
             }

@@ -58,6 +58,23 @@ struct ClassChoice {
 };
 std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, const ClassChoice& choice);
 
+// The students of the class, whatever their sex and whether withdrawn or not: of its campus, its course
+// and its parallel, or its group where it has none, and enrolled this year.
+Condition ofClass(const ClassChoice& choice);
+
+// Whether a returned row may change a record: it names the subject of the header row that its file was
+// sent for, and a student who is now, by the students' table, of that row's class. A grade record's
+// copies of the campus and the parallel stay behind when a student is moved, so they tell nothing. The
+// students are sought through the index of their codes, not read whole for each row.
+class ClassCheck {
+public:
+    explicit ClassCheck(DataFolder& folder);
+    bool holds(const Record& returned, const QString& cod_mat, const Condition& ofClass) const;
+
+private:
+    KeySeek students_;
+};
+
 // A student's record of a subject, sought through the table's index of that key: a package reads the
 // records of its students, not the whole table.
 class RecordsByKey {
