@@ -15,6 +15,7 @@
 
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <map>
@@ -726,6 +727,49 @@ TEST_F(GradePackage, AReturnedRowChangesOnlyTheClassItsFileWasSentFor)
     EXPECT_EQ(held(anaLanguage, {partial(firstPartial)}), "8.5");
     EXPECT_EQ(recordBytes(path("G_MATES.dbf"), others), kept);
     EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 5 + 3);
+}
+
+// Of each returned file, the first three rows that find no record, or name no student, ask in a box;
+// every further one gets its line on the main window, and all of them are counted.
+TEST_F(GradePackage, ManyUnknownRowsAskThreeTimesAndAreAllCounted)
+{
+    sendToDrive();
+    const auto strangers = [](int count, int year, const QString& subject) {
+        QJsonArray rows;
+        for (int number = 1; number <= count; ++number)
+            rows.append(QJsonObject{{"num_mat", QString{"%1-%2"}.arg(year).arg(number, 4, 10, QChar{'0'})},
+                                    {"cod_mat", subject},
+                                    {"nota11", "9"}});
+        return rows;
+    };
+    QJsonArray language{QJsonObject{{"cod_mat", "B1 01"}, {"nota11", "9"}}}; // without a student
+    for (const QJsonValue row : strangers(2000, 2027, "B1 01"))
+        language.append(row);
+    teacherAddsRows(package("001B1_01A.dbf"), language);
+    teacherAddsRows(package("001B1_02A.dbf"), strangers(4, 2028, "B1 02"));
+
+    QStringList boxes;
+    QStringList lines;
+    run.printLine = [&](const QString& line) { lines << line; };
+    const Table header = DataFolder{package()}.open(prof_tmp::fileName);
+    const Skipped skipped = mergeGradePackage(run, ReturnedPackage{package()}, header,
+                                              [&](const QString& text, Tone) { boxes << text; });
+    // Dora, who has no record of the first subject, the row without a student and the first stranger;
+    // then three strangers of the second file.
+    ASSERT_EQ(boxes.size(), 6);
+    EXPECT_THAT(boxes[0].toStdString(), testing::HasSubstr("\nEstudiante: 2026-0003 DÍAZ\n"));
+    EXPECT_EQ(boxes[1], "error en: B1 01");
+    EXPECT_THAT(boxes[2].toStdString(),
+                testing::StartsWith("hay un error en Materia: B1 01 \nEstudiante: 2027-0001"));
+    EXPECT_THAT(boxes[5].toStdString(),
+                testing::StartsWith("hay un error en Materia: B1 02 \nEstudiante: 2028-0003"));
+    const QStringList unknown = lines.filter(QRegularExpression{"^no encuentro "});
+    ASSERT_EQ(unknown.size(), 1999 + 1);
+    EXPECT_EQ(unknown[0], "no encuentro B1 01  2027-0002");
+    EXPECT_EQ(unknown[1998], "no encuentro B1 01  2027-2000");
+    EXPECT_EQ(unknown[1999], "no encuentro B1 02  2028-0004");
+    EXPECT_EQ(skipped.rows, 2002 + 4);
+    EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 3 + 2001 + 3 + 4);
 }
 
 // A grade file brings the counts of its partial and leaves the quimestre's totals as they were; one

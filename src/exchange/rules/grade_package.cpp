@@ -321,22 +321,23 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
         std::set<int>& omitted = staged.leftOut;
         const Fields letters = lettersOf(*file, *period);
         const Condition ofTheClass = ofClass(ClassChoice::ofAssignment(row, Sexes::Todos));
+        UnknownRows unknown{run, tell};
         WriteBatch batch{records};
         for (const Record& returned : View{*file}) {
             const QString subject = returned[cod_mat];
             const QString student = returned[num_mat];
             if (subject.trimmed().isEmpty() || student.trimmed().isEmpty()) {
-                tell("error en: " + subject + student, Tone::Stop);
+                unknown.report("error en: " + subject + student, Tone::Stop, subject, student);
                 omitted.insert(returned.number());
                 continue;
             }
             const Record record = grades.find(subject, student);
             if (!record) {
-                tell("hay un error en Materia: " + subject + " " + returned[nom_mat]
-                         + "\nEstudiante: " + student + " " + returned[apellid]
-                         + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su "
-                           "Matricula!!!",
-                     Tone::Plain);
+                unknown.report("hay un error en Materia: " + subject + " " + returned[nom_mat]
+                                   + "\nEstudiante: " + student + " " + returned[apellid]
+                                   + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló "
+                                     "su Matricula!!!",
+                               Tone::Plain, subject, student);
                 omitted.insert(returned.number());
                 continue;
             }

@@ -113,12 +113,13 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
                 letters.push_back(field);
 
         const Condition ofTheClass = ofClass(classOf(row));
+        UnknownRows unknown{run, tell};
         WriteBatch batch{table};
         for (const Record& returned : View{*file}) {
             const QString key = returned[cod_mat].leftJustified(7) + returned[num_mat];
             const Record record = records.find(returned[cod_mat], returned[num_mat]);
             if (!record) {
-                tell("hay un error en : " + key, Tone::Stop);
+                unknown.report("hay un error en : " + key, Tone::Stop, returned[cod_mat], returned[num_mat]);
                 ++skipped.rows;
                 continue;
             }

@@ -319,6 +319,16 @@ bool lettersFit(const Record& row, const Record& record, const Fields& letters)
     });
 }
 
+void UnknownRows::report(const QString& box, Tone tone, const QString& cod_mat, const QString& num_mat)
+{
+    if (boxes_ < inBoxes) {
+        ++boxes_;
+        tell_(box, tone);
+    } else {
+        run_.printLine("no encuentro " + cod_mat.leftJustified(7) + num_mat);
+    }
+}
+
 QString withSkipped(const QString& notice, int files, int rows)
 {
     QString text = notice;

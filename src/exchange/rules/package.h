@@ -172,6 +172,21 @@ std::optional<Table> openReturnedFile(const QString& path, const Fields& require
 // byte that stands for nothing is not a letter, nor are two letters one; their row is left out.
 bool lettersFit(const Record& row, const Record& record, const Fields& letters);
 
+// Of each returned file, the first three rows that are not merged for want of a code or a record are
+// told in a box; each further one only gets its line on the main window, so that a file of two thousand
+// strangers does not ask two thousand times. Each one is counted by the caller.
+class UnknownRows {
+public:
+    UnknownRows(const Run& run, const Tell& tell) : run_{run}, tell_{tell} {}
+    void report(const QString& box, Tone tone, const QString& cod_mat, const QString& num_mat);
+
+private:
+    static constexpr int inBoxes = 3;
+    const Run& run_;
+    const Tell& tell_;
+    int boxes_ = 0;
+};
+
 // The closing notice, with what was left out when there was something.
 QString withSkipped(const QString& notice, int files, int rows);
 

@@ -132,12 +132,13 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
         }
         run.printLine(" Trabajando en " + *name);
         const Condition ofTheClass = ofClass(ClassChoice::ofAssignment(row, Sexes::Todos));
+        UnknownRows unknown{run, tell};
         WriteBatch batch{table};
         for (const Record& returned : View{*file}) {
             const Record record = grades.find(returned[cod_mat], returned[num_mat]);
             if (!record) {
-                tell("hay un error en : " + returned[cod_mat].leftJustified(7) + returned[num_mat],
-                     Tone::Stop);
+                unknown.report("hay un error en : " + returned[cod_mat].leftJustified(7) + returned[num_mat],
+                               Tone::Stop, returned[cod_mat], returned[num_mat]);
                 ++skipped.rows;
                 continue;
             }
