@@ -118,12 +118,12 @@ ClassCheck::ClassCheck(DataFolder& folder)
                 indexFileOf(folder, tables::G_ESTNO, {estno::num_mat})}
 {}
 
-bool ClassCheck::holds(const Record& returned, const QString& cod_mat, const Condition& ofClass) const
+bool ClassCheck::holds(const Record& returned, const QString& cod_mat, const Condition& ofTheClass) const
 {
     if (returned[mates::cod_mat] != cod_mat)
         return false;
     const Record student = students_.find({returned[estno::num_mat]});
-    return student && ofClass(student);
+    return student && ofTheClass(student);
 }
 
 RecordsByKey::RecordsByKey(DataFolder& folder, const Schema& schema)

@@ -69,7 +69,7 @@ Condition ofClass(const ClassChoice& choice);
 class ClassCheck {
 public:
     explicit ClassCheck(DataFolder& folder);
-    bool holds(const Record& returned, const QString& cod_mat, const Condition& ofClass) const;
+    bool holds(const Record& returned, const QString& cod_mat, const Condition& ofTheClass) const;
 
 private:
     KeySeek students_;
