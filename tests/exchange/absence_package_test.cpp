@@ -98,10 +98,17 @@ TEST_F(AbsencePackage, TheCountsOfOnePartialComeBackAndTheQuimestreTotalsFollowT
 
     teacherFills(package("g_faltas.dbf"), {{"2026-0001", QJsonObject{{"f22ju", "2"}, {"f22in", "0"}}},
                                            {"2026-0002", QJsonObject{{"f22in", "3"}}}});
+    // The file knows no class: a row of another campus merges by its key like the others.
+    teacherAddsRows(
+        package("g_faltas.dbf"),
+        {QJsonObject{{"cod_mat", "B1 01"}, {"num_mat", pedro[estno::num_mat]}, {"f22in", "5"}, {"tr", "5"}}});
     receive("2do. Quimestre 2do. Parcial");
     using namespace mates;
     const Period second{Second, 2};
     const Fields counts{justified(second), unjustified(second), justified(Second), unjustified(Second)};
+    EXPECT_EQ(
+        held(run.open(tables::G_MATES).first(cod_mat == "B1 01" && num_mat == pedro[estno::num_mat]), counts),
+        "0 5 0 5");
     EXPECT_EQ(held(anaLanguage, counts), "2 4 3 4");
     EXPECT_EQ(held(anaGrammar, counts), "2 0 2 1"); // its stale total is summed again too
     EXPECT_EQ(held(luisLanguage, counts), "0 3 0 3");

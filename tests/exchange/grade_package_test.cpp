@@ -15,6 +15,7 @@
 
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <map>
@@ -223,7 +224,7 @@ TEST_F(GradePackage, APartialGoesToTheDriveAndTheTeachersMarksComeBack)
              {partial(first), component(first, 1), component(first, 2), component(first, 3), behaviour(first),
               criterion(first, 1), criterion(first, 2), criterion(first, 3), justified(first),
               unjustified(first), justified(Quimestre::First), unjustified(Quimestre::First), suple_n}),
-        "8.75 9 10.05 7 A A _ B 2 1 5 1 -");
+        "8.75 9 10.05 7 A A _ B 2 1 99 0 -"); // the quimestre's totals are the absence entry's
     EXPECT_EQ(held(luisLanguage, {partial(first), component(first, 4), behaviour(first), criterion(first, 1),
                                   justified(first), justified(Quimestre::First), suple_n}),
               "7.5 0 C C 4 4 -");
@@ -681,6 +682,112 @@ TEST_F(GradePackage, ALetterWithAControlCharacterLeavesItsRowOut)
     EXPECT_EQ(held(mathsOf("2026-0003"), shown), "0 _ _ _");
     // The history keeps every row but the one whose two letters its column cannot hold.
     EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 5);
+}
+
+// A returned row changes only the class that its file was sent for: one that names another subject, or
+// a student who is not now, by the students' table, of the file's campus, course and parallel, is left
+// out and counted, and still kept in the history. The grade records' own copies of the campus and the
+// parallel tell nothing: a campus transfer or a dealing of parallels leaves them behind.
+TEST_F(GradePackage, AReturnedRowChangesOnlyTheClassItsFileWasSentFor)
+{
+    using namespace mates;
+    addSubject("B1 03", "CIENCIAS");
+    const Record anaSciences = grades(ana, "B1 03", {{partial(firstPartial), 4_grade}});
+    const Record pablo = addStudent("ESPINOZA", "PABLO", "B1B");
+    const Record pabloLanguage = grades(pablo, "B1 01", {{partial(firstPartial), 5_grade}});
+    const Record doraLanguage = grades(dora, "B1 01", {{partial(firstPartial), 6.5_grade}});
+    sendToDrive();
+
+    // After the package left, Luis was dealt into another parallel and Dora moved to another campus;
+    // Ana's record of the subject still names a parallel that she has left.
+    luis.set(estno::paral, "B");
+    dora.set(estno::cod_ext, "002");
+    anaLanguage.set(paral, "C");
+    const QString language = package("001B1_01A.dbf");
+    const QJsonObject nine{{"nota11", "9"}};
+    teacherFills(language,
+                 {{"2026-0001", QJsonObject{{"nota11", "8.5"}}}, {"2026-0002", nine}, {"2026-0003", nine}});
+    teacherAddsRows(language,
+                    {QJsonObject{{"num_mat", "2026-0001"}, {"cod_mat", "B1 03"}, {"nota11", "9"}},
+                     QJsonObject{{"num_mat", pablo[estno::num_mat]}, {"cod_mat", "B1 01"}, {"nota11", "9"}}});
+    teacherFills(package("001B1_02A.dbf"), {{"2026-0002", nine}, {"2026-0003", nine}});
+    const std::vector<int> others{anaSciences.number(),          pabloLanguage.number(),
+                                  luisLanguage.number(),         doraLanguage.number(),
+                                  mathsOf("2026-0002").number(), mathsOf("2026-0003").number()};
+    const QByteArray kept = recordBytes(path("G_MATES.dbf"), others);
+
+    QString notice;
+    receiveFromDrive([&](Screen& screen) {
+        user.expectMessage("Descargada toda la informacion de");
+        screen.click("Descargar");
+        notice = user.prompts.back().text;
+    });
+    // Of the first file Luis, Dora and the two rows of the teacher's own; of the second Luis and Dora.
+    EXPECT_THAT(notice.toStdString(), testing::EndsWith("\nFilas omitidas: 6"));
+    EXPECT_EQ(held(anaLanguage, {partial(firstPartial)}), "8.5");
+    EXPECT_EQ(recordBytes(path("G_MATES.dbf"), others), kept);
+    EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 5 + 3);
+}
+
+// Of each returned file, the first three rows that find no record, or name no student, ask in a box;
+// every further one gets its line on the main window, and all of them are counted.
+TEST_F(GradePackage, ManyUnknownRowsAskThreeTimesAndAreAllCounted)
+{
+    sendToDrive();
+    const auto strangers = [](int count, int year, const QString& subject) {
+        QJsonArray rows;
+        for (int number = 1; number <= count; ++number)
+            rows.append(QJsonObject{{"num_mat", QString{"%1-%2"}.arg(year).arg(number, 4, 10, QChar{'0'})},
+                                    {"cod_mat", subject},
+                                    {"nota11", "9"}});
+        return rows;
+    };
+    QJsonArray language{QJsonObject{{"cod_mat", "B1 01"}, {"nota11", "9"}}}; // without a student
+    for (const QJsonValue row : strangers(2000, 2027, "B1 01"))
+        language.append(row);
+    teacherAddsRows(package("001B1_01A.dbf"), language);
+    teacherAddsRows(package("001B1_02A.dbf"), strangers(4, 2028, "B1 02"));
+
+    QStringList boxes;
+    QStringList lines;
+    run.printLine = [&](const QString& line) { lines << line; };
+    const Table header = DataFolder{package()}.open(prof_tmp::fileName);
+    const Skipped skipped = mergeGradePackage(run, ReturnedPackage{package()}, header,
+                                              [&](const QString& text, Tone) { boxes << text; });
+    // Dora, who has no record of the first subject, the row without a student and the first stranger;
+    // then three strangers of the second file.
+    ASSERT_EQ(boxes.size(), 6);
+    EXPECT_THAT(boxes[0].toStdString(), testing::HasSubstr("\nEstudiante: 2026-0003 DÍAZ\n"));
+    EXPECT_EQ(boxes[1], "error en: B1 01");
+    EXPECT_THAT(boxes[2].toStdString(),
+                testing::StartsWith("hay un error en Materia: B1 01 \nEstudiante: 2027-0001"));
+    EXPECT_THAT(boxes[5].toStdString(),
+                testing::StartsWith("hay un error en Materia: B1 02 \nEstudiante: 2028-0003"));
+    const QStringList unknown = lines.filter(QRegularExpression{"^no encuentro "});
+    ASSERT_EQ(unknown.size(), 1999 + 1);
+    EXPECT_EQ(unknown[0], "no encuentro B1 01  2027-0002");
+    EXPECT_EQ(unknown[1998], "no encuentro B1 01  2027-2000");
+    EXPECT_EQ(unknown[1999], "no encuentro B1 02  2028-0004");
+    EXPECT_EQ(skipped.rows, 2002 + 4);
+    EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 3 + 2001 + 3 + 4);
+}
+
+// A grade file brings the counts of its partial and leaves the quimestre's totals as they were; one
+// without the justified count brings no count at all.
+TEST_F(GradePackage, AGradeFileLeavesTheQuimestreAbsenceTotals)
+{
+    using namespace mates;
+    sendToDrive();
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0002", QJsonObject{{"f11ju", "6"}, {"f11in", "2"}}}});
+    const QString maths = package("001B1_02A.dbf");
+    teacherRetypes(maths, {{"f11ju", QJsonValue{}}});
+    teacherFills(maths, {{"2026-0001", QJsonObject{{"f11in", "3"}, {"nota11", "8"}}}});
+    mergeFromDrive();
+    const Fields counts{justified(firstPartial), unjustified(firstPartial), justified(Quimestre::First),
+                        unjustified(Quimestre::First)};
+    EXPECT_EQ(held(luisLanguage, counts), "6 2 4 0");
+    EXPECT_EQ(held(anaLanguage, counts), "0 0 99 0");
+    EXPECT_EQ(held(mathsOf("2026-0001"), {partial(firstPartial), unjustified(firstPartial)}), "8 0");
 }
 
 // A disk that fills up, or a share that cuts a write short, at any step of a merge leaves each grade

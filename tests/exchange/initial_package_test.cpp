@@ -1,4 +1,5 @@
 #include "core/rules/tables/grade_records.h"
+#include "exchange/rules/initial_package.h"
 #include "exchange/teacher_program.h"
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
@@ -118,6 +119,43 @@ TEST_F(InitialPackage, ACodeOrLetterWithAControlCharacterLeavesItsRowOut)
     const Period exam = Period::exam(Quimestre::First);
     EXPECT_EQ(held(leo, {code(exam), result(Quimestre::First)}), "_ _");
     EXPECT_EQ(held(ana, {code(exam), result(Quimestre::First)}), "_ _");
+}
+
+// A row of the file changes only the class that it was sent for: a student of another parallel, or a
+// row of another subject, is left out and counted. Of the rows that find no record the first three ask
+// in a box and the others get their line on the main window.
+TEST_F(InitialPackage, ARowOfAnotherClassIsLeftOutAndManyUnknownRowsAskThreeTimes)
+{
+    using namespace inicial;
+    const Period second{Quimestre::First, 2};
+    const Record vera = addStudent("VERA", "SARA", "P1B");
+    const Record sara = addInitialGrades(vera, convivencia, {{code(second), "IN"}});
+    const Record leoOther =
+        addInitialGrades(zapata, addSubject("P1 02", "EXPRESIÓN"), {{code(second), "IN"}});
+    send("Parcial 2");
+    const QString file = package("001P1_01A.dbf");
+    teacherFills(file, QJsonObject{{zapata[estno::num_mat], QJsonObject{{"n12", "DA"}}}});
+    QJsonArray added{QJsonObject{{"num_mat", vera[estno::num_mat]}, {"cod_mat", "P1 01"}, {"n12", "AA"}},
+                     QJsonObject{{"num_mat", zapata[estno::num_mat]}, {"cod_mat", "P1 02"}, {"n12", "AA"}}};
+    for (const QString& stranger : {"2027-0001", "2027-0002", "2027-0003"})
+        added.append(QJsonObject{{"num_mat", stranger}, {"cod_mat", "P1 01"}, {"n12", "AA"}});
+    teacherAddsRows(file, added);
+
+    QStringList boxes;
+    QStringList lines;
+    run.printLine = [&](const QString& line) { lines << line; };
+    const Table header = DataFolder{package("")}.open(prof_tmp::fileName);
+    const Skipped skipped = mergeInitialPackage(run, ReturnedPackage{package("")}, header,
+                                                [&](const QString& text, Tone) { boxes << text; });
+    // Ortiz, who has no record, and the first two strangers.
+    EXPECT_EQ(boxes,
+              (QStringList{"hay un error en : P1 01  " + ortiz[estno::num_mat],
+                           "hay un error en : P1 01  2027-0001", "hay un error en : P1 01  2027-0002"}));
+    EXPECT_EQ(lines.filter("no encuentro"), QStringList{"no encuentro P1 01  2027-0003"});
+    EXPECT_EQ(skipped.rows, 1 + 2 + 3);
+    EXPECT_EQ(leo[code(second)], "DA");
+    EXPECT_EQ(sara[code(second)], "IN");
+    EXPECT_EQ(leoOther[code(second)], "IN");
 }
 
 TEST_F(InitialPackage, AnExamFileWithoutItsExamCodeLeavesTheWholeRowAsItWas)

@@ -1,3 +1,4 @@
+#include "exchange/rules/supplementary_package.h"
 #include "exchange/teacher_program.h"
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
@@ -128,6 +129,38 @@ TEST_F(SupplementaryPackage, AMarkTooLargeForAGradeLeavesItsRowOut)
     EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nFilas omitidas: 2"));
     EXPECT_EQ(held(ana, {mates::suple, mates::pro_def}), "0 0");
     EXPECT_EQ(held(luis, {mates::suple, mates::pro_def}), "0 0");
+}
+
+// A row of the file changes only the class that it was sent for: a student who has left the group since,
+// or one who was never of it, is left out and counted. Of the rows that find no record the first three
+// ask in a box and the others get their line on the main window.
+TEST_F(SupplementaryPackage, ARowOutsideTheGroupOrWithoutARecordIsLeftOutAndCounted)
+{
+    const Record eva = grades(other, "D1C03");
+    send("Cargar Archivo Supletorio", "Cargar Supletorio");
+    luisStudent.set(estno::grupo, "Y");
+    const QString file = package("G_Suple", "001D1C03X.dbf");
+    const QJsonObject eight{{"suple", "8"}, {"pro_def", "7"}};
+    teacherFills(file, {{"2026-0001", eight}, {"2026-0002", eight}});
+    QJsonArray added{QJsonObject{{"num_mat", other[estno::num_mat]}, {"cod_mat", "D1C03"}, {"suple", "8"}}};
+    for (const QString& stranger : {"2027-0001", "2027-0002", "2027-0003", "2027-0004"})
+        added.append(QJsonObject{{"num_mat", stranger}, {"cod_mat", "D1C03"}, {"suple", "8"}});
+    teacherAddsRows(file, added);
+
+    QStringList boxes;
+    QStringList lines;
+    run.printLine = [&](const QString& line) { lines << line; };
+    const Table header = DataFolder{package("G_Suple", "")}.open(prof_tmp::fileName);
+    const Skipped skipped =
+        mergeSupplementaryPackage(run, ReturnedPackage{package("G_Suple", "")}, header, ExamKind::Supletorio,
+                                  [&](const QString& text, Tone) { boxes << text; });
+    EXPECT_EQ(boxes, (QStringList{"hay un error en : D1C03  2027-0001", "hay un error en : D1C03  2027-0002",
+                                  "hay un error en : D1C03  2027-0003"}));
+    EXPECT_EQ(lines.filter("no encuentro"), QStringList{"no encuentro D1C03  2027-0004"});
+    EXPECT_EQ(skipped.rows, 2 + 4);
+    EXPECT_EQ(held(ana, {mates::suple, mates::pro_def}), "8 7");
+    EXPECT_EQ(held(luis, {mates::suple, mates::pro_def}), "0 0");
+    EXPECT_EQ(held(eva, {mates::suple, mates::pro_def}), "0 0");
 }
 
 } // namespace

@@ -49,12 +49,15 @@ open(path, 'wb').write(bytes(data))
            {classFile, QString::fromUtf8(QJsonDocument{rows}.toJson(QJsonDocument::Compact))});
 }
 
-void teacherRetypes(const QString& classFile, const QJsonObject& columns)
+namespace {
+
+// Writes the class file anew, with its columns changed and the rows added, by the format alone.
+void teacherRewrites(const QString& classFile, const QJsonObject& columns, const QJsonArray& added)
 {
     pythonWithForeignTables(
         R"(
 import struct
-path, changes = sys.argv[1], json.loads(sys.argv[2])
+path, changes, added = sys.argv[1], json.loads(sys.argv[2]), json.loads(sys.argv[3])
 data = open(path, 'rb').read()
 count, header, length = struct.unpack('<IHH', data[4:12])
 fields, at, offset = [], 32, 1
@@ -85,8 +88,11 @@ for number in range(count):
                     for name, kind, width, decimals, start in fields})
     if data[record:record + 1] == b'*':
         records[-1]['_deleted'] = True
+records += [{name: row.get(name.lower()) for name, kind, width, decimals, start in fields} for row in added]
 stored = []
 for name, kind, width, decimals, start in fields:
+    if name.lower() in changes and changes[name.lower()] is None:
+        continue  # a column that this version does not write
     kind, width, decimals = changes.get(name.lower(), (kind, width, decimals))
     stored.append((name, kind, width, decimals))
 for row in records:
@@ -95,7 +101,20 @@ for row in records:
             row[name] = float(row[name])
 foreign.write(path, data[0], stored, records)
 )",
-        {classFile, QString::fromUtf8(QJsonDocument{columns}.toJson(QJsonDocument::Compact))});
+        {classFile, QString::fromUtf8(QJsonDocument{columns}.toJson(QJsonDocument::Compact)),
+         QString::fromUtf8(QJsonDocument{added}.toJson(QJsonDocument::Compact))});
+}
+
+} // namespace
+
+void teacherRetypes(const QString& classFile, const QJsonObject& columns)
+{
+    teacherRewrites(classFile, columns, {});
+}
+
+void teacherAddsRows(const QString& classFile, const QJsonArray& rows)
+{
+    teacherRewrites(classFile, {}, rows);
 }
 
 QJsonArray columnsOf(const QString& table)

@@ -13,8 +13,12 @@ void teacherFills(const QString& classFile, const QJsonObject& rows);
 
 // The teacher's program of another version, which writes the class file anew with some columns of
 // another type or width, {"nota11": ["N", 12, 2]}, keeping every row. A text may then hold a control
-// character, and a number what the wider column holds.
+// character, and a number what the wider column holds. A column given as null is left out.
 void teacherRetypes(const QString& classFile, const QJsonObject& columns);
+
+// The teacher's program writes rows of its own after those of the file, [{"num_mat": ..., ...}], by
+// the names of the columns, the others blank.
+void teacherAddsRows(const QString& classFile, const QJsonArray& rows);
 
 // How an independent reader sees a table: [[name, type, width, decimals, nullable], ...], and the rows
 // as texts by name.

@@ -138,15 +138,13 @@ void mergePartial(const Record& grades, const Record& row, const Table& file, Pe
     for (int number = 1; number <= 5; ++number)
         copyIf(grades, row, component(period, number), inRange);
 
-    // Each count is looked for on its own, and the quimestre's totals follow what was merged. One too
-    // large for a count keeps the stored one.
+    // A file brings the counts only with the justified one, and leaves the quimestre's totals to the
+    // absence entry. One too large for a count keeps the stored one.
     const auto count = [&](const IntField& field) {
         return hasNumberColumn(file, field) ? row.fitting(field).value_or(0) : 0;
     };
-    const int unjustifiedCount = count(unjustified(period));
-    const int justifiedCount = count(justified(period));
-    if (unjustifiedCount > 0 || justifiedCount > 0)
-        takeReturnedAbsences(grades, period, unjustifiedCount, justifiedCount);
+    if (hasNumberColumn(file, justified(period)))
+        copyReturnedAbsences(grades, period, count(unjustified(period)), count(justified(period)));
 }
 
 void mergeExam(const Record& grades, const Record& row, const Table& file, Quimestre quimestre)
@@ -302,6 +300,7 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
         return skipped;
     const Table records = run.open(tables::G_MATES);
     const RecordsByKey grades{run.folder, tables::G_MATES};
+    const ClassCheck classes{run.folder};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = fileNameOf(row);
         const QString path = package.path(name.value_or(""));
@@ -321,22 +320,28 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
 
         std::set<int>& omitted = staged.leftOut;
         const Fields letters = lettersOf(*file, *period);
+        const Condition ofTheClass = ofClass(ClassChoice::ofAssignment(row, Sexes::Todos));
+        UnknownRows unknown{run, tell};
         WriteBatch batch{records};
         for (const Record& returned : View{*file}) {
             const QString subject = returned[cod_mat];
             const QString student = returned[num_mat];
             if (subject.trimmed().isEmpty() || student.trimmed().isEmpty()) {
-                tell("error en: " + subject + student, Tone::Stop);
+                unknown.report("error en: " + subject + student, Tone::Stop, subject, student);
                 omitted.insert(returned.number());
                 continue;
             }
             const Record record = grades.find(subject, student);
             if (!record) {
-                tell("hay un error en Materia: " + subject + " " + returned[nom_mat]
-                         + "\nEstudiante: " + student + " " + returned[apellid]
-                         + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su "
-                           "Matricula!!!",
-                     Tone::Plain);
+                unknown.report("hay un error en Materia: " + subject + " " + returned[nom_mat]
+                                   + "\nEstudiante: " + student + " " + returned[apellid]
+                                   + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló "
+                                     "su Matricula!!!",
+                               Tone::Plain, subject, student);
+                omitted.insert(returned.number());
+                continue;
+            }
+            if (!classes.holds(returned, row[pro_mat::cod_mat], ofTheClass)) {
                 omitted.insert(returned.number());
                 continue;
             }

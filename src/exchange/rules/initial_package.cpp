@@ -14,6 +14,15 @@ const Fields& listColumns()
     return columns;
 }
 
+// The initial levels are taught by parallel, and their header has no group.
+ClassChoice classOf(const Record& header)
+{
+    return {.cod_ext = header[pro_mat::cod_ext],
+            .curso = header[pro_mat::cod_mat].left(2),
+            .paral = header[pro_mat::paral],
+            .withdrawnBySetting = false};
+}
+
 std::optional<QString> fileNameOf(const Record& header)
 {
     // The initial levels are taught by parallel: a group letter never names their files.
@@ -51,11 +60,7 @@ void writeInitialClassFiles(Run& run, const Table& header, Period period, const 
         if (!name)
             continue;
         const QString subject = row[pro_mat::cod_mat];
-        const std::vector<Record> students = classStudents(run.folder, run.settings,
-                                                           {.cod_ext = row[pro_mat::cod_ext],
-                                                            .curso = subject.left(2),
-                                                            .paral = row[pro_mat::paral],
-                                                            .withdrawnBySetting = false});
+        const std::vector<Record> students = classStudents(run.folder, run.settings, classOf(row));
         const Table file = folder.create(*name, fields);
         for (const Record& student : students) {
             const Record record = records.find(subject, student[num_mat]);
@@ -81,6 +86,7 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
     const TextField& periodCode = code(*period);
     const Table table = run.open(tables::G_INICIAL);
     const RecordsByKey records{run.folder, tables::G_INICIAL};
+    const ClassCheck classes{run.folder};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = fileNameOf(row);
         const QString path = package.path(name.value_or(""));
@@ -106,12 +112,18 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
             if (hasText(field))
                 letters.push_back(field);
 
+        const Condition ofTheClass = ofClass(classOf(row));
+        UnknownRows unknown{run, tell};
         WriteBatch batch{table};
         for (const Record& returned : View{*file}) {
             const QString key = returned[cod_mat].leftJustified(7) + returned[num_mat];
             const Record record = records.find(returned[cod_mat], returned[num_mat]);
             if (!record) {
-                tell("hay un error en : " + key, Tone::Stop);
+                unknown.report("hay un error en : " + key, Tone::Stop, returned[cod_mat], returned[num_mat]);
+                ++skipped.rows;
+                continue;
+            }
+            if (!classes.holds(returned, row[pro_mat::cod_mat], ofTheClass)) {
                 ++skipped.rows;
                 continue;
             }

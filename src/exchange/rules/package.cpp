@@ -89,11 +89,7 @@ ClassChoice ClassChoice::ofAssignment(const Record& row, Sexes sexes)
 std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, const ClassChoice& choice)
 {
     using namespace estno;
-    Condition where = cod_ext == choice.cod_ext && curso == choice.curso && matri == Enrolment::Enrolled;
-    where =
-        where
-        && (choice.paral.trimmed().isEmpty() && !choice.grupo.trimmed().isEmpty() ? grupo == choice.grupo
-                                                                                  : paral == choice.paral);
+    Condition where = ofClass(choice);
     const bool withdrawnIn =
         choice.sexes == Sexes::Todos && choice.withdrawnBySetting && settings[it::reti] == 1;
     if (!withdrawnIn)
@@ -104,6 +100,30 @@ std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, 
     if (settings.isYes(it::sexo))
         order.insert(order.begin(), sexo);
     return folder.select(tables::G_ESTNO, where, order).records();
+}
+
+Condition ofClass(const ClassChoice& choice)
+{
+    using namespace estno;
+    const Condition where =
+        cod_ext == choice.cod_ext && curso == choice.curso && matri == Enrolment::Enrolled;
+    return where
+           && (choice.paral.trimmed().isEmpty() && !choice.grupo.trimmed().isEmpty() ? grupo == choice.grupo
+                                                                                     : paral == choice.paral);
+}
+
+ClassCheck::ClassCheck(DataFolder& folder)
+    : students_{folder.open(tables::G_ESTNO),
+                {estno::num_mat},
+                indexFileOf(folder, tables::G_ESTNO, {estno::num_mat})}
+{}
+
+bool ClassCheck::holds(const Record& returned, const QString& cod_mat, const Condition& ofTheClass) const
+{
+    if (returned[mates::cod_mat] != cod_mat)
+        return false;
+    const Record student = students_.find({returned[estno::num_mat]});
+    return student && ofTheClass(student);
 }
 
 RecordsByKey::RecordsByKey(DataFolder& folder, const Schema& schema)
@@ -297,6 +317,16 @@ bool lettersFit(const Record& row, const Record& record, const Fields& letters)
         const AnyField* into = table.field(field.title());
         return code_page::shows(letter) && (!into || std::ssize(code_page::encode(letter)) <= into->width);
     });
+}
+
+void UnknownRows::report(const QString& box, Tone tone, const QString& cod_mat, const QString& num_mat)
+{
+    if (boxes_ < inBoxes) {
+        ++boxes_;
+        tell_(box, tone);
+    } else {
+        run_.printLine("no encuentro " + cod_mat.leftJustified(7) + num_mat);
+    }
 }
 
 QString withSkipped(const QString& notice, int files, int rows)

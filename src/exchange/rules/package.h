@@ -58,6 +58,23 @@ struct ClassChoice {
 };
 std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, const ClassChoice& choice);
 
+// The students of the class, whatever their sex and whether withdrawn or not: of its campus, its course
+// and its parallel, or its group where it has none, and enrolled this year.
+Condition ofClass(const ClassChoice& choice);
+
+// Whether a returned row may change a record: it names the subject of the header row that its file was
+// sent for, and a student who is now, by the students' table, of that row's class. A grade record's
+// copies of the campus and the parallel stay behind when a student is moved, so they tell nothing. The
+// students are sought through the index of their codes, not read whole for each row.
+class ClassCheck {
+public:
+    explicit ClassCheck(DataFolder& folder);
+    bool holds(const Record& returned, const QString& cod_mat, const Condition& ofTheClass) const;
+
+private:
+    KeySeek students_;
+};
+
 // A student's record of a subject, sought through the table's index of that key: a package reads the
 // records of its students, not the whole table.
 class RecordsByKey {
@@ -154,6 +171,21 @@ std::optional<Table> openReturnedFile(const QString& path, const Fields& require
 // code page shows, and no more of it than the record's field holds. One with a bell, an escape or a
 // byte that stands for nothing is not a letter, nor are two letters one; their row is left out.
 bool lettersFit(const Record& row, const Record& record, const Fields& letters);
+
+// Of each returned file, the first three rows that are not merged for want of a code or a record are
+// told in a box; each further one only gets its line on the main window, so that a file of two thousand
+// strangers does not ask two thousand times. Each one is counted by the caller.
+class UnknownRows {
+public:
+    UnknownRows(const Run& run, const Tell& tell) : run_{run}, tell_{tell} {}
+    void report(const QString& box, Tone tone, const QString& cod_mat, const QString& num_mat);
+
+private:
+    static constexpr int inBoxes = 3;
+    const Run& run_;
+    const Tell& tell_;
+    int boxes_ = 0;
+};
 
 // The closing notice, with what was left out when there was something.
 QString withSkipped(const QString& notice, int files, int rows);

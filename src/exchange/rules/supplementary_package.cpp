@@ -118,6 +118,7 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
     const Grade highest = Grade{Decimal{run.settings[it::pt]}};
     const Table table = run.open(tables::G_MATES);
     const RecordsByKey grades{run.folder, tables::G_MATES};
+    const ClassCheck classes{run.folder};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = supplementaryFileName(row);
         const QString path = package.path(name.value_or(""));
@@ -130,12 +131,18 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
             continue;
         }
         run.printLine(" Trabajando en " + *name);
+        const Condition ofTheClass = ofClass(ClassChoice::ofAssignment(row, Sexes::Todos));
+        UnknownRows unknown{run, tell};
         WriteBatch batch{table};
         for (const Record& returned : View{*file}) {
             const Record record = grades.find(returned[cod_mat], returned[num_mat]);
             if (!record) {
-                tell("hay un error en : " + returned[cod_mat].leftJustified(7) + returned[num_mat],
-                     Tone::Stop);
+                unknown.report("hay un error en : " + returned[cod_mat].leftJustified(7) + returned[num_mat],
+                               Tone::Stop, returned[cod_mat], returned[num_mat]);
+                ++skipped.rows;
+                continue;
+            }
+            if (!classes.holds(returned, row[pro_mat::cod_mat], ofTheClass)) {
                 ++skipped.rows;
                 continue;
             }
