@@ -170,9 +170,13 @@ TEST_F(AbsencePackage, TheMailedFileComesBackInAZipWhosePathMayHoldBlanks)
     EXPECT_EQ(files::namesIn(folder + "/G_datos"),
               (QStringList{"g_faltas.dbf", "g_instit.mem", "g_memo.mem"}));
     teacherFills(folder + "/G_datos/g_faltas.dbf", {{"2026-0002", QJsonObject{{"f13ju", "5"}}}});
+    // The teacher's program packs down a stream, so each entry's sizes follow its data.
     python(R"(
 import os, zipfile
-with zipfile.ZipFile(sys.argv[2], 'w') as archive:
+class Stream:
+    def __init__(self, file):
+        self.write, self.flush = file.write, file.flush
+with open(sys.argv[2], 'wb') as file, zipfile.ZipFile(Stream(file), 'w', zipfile.ZIP_DEFLATED) as archive:
     for name in os.listdir(sys.argv[1]):
         archive.write(os.path.join(sys.argv[1], name), name)
 )",

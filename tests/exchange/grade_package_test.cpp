@@ -431,8 +431,18 @@ open(target, 'wb').write(local + central + end)
     return zip;
 }
 
-// A returned zip unpacks only within what a package can hold, and an encrypted one not at all: each
-// is refused in Spanish before anything is written, and leaves every table and folder as it was.
+// A zip whose first local header tells another size than its central entry.
+QString withALyingLocalHeader(const QString& zip)
+{
+    QByteArray bytes = files::read(zip);
+    bytes[22] = static_cast<char>(bytes[22] + 1);
+    files::write(zip, bytes);
+    return zip;
+}
+
+// A returned zip unpacks only within what a package can hold, an encrypted one not at all, and one that
+// names a file twice or whose headers disagree not at all: each is refused in Spanish before anything
+// is written, and leaves every table and folder as it was.
 TEST_F(GradePackage, AZipBombOrAnEncryptedReturnIsRefusedBeforeAnythingIsWritten)
 {
     sendToDrive();
@@ -449,9 +459,13 @@ TEST_F(GradePackage, AZipBombOrAnEncryptedReturnIsRefusedBeforeAnythingIsWritten
         {"an entry that gives more than it declares",
          zippedWithZeros(package(), mail.path("engano.zip"), 8, 1000), "relleno.bin está dañado"},
         {"an encrypted entry", mail.path("cifrado.zip"), "001B1_01A.dbf está cifrado y falta la contraseña"},
+        {"a class file named twice", zipped(package(), mail.path("doble.zip"), {"001b1_01a.DBF"}),
+         "está dañado"},
+        {"a local header that lies", withALyingLocalHeader(zipped(package(), mail.path("miente.zip"))),
+         "está dañado"},
     };
     // The ordinary zip tool, with its traditional cipher.
-    outputOf("zip", {"-q", "-j", "-P", "secreto", cases.back().zip, package("001B1_01A.dbf"),
+    outputOf("zip", {"-q", "-j", "-P", "secreto", cases[2].zip, package("001B1_01A.dbf"),
                      package("g_prof_tmp.dbf"), package("g_instit.mem")});
 
     const FolderFiles data{path()};

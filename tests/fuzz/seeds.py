@@ -64,3 +64,71 @@ write("fuzz_layout", [text.encode() for text in LAYOUTS])
 COMMANDS = ["replace nota with nota+1, nombre with upper(nombre)", "REPL ALL activo WITH .not.activo",
             "delete all", "recall", "replace nacido with nacido+1"]
 write("fuzz_expression", [text.encode() for text in EXPRESSIONS.replace("\n", ";").split(";") + COMMANDS])
+
+# The files of a returned package, written by the format as the tests play the teacher's program. A
+# class file's seed starts with the byte that tells the target which file it is.
+sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "support"))
+import datetime  # noqa: E402
+import io  # noqa: E402
+import tempfile  # noqa: E402
+import zipfile  # noqa: E402
+
+import foreign_table  # noqa: E402
+
+STUDENT = [("num_mat", "C", 9, 0), ("cod_mat", "C", 7, 0), ("nom_mat", "C", 25, 0), ("apellid", "C", 30, 0),
+           ("nombres", "C", 30, 0)]
+PARTIAL = STUDENT + [(f"nota11{n}", "N", 5, 2) for n in range(1, 6)] + [
+    ("nota11", "N", 5, 2), ("d111", "C", 1, 0), ("d112", "C", 1, 0), ("d113", "C", 1, 0), ("disc11", "C", 1, 0),
+    ("f11in", "N", 3, 0), ("f11ju", "N", 3, 0)]
+EXAM = STUDENT + [("nota1ex", "N", 5, 2), ("nota1", "N", 5, 2), ("recome", "C", 254, 0), ("plande", "C", 150, 0)]
+INITIAL = [("cod_mat", "C", 7, 0), ("num_mat", "C", 9, 0), ("n11", "C", 2, 0), ("comp11", "C", 1, 0)]
+SUPPLEMENTARY = [("cod_mat", "C", 7, 0), ("num_mat", "C", 9, 0), ("suple", "N", 5, 2), ("pro_def", "N", 5, 2)]
+ABSENCES = [("cod_mat", "C", 7, 0), ("num_mat", "C", 9, 0), ("tr", "N", 1, 0)] + [
+    (f"f{q}{p}{kind}", "N", 3, 0) for q in (1, 2) for p in (1, 2, 3) for kind in ("in", "ju")]
+HEADER = [("cod_mat", "C", 7, 0), ("cod_ext", "C", 3, 0), ("paral", "C", 1, 0), ("grupo", "C", 1, 0),
+          ("tr", "N", 1, 0), ("parcial", "N", 1, 0)]
+ANA = {"num_mat": "2026-0001", "cod_mat": "B101", "nom_mat": "LENGUA", "apellid": "ALVAREZ", "nombres": "ANA"}
+LUIS = dict(ANA, num_mat="2026-0002", apellid="BRAVO", nombres="LUIS")
+
+
+def dbf(fields, records, version=0x30, backlink=True):
+    with tempfile.TemporaryDirectory() as folder:
+        path = folder + "/archivo.dbf"
+        foreign_table.write(path, version, fields, records, backlink=backlink)
+        return pathlib.Path(path).read_bytes()
+
+
+CLASS_FILES = {
+    0: dbf(PARTIAL, [dict(ANA, nota111=9.5, nota112=8, nota113=7.25, nota114=10, nota115=6, nota11=8.15, d111="A",
+                          d112="B", d113="A", disc11="A", f11in=2, f11ju=1),
+                     dict(LUIS, nota11="*****", disc11="C", f11in="2.5", _deleted=True)]),
+    6: dbf(EXAM, [dict(ANA, nota1ex=9.5, nota1=8.95, recome="Repasar la lectura", plande="Lecturas semanales"),
+                  dict(LUIS, nota1ex="9.999", nota1="NaN", recome="x" * 254)], backlink=False),
+    8: dbf(INITIAL, [{"cod_mat": "I101", "num_mat": "2026-0001", "n11": "AD", "comp11": "A"}]),
+    10: dbf(SUPPLEMENTARY, [{"cod_mat": "B101", "num_mat": "2026-0001", "suple": 8, "pro_def": 7},
+                            {"cod_mat": "B101", "num_mat": "2026-0002", "suple": "9e-0", "pro_def": "inf"}]),
+    12: dbf(ABSENCES, [{"cod_mat": "B101", "num_mat": "2026-0001", "tr": 3, "f13in": 4, "f13ju": 5}], version=0x03),
+    14: dbf(HEADER, [{"cod_mat": "B101", "cod_ext": "001", "paral": "A", "tr": 1, "parcial": 1}]),
+}
+write("fuzz_returned_file", [bytes([kind]) + data for kind, data in CLASS_FILES.items()])
+
+
+class Stream:
+    """A pipe: zipfile puts each entry's sizes in a descriptor after its data."""
+
+    def __init__(self):
+        self.data = io.BytesIO()
+        self.write, self.flush = self.data.write, self.data.flush
+
+
+def zipped(method, stream=False):
+    out = Stream() if stream else io.BytesIO()
+    with zipfile.ZipFile(out, "w", method) as archive:
+        archive.writestr("g_prof_tmp.dbf", CLASS_FILES[14])
+        archive.writestr("001B101__A.dbf", CLASS_FILES[0])
+        archive.writestr("sub/", b"")
+        archive.writestr("sub/g_instit.mem", memory_file())
+    return (out.data if stream else out).getvalue()
+
+
+write("fuzz_returned_zip", [zipped(zipfile.ZIP_DEFLATED), zipped(zipfile.ZIP_STORED), zipped(zipfile.ZIP_DEFLATED, True)])

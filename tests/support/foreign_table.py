@@ -1,11 +1,12 @@
 """Writes a table and its memo file as another program would, straight from the file format, so
 that tests can read it without our engine having made it.
 
-    write(path, version, fields, records)
+    write(path, version, fields, records, backlink=True)
 
 `fields` holds (name, type, width, decimals, flags) and, for an auto-increment field, the next
 value and the step. `records` holds one dict per record, by field name; a value of None is a null
-where the field is nullable, and '*' as the key '_deleted' marks the record deleted.
+where the field is nullable, and '*' as the key '_deleted' marks the record deleted. Some writers
+of the current versions end the header at its terminator: `backlink=False`.
 """
 
 import datetime
@@ -77,13 +78,14 @@ def encode(field, value, version, add_memo):
     raise ValueError(kind)
 
 
-def write(path, version, fields, records, memo_path=None):
+def write(path, version, fields, records, memo_path=None, backlink=True):
     nullable = [f for f in fields if len(f) > 4 and f[4] & 2]
     stored = list(fields)
     if nullable:
         stored.append(('_NullFlags', '0', -(-len(nullable) // 8), 0, 5))
     current = version in (0x30, 0x31, 0x32)
-    header_length = 32 + 32 * len(stored) + 1 + (263 if current else 0)
+    backlink = current and backlink
+    header_length = 32 + 32 * len(stored) + 1 + (263 if backlink else 0)
     record_length = 1 + sum(f[2] for f in stored)
     has_memo = any(f[1] in 'MGW' for f in fields)
     add_memo, finish_memo = memo_writer(memo_path or path[:-4] + '.fpt')
@@ -113,7 +115,7 @@ def write(path, version, fields, records, memo_path=None):
         head += struct.pack('<11scIBBBIB8x', (name if kind == '0' else name.upper()).encode().ljust(11, b'\0')[:11], kind.encode(),
                             offset, width, decimals, flags, following, step)
         offset += width
-    head += b'\r' + (b'\0' * 263 if current else b'')
+    head += b'\r' + (b'\0' * 263 if backlink else b'')
     with open(path, 'wb') as out:
         out.write(head + body + b'\x1a')
     if has_memo:

@@ -56,7 +56,10 @@ void beforeStep(const QString& path)
 constexpr ByteRange stagingLock{0};
 constexpr auto stagedPrefix = ".tavorin-", stagedSuffix = ".tmp";
 
-QString reasonFor(int code)
+} // namespace
+
+// The system's own texts are in the desktop's language, if in any; the user reads these.
+QString os::reasonFor(int code)
 {
     switch (code) {
     case ENOENT: return "no existe el archivo o su carpeta";
@@ -66,13 +69,44 @@ QString reasonFor(int code)
     case EROFS: return "la unidad es de solo lectura";
     case ENOSPC:
     case EDQUOT: return "no queda espacio en el disco";
-    default: return qt_error_string(code);
+    case EEXIST: return "ya existe un archivo con ese nombre";
+    case ENOTDIR: return "una parte de la ruta no es una carpeta";
+    case EISDIR: return "es una carpeta";
+    case ENOTEMPTY: return "la carpeta no está vacía";
+    case ENAMETOOLONG: return "el nombre es demasiado largo";
+    case ELOOP: return "la ruta pasa por demasiados enlaces";
+    case EBUSY:
+    case ETXTBSY: return "está en uso";
+    case EAGAIN: return "otro programa lo tiene bloqueado";
+    case EIO: return "falló el disco al leer o escribir";
+    case EXDEV: return "está en otra unidad";
+    case EMFILE:
+    case ENFILE: return "hay demasiados archivos abiertos";
+    case ENOMEM: return "no queda memoria";
+    case EFBIG: return "el archivo es demasiado grande";
+    case EMLINK: return "la carpeta no admite más entradas";
+    case ENOLCK: return "la unidad no admite bloqueos";
+    case EINVAL:
+    case ENOTSUP: return "la unidad no admite esta operación";
+    case ESTALE:
+    case ENODEV:
+    case ENXIO: return "la unidad ya no está disponible";
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ECONNRESET:
+    case ECONNABORTED: return "la unidad de red no responde";
+    default: return QString{"error del sistema número %1"}.arg(code);
     }
 }
 
+namespace {
+
 void fail(const char* action, const QString& path, int code, std::source_location where)
 {
-    throw Error{QString{"No se pudo %1 %2: %3."}.arg(action, path, reasonFor(code)),
+    throw Error{QString{"No se pudo %1 %2: %3."}.arg(action, path, os::reasonFor(code)),
                 code == ENOENT ? ErrorCode::FileMissing : ErrorCode::InputOutput, where};
 }
 
@@ -85,7 +119,7 @@ void failToWrite(const char* action, const QString& path, int code, std::source_
 {
     if (!refusedByTheMedium(code))
         fail(action, path, code, where);
-    const QString reason = reasonFor(code);
+    const QString reason = os::reasonFor(code);
     throw WriteRefused{QString{"No se pudo %1 %2: %3."}.arg(action, path, reason), path, reason, where};
 }
 

@@ -107,6 +107,9 @@ private:
 
 namespace os {
 
+// Why a step on a file failed, from the system's error number, worded for a message.
+QString reasonFor(int code);
+
 void rename(const QString& from, const QString& to);
 void remove(const QString& path);
 void makeFolder(const QString& path);

@@ -21,6 +21,23 @@ constexpr std::array<lxw_color_t, 56> standardPalette{
     0x3366FF,        0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, //
     0x003366,        0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
 
+// The library's own texts are in English.
+QString reasonOf(lxw_error result)
+{
+    switch (result) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return "no queda memoria";
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return "no se pudo crear el archivo: puede faltar permiso, o tenerlo abierto otro programa";
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE: return "no se pudo usar un archivo temporal junto a él";
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return "no se pudo escribir en el disco";
+    case LXW_ERROR_IMAGE_DIMENSIONS: return "una imagen no se puede leer";
+    default: return QString{"la biblioteca de libros dio el error número %1"}.arg(result);
+    }
+}
+
 struct Style {
     QString font;
     QString format;
@@ -308,7 +325,7 @@ private:
     void check(lxw_error result) const
     {
         if (result != LXW_NO_ERROR)
-            throw Error{QString{"No se pudo escribir %1: %2"}.arg(path_, lxw_strerror(result)),
+            throw Error{QString{"No se pudo escribir %1: %2"}.arg(path_, reasonOf(result)),
                         ErrorCode::InputOutput};
     }
 

@@ -41,7 +41,8 @@ public:
         bool isFolder() const { return name.endsWith(u'/'); }
     };
 
-    // Refuses an archive with a link, with an entry that would land outside the target folder, with
+    // Refuses an archive that names one entry twice or whose local headers disagree with its central
+    // directory, with a link, with an entry that would land outside the target folder, with
     // an encrypted entry when there is no password, or with more than its bounds.
     explicit ZipReader(QString archive, QString password = {}, std::optional<ZipBounds> bounds = {});
 
@@ -50,6 +51,7 @@ public:
     void extract(const Entry& entry, const QString& target) const;
 
 private:
+    bool isConsistent() const;
     Entry entryAt(quint64 index) const;
     void read(const Entry& entry, const std::function<void(QByteArrayView)>& take) const;
     [[noreturn]] void refuse(const QString& reason) const;

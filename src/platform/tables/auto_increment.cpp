@@ -61,8 +61,7 @@ void TableFile::carryCountersOver(const OsFile& staged, const Structure& structu
 {
     if (structure.autoIncremented().empty())
         return;
-    const QByteArray fixed = file_.read(0, Structure::fixedLength);
-    const Structure current{file_.read(0, Structure::headerLengthIn(fixed, path())), path()};
+    const Structure current{Structure::headerOf(file_), path()};
     for (const int place : structure.autoIncremented()) {
         const std::string& name = structure.storedFields()[place].name;
         for (const int old : current.autoIncremented()) {

@@ -1,6 +1,7 @@
 #include "platform/tables/structure.h"
 
 #include "platform/base/error.h"
+#include "platform/base/os_file.h"
 
 #include <QtEndian>
 
@@ -151,8 +152,15 @@ Structure::Structure(QByteArrayView header, const QString& nameForErrors)
     layOut();
 
     // A header that ends before its descriptors and their backlink would have its records read from
-    // the wrong place.
-    const int shortestTail = 1 + (isCurrentFamily(fixed_[0]) ? backlinkLength : 0);
+    // the wrong place. Some writers of the current version end it at the terminator, without the
+    // backlink: that is taken where the first record begins as a record does, or there is none, so
+    // that a backlinked header whose length falls short by the backlink is not.
+    const bool hasRecords = qFromLittleEndian<qint32>(header.data() + countAt) != 0;
+    const bool withoutBacklink =
+        tail_.size() == 1
+        && (!hasRecords
+            || (header.size() > length && (header[length] == liveMark || header[length] == deletedMark)));
+    const int shortestTail = 1 + (isCurrentFamily(fixed_[0]) && !withoutBacklink ? backlinkLength : 0);
     const auto isEmpty = [](const StoredField& field) { return field.width == 0 || field.name.empty(); };
     if (!tail_.startsWith(endOfDescriptors) || tail_.size() < shortestTail || stored_.empty()
         || std::ranges::any_of(stored_, isEmpty)
@@ -180,6 +188,12 @@ Structure::Structure(const Structure& base, const Fields& addedOrResized)
         }
     }
     layOut();
+}
+
+QByteArray Structure::headerOf(const OsFile& file)
+{
+    const int length = headerLengthIn(file.read(0, fixedLength), file.path());
+    return file.read(0, length < file.stamp().size ? length + 1 : length);
 }
 
 int Structure::headerLengthIn(QByteArrayView header, const QString& nameForErrors)

@@ -11,6 +11,8 @@
 
 namespace tavorin {
 
+class OsFile;
+
 // A field as one table stores it.
 struct StoredField {
     std::string name; // in lower case
@@ -42,6 +44,8 @@ public:
     Structure(const Structure& base, const Fields& addedOrResized);
     Structure(const Structure&) = delete;
 
+    // The header of a file, with the first byte of its first record where it has one.
+    static QByteArray headerOf(const OsFile& file);
     // From the fixed part of a header.
     static int headerLengthIn(QByteArrayView header, const QString& nameForErrors);
     bool agreesWith(QByteArrayView header) const;

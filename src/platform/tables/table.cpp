@@ -172,9 +172,7 @@ void Table::copyTo(const QString& path, const Condition& where) const
 QByteArray emptiedTableFile(const QString& path)
 {
     const OsFile file = OsFile::openToRead(path);
-    const QByteArray header =
-        file.read(0, Structure::headerLengthIn(file.read(0, Structure::fixedLength), path));
-    return Structure{header, path}.header(0);
+    return Structure{Structure::headerOf(file), path}.header(0);
 }
 
 void Table::refresh() const

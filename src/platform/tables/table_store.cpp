@@ -197,8 +197,7 @@ void TableStore::load()
     file_->readWhole([this] {
         const OsFile& file = file_->os();
         const std::int64_t size = file.stamp().size;
-        const int length = Structure::headerLengthIn(file.read(0, Structure::fixedLength), file.path());
-        const QByteArray header = file.read(0, length);
+        const QByteArray header = Structure::headerOf(file);
         auto structure = std::make_shared<const Structure>(header, file.path());
         const int count = structure->recordCountIn(header, size, file.path());
         adopt(std::move(structure), count);

@@ -146,6 +146,7 @@ TEST_F(Backups, OnlyAWholeArchiveOfDataFilesIsABackup)
         {{"g_x/g_pension.dbf"}, "contiene g_x/g_pension.dbf"},
         {{"g_promedios.mem"}, "ninguna tabla"},
         {{"g_estno.dbf"}, "El archivo " + archive + "/g_estno.dbf"},
+        {{"g_estno.dbf", "G_ESTNO.DBF"}, "No se puede leer " + archive + ": está dañado"},
     };
     for (const auto& [names, complaint] : cases) {
         python("import zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as archive:\n"

@@ -8,6 +8,7 @@
 
 #include <QDir>
 
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -108,6 +109,18 @@ TEST(Files, AFileThatOpenedOnlyToReadSaysWhyItTakesNoWrite)
     }
     EXPECT_TRUE(file.tryLock({0}, LockMode::Shared));
     EXPECT_EQ(files::read(path), "notas");
+}
+
+// What the system says of a failed step reaches the user in Spanish, whatever the error.
+TEST(Files, EveryReasonOfTheSystemIsToldInSpanish)
+{
+    const TemporaryFolder folder;
+    files::write(folder.path("datos"), "x");
+    EXPECT_THAT([&] { os::makeFolder(folder.path("datos")); },
+                FailsWith(ErrorCode::InputOutput, "No se pudo crear la carpeta " + folder.path("datos")
+                                                      + ": ya existe un archivo con ese nombre."));
+    for (int code = 1; code < 134; ++code)
+        EXPECT_NE(os::reasonFor(code), QString{std::strerror(code)}) << code;
 }
 
 // The files of a folder take their places together, but each one is whole wherever it stops.

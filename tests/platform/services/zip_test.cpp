@@ -127,6 +127,79 @@ with zipfile.ZipFile(sys.argv[1], 'w') as archive:
     EXPECT_FALSE(QFileInfo::exists(folder.path("fuera")));
 }
 
+// Zips as other programs make them, written by the format: `case` names the archive to write. The
+// second entry's local header is then changed as `case` says.
+constexpr auto writtenElsewhere = R"py(
+import io, struct, zipfile, zlib
+path, case = sys.argv[1], sys.argv[2]
+
+class Stream(io.RawIOBase):  # a pipe: zipfile puts the sizes in a descriptor after the data
+    def __init__(self):
+        self.data = b''
+    def writable(self):
+        return True
+    def write(self, data):
+        self.data += data
+        return len(data)
+
+names = {'doble': ['nota', 'nota'], 'doble-raya': ['sub/Nota.dbf', 'SUB\\nota.dbf'],
+         'archivo-y-carpeta': ['sub', 'SUB/b.mem']}.get(case, ['a.dbf', 'sub/b.mem'])
+stream = Stream() if case.startswith('descriptor') else io.BytesIO()
+with zipfile.ZipFile(stream, 'w', zipfile.ZIP_DEFLATED) as archive:
+    for number, name in enumerate(names):
+        archive.writestr(name, ('9.00' if number == 0 else '3.00') * 50)
+data = bytearray(stream.data if isinstance(stream, Stream) else stream.getvalue())
+
+local = data.index(b'PK\3\4', 4)
+change = {'nombre': (30, b'S'), 'metodo': (8, b'\0'), 'crc': (14, b'\1'), 'comprimido': (18, b'\1'),
+          'tamano': (22, b'\1'), 'descriptor-miente': (22, b'\1'), 'hora': (10, b'\7')}
+if case in change:
+    at, byte = change[case]
+    data[local + at] = byte[0]
+if case == 'descriptor-dice':  # the sizes in the local header too, as some writers put them
+    central = data.index(b'PK\1\2', data.index(b'PK\1\2') + 4)
+    data[local + 14:local + 26] = data[central + 16:central + 28]
+if case == 'extra':  # a local extra field that the central entry lacks
+    name_length, extra_length = struct.unpack('<HH', data[local + 26:local + 30])
+    data[local + 28:local + 30] = struct.pack('<H', extra_length + 8)
+    data[local + 30 + name_length:local + 30 + name_length] = struct.pack('<HHI', 0xCAFE, 4, 7)
+    end = data.index(b'PK\5\6')
+    data[end + 16:end + 20] = struct.pack('<I', struct.unpack('<I', data[end + 16:end + 20])[0] + 8)
+open(path, 'wb').write(bytes(data))
+)py";
+
+// An archive that names one entry twice, or whose local header tells another name, method, checksum or
+// size than its central entry, is refused before anything is written: an unpacker that reads it from
+// the start would find other files than we did.
+TEST_F(Zipping, AnArchiveThatTellsTwoStoriesIsRefusedWhole)
+{
+    const QString refusal = "No se puede leer " + archive + ": está dañado";
+    for (const QString kind : {"doble", "doble-raya", "archivo-y-carpeta", "nombre", "metodo", "crc",
+                               "comprimido", "tamano", "descriptor-miente"}) {
+        python(writtenElsewhere, {archive, kind});
+        EXPECT_THAT([&] { zip.Descomprimir(); }, FailsWith(ErrorCode::BadFile, refusal))
+            << kind.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder.path("fuera"))) << kind.toStdString();
+    }
+    for (const QString kind : {"bien", "descriptor", "descriptor-dice", "hora", "extra"}) {
+        python(writtenElsewhere, {archive, kind});
+        EXPECT_EQ(zip.Descomprimir().files, 2) << kind.toStdString();
+        EXPECT_EQ(files::read(folder.path("fuera/sub/b.mem")), QByteArray{"3.00"}.repeated(50));
+    }
+}
+
+// The desktop's own zip tool, into a file and down a pipe (its sizes then after the data).
+TEST_F(Zipping, TheDesktopsZipToolsArchivesOpen)
+{
+    const QString piped = folder.path("tubo.zip");
+    outputOf("sh", {"-c", "cd \"$1\" && zip -qr \"$2\" datos && zip -qr - datos > \"$3\"", "-", folder.path(),
+                    archive, piped});
+    EXPECT_EQ(zip.Descomprimir().files, 6);
+    zip.ArchivoZip = piped;
+    EXPECT_EQ(zip.Descomprimir().files, 6);
+    EXPECT_EQ(files::read(folder.path("fuera/datos/sub/b.mem")), QByteArray{"sub/b.mem"}.repeated(1000));
+}
+
 TEST_F(Zipping, AnArchiveFromOutsideUnpacksOnlyWithinItsBounds)
 {
     zip.Comprimir(); // three files of 5000, 4000 and 9000 bytes

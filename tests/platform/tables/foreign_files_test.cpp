@@ -4,6 +4,7 @@
 #include "support/tools.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace tavorin::pupils {
 namespace {
@@ -157,6 +158,57 @@ open(path, 'wb').write(bytes(data))
                 EXPECT_EQ(error.code(), ErrorCode::BadFile);
             }
         }
+    }
+}
+
+// Some writers of the current version end the header at its terminator, with no backlink: such a
+// table opens and reads as dbfread reads it. A backlinked header whose length falls short by just the
+// backlink is still refused, for its records would be read from the backlink on.
+TEST_F(ForeignTables, ACurrentHeaderWithoutItsBacklinkOpens)
+{
+    // dbfread's values, as we name them: a blank number is 0 and a blank logical false.
+    const QString written = R"(
+path, case = sys.argv[1], sys.argv[2]
+rows = [{'nombre': 'ANA', 'nota': 7.65, 'nacido': datetime.date(2012, 2, 29), 'activo': True},
+        {'nombre': 'LUIS', 'nota': None, 'nacido': None, 'activo': False, '_deleted': case == 'borrado'},
+        {'nombre': 'EVA', 'nota': 10, 'nacido': datetime.date(2013, 12, 31), 'activo': None}]
+foreign.write(path, 0x30, [('nombre', 'C', 12, 0), ('nota', 'N', 5, 2), ('nacido', 'D', 8, 0), ('activo', 'L', 1, 0)],
+              {'vacia': [], 'borrado': rows[1:]}.get(case, rows), backlink=case == 'recortada')
+if case == 'recortada':
+    data = bytearray(open(path, 'rb').read())
+    data[8:10] = (int.from_bytes(data[8:10], 'little') - 263).to_bytes(2, 'little')
+    open(path, 'wb').write(bytes(data))
+else:
+    import dbfread
+    result = [[row['NOMBRE'], '%.2f' % (row['NOTA'] or 0), row['NACIDO'].isoformat() if row['NACIDO'] else '',
+               'T' if row['ACTIVO'] else 'F'] for row in dbfread.DBF(path)]
+)";
+    const QJsonArray ana{"ANA", "7.65", "2012-02-29", "T"}, luis{"LUIS", "0.00", "", "F"},
+        eva{"EVA", "10.00", "2013-12-31", "F"};
+    const struct {
+        const char* kind;
+        QJsonArray rows;
+    } cases[]{{"corta", {ana, luis, eva}},
+              {"borrado", QJsonArray{QJsonValue{eva}}},
+              {"vacia", {}},
+              {"recortada", {}}};
+    for (const auto& [kind, rows] : cases) {
+        SCOPED_TRACE(kind);
+        const QJsonValue dbfread = pythonWithForeignTables(written, {path, kind});
+        if (dbfread.isNull()) {
+            EXPECT_THAT([&] { DataFolder{folder.path()}.open("ALUMNOS"); },
+                        FailsWith(ErrorCode::BadFile, "ALUMNOS"));
+            continue;
+        }
+        const auto json = [](const QJsonArray& array) {
+            return QString{QJsonDocument{array}.toJson(QJsonDocument::Compact)};
+        };
+        EXPECT_EQ(json(dbfread.toArray()), json(rows));
+        QJsonArray read;
+        for (const Record& record : View{DataFolder{folder.path()}.open("ALUMNOS")})
+            read += QJsonArray{record[name], record[mark].toString(2), record[born].toString(Qt::ISODate),
+                               record[active] ? "T" : "F"};
+        EXPECT_EQ(json(read), json(rows));
     }
 }
 
