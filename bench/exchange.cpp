@@ -52,7 +52,7 @@ const Tell quietly = [](const QString&, Tone) {};
 void writePackage(School& school, const Table& header, const QString& drive)
 {
     Run& run = school.run;
-    const StagingFolder staged{run};
+    const StagingFolder staged{run.scratchFolder};
     writeGradeClassFiles(run, header, firstPartial, Sexes::Todos, true, staged.path(), quietly);
     files::copy(header.path(), files::resolve(staged.path(), prof_tmp::fileName));
     writeSettingsCopy(run, files::resolve(staged.path(), settingsCopyName));

@@ -3,15 +3,21 @@
 #include "app/entries.h"
 #include "core/rules/data_files.h"
 #include "core/rules/start_up.h"
+#include "core/screens/mailing.h"
+#include "exchange/rules/package.h"
 #include "maintenance/rules/backup.h"
 #include "platform/base/files.h"
 #include "platform/base/os_file.h"
 #include "platform/services/zip.h"
 #include "support/failures.h"
+#include "support/mail_server.h"
 #include "support/processes.h"
 #include "support/school.h"
 
+#include <QDirIterator>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace tavorin {
 namespace {
@@ -101,44 +107,105 @@ TEST_F(Launch, GoesFromLoginThroughTheForcedBackupToTheMenuAndOut)
     EXPECT_EQ(FolioCounters::load(path()).fol1, 12);
 }
 
-// A backup killed at any step leaves no draft of its archive after the next start, but a start never
-// takes away a draft that another desktop is writing.
-TEST_F(Launch, SweepsTheDraftsThatAKilledBackupLeftButNotOneBeingWritten)
+// A backup, a support mail or an unpacking killed at any step leaves no draft of its archive and no
+// copy of the tables after the next start, neither in the data folder nor in the system's temporary
+// folder nor among the scratch files; but a start never takes away what another desktop is writing.
+TEST_F(Launch, SweepsWhatAKilledBackupMailOrUnpackingLeftButNothingInUse)
 {
     for (const QString& name : dataFilesIn(path()))
-        if (!QStringList{"G_ESTNO.dbf", Settings::fileName}.contains(name, Qt::CaseInsensitive))
+        if (!QStringList{"G_ESTNO.dbf", "G_SECRE.dbf", Settings::fileName}.contains(name,
+                                                                                    Qt::CaseInsensitive))
             files::remove(path(name));
+    const MailServer server;
+    server.serve(run.configuration);
+    server.serveInstitution(run);
+
+    const QString temporary = path("../temporal");
+    files::makeFolder(temporary);
+    const QByteArray systemTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const auto putBack = qScopeGuard([&] { qputenv("TMPDIR", systemTemporary); });
+    ASSERT_EQ(QDir{QDir::tempPath()}, QDir{temporary});
+
+    run.configuration.drives[u'E'] = path("../stick");
+    ASSERT_TRUE(prepareScratchFolder(run, "E"));
+    const QString returned = path("../stick/devuelto.zip");
+    files::makeFolder(path("../paquete"));
+    files::write(path("../paquete/g_prof_tmp.dbf"), files::read(path("G_ESTNO.dbf")));
+    zipFolder(path("../paquete"), returned, "");
+
     const QString backups = path("respaldo");
-    const auto drafts = [&] {
-        return QDir{backups}.entryList(QDir::Files | QDir::Hidden).filter(".tmp", Qt::CaseInsensitive);
+    const auto everything = [](const QString& folder) {
+        QStringList names;
+        for (QDirIterator each{folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                               QDirIterator::Subdirectories};
+             each.hasNext();)
+            names << QDir{folder}.relativeFilePath(each.next());
+        return names;
+    };
+    const auto ours = [&] {
+        QStringList left =
+            QDir{path()}.entryList({".tavorin-*"}, QDir::AllEntries | QDir::Hidden)
+            + QDir{backups}.entryList({"*.tmp", ".tavorin-*"}, QDir::AllEntries | QDir::Hidden);
+        return left + everything(temporary) + everything(run.scratchFolder);
     };
     const auto startAgain = [&] {
         tavorin::Run next{user, path()};
         next.clock = run.clock;
+        next.configuration = run.configuration;
         ASSERT_TRUE(Program(next, allEntries()).openSchool());
+        ASSERT_TRUE(prepareScratchFolder(next, "E"));
     };
-    killAtEachStep(
-        {[&] { QDir{backups}.removeRecursively(); }, [&] { makeBackup(run.folder, backups, "G20261209"); },
-         [&](bool completed) {
-             startAgain();
-             EXPECT_EQ(drafts(), QStringList{});
-             if (completed || files::exists(backups + "/G20261209.zip"))
-                 EXPECT_THAT(zipEntries(backups + "/G20261209.zip"), testing::Contains("G_ESTNO.dbf"));
-         }});
+    const std::vector<std::pair<const char*, std::function<void()>>> operations{
+        {"backup", [&] { makeBackup(run.folder, backups, "G20261209"); }},
+        {"support mail",
+         [&] {
+             user.expectMessage("El mensaje se envió con éxito");
+             EXPECT_TRUE(sendDataToSupport(run, "Datos", "Los datos"));
+         }},
+        {"unpacking",
+         [&] {
+             const UnpackedZip unpacked{run, returned};
+             EXPECT_EQ(unpacked.files(), 1);
+         }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        killAtEachStep({[&] { QDir{backups}.removeRecursively(); }, operation,
+                        [&](bool completed) {
+                            startAgain();
+                            EXPECT_EQ(ours(), QStringList{});
+                            if (name == std::string_view{"backup"}
+                                && (completed || files::exists(backups + "/G20261209.zip")))
+                                EXPECT_THAT(zipEntries(backups + "/G20261209.zip"),
+                                            testing::Contains("G_SECRE.dbf"));
+                        }});
+    }
 
+    files::makeFolder(backups);
     files::write(backups + "/G20261208.zip.0a1b2c3d.tmp", "de una versión anterior, que no bloqueaba");
+    files::makeFolder(run.scratchFolder + "/paquete-a1B2c3");
+    files::write(run.scratchFolder + "/paquete-a1B2c3/G_ESTNO.dbf", "de una versión anterior");
     ChildProcess otherDesktop{[&] {
         StagedFile archive{backups + "/G20261209.zip"};
         archive.append("a medio escribir");
+        const StagingFolder tables{path()};
+        const StagingFolder unpacked{run.scratchFolder};
+        files::write(tables.path("G_SECRE.dbf"), "copia");
+        files::write(unpacked.path("G_ESTNO.dbf"), "copia");
         ChildProcess::pause();
     }};
     ASSERT_TRUE(otherDesktop.waitUntilPaused());
-    const QStringList writing = drafts().filter(".tavorin-");
-    ASSERT_EQ(writing.size(), 1);
+    QStringList writing = ours();
+    writing.removeIf(
+        [](const QString& name) { return name.contains("G20261208") || name.startsWith("paquete-"); });
+    ASSERT_EQ(writing.filter(QRegularExpression{"^\\.tavorin-[^/]*$"}).size(), 5)
+        << writing.join(" ").toStdString();
     startAgain();
-    EXPECT_EQ(drafts(), writing);
+    EXPECT_EQ(ours(), writing);
     otherDesktop.resume();
     EXPECT_TRUE(otherDesktop.succeeds());
+    EXPECT_EQ(ours(), QStringList{});
 }
 
 TEST_F(Launch, RefusesAFolderThatItCannotWorkIn)

@@ -1,4 +1,5 @@
 """Writes a first input for each fuzz target, in a folder named after it under the given one."""
+import os
 import pathlib
 import struct
 import sys
@@ -36,6 +37,49 @@ def memory_file():
     return b"".join(entries) + struct.pack("<11xc20xH", b"l", 12) + b"NOMBRE_LARGO\1\x1a"
 
 
+def memo_file(texts, block=64):
+    """A memo file with these texts, and the numbers of their first blocks."""
+    blocks, numbers = b"", []
+    for text in texts:
+        numbers.append(512 // block + len(blocks) // block)
+        stored = struct.pack(">II", 1, len(text)) + text
+        blocks += stored.ljust(-(-len(stored) // block) * block, b"\0")
+    header = struct.pack(">I2xH", 512 // block + len(blocks) // block, block).ljust(512, b"\0")
+    return header + blocks, numbers
+
+
+def table_with_memos(version, texts):
+    """A table of a name and a memo, in the current form (the block in binary) or the old (in digits)."""
+    memos, numbers = memo_file(texts)
+    current = version == 0x30
+    width = 4 if current else 10
+    fields = [(b"NOMBRE", b"C", 5), (b"NOTA", b"M", width)]
+    length = 1 + sum(field[2] for field in fields)
+    header_length = 32 + 32 * len(fields) + 1 + (263 if current else 0)
+    header = struct.pack("<4BIHH20x", version, 26, 1, 1, len(texts), header_length, length)
+    for name, kind, size in fields:
+        header += struct.pack("<11sc4xBB14x", name, kind, size, 0)
+    header = (header + b"\r").ljust(header_length, b"\0")
+    rows = b"".join(b" " + b"Ana  " + (struct.pack("<I", n) if current else str(n).rjust(10).encode())
+                    for n in numbers)
+    return header + rows + b"\x1a", memos
+
+
+def paired(table_bytes, memo_bytes):
+    return struct.pack("<I", len(table_bytes)) + table_bytes + memo_bytes
+
+
+def sample_pairs():
+    """The tables with memos that other programs wrote, where the samples are at hand."""
+    folder = pathlib.Path(os.environ.get("TAVORIN_SAMPLES", ""))
+    if not os.environ.get("TAVORIN_SAMPLES"):
+        return
+    for table in sorted(folder.glob("*.dbf")) if folder.is_dir() else []:
+        memo = table.with_suffix(".fpt")
+        if memo.exists():
+            yield paired(table.read_bytes(), memo.read_bytes())
+
+
 def write(target, seeds):
     folder = pathlib.Path(sys.argv[1], target)
     folder.mkdir(parents=True, exist_ok=True)
@@ -45,6 +89,8 @@ def write(target, seeds):
 
 write("fuzz_table", [table()])
 write("fuzz_memory_file", [memory_file()])
+write("fuzz_memo_file", [paired(*table_with_memos(0x30, [b"primera nota", b"segunda " * 10])),
+                         paired(*table_with_memos(0xF5, [b"vieja", b""])), *sample_pairs()])
 LAYOUTS = [
     '{"version": 1}',
     '{"version": 1, "page": {"paper": "Oficio", "landscape": true, "columns": 2, "columnGap": 4},'

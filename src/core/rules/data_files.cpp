@@ -3,11 +3,13 @@
 #include "core/rules/settings.h"
 #include "core/rules/tables/all.h"
 #include "core/rules/tables/users.h"
+#include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/base/os_file.h"
-#include "platform/base/temporary_folder.h"
 #include "platform/services/zip.h"
 #include "platform/tables/memory_file.h"
+
+#include <QFileInfo>
 
 namespace tavorin {
 namespace {
@@ -109,7 +111,7 @@ void checkDataFiles(const QString& folder, const QString& shownAs)
 
 int packBackup(DataFolder& folder, const QString& archive)
 {
-    const TemporaryFolder staging;
+    const StagingFolder staging{folder.path()};
     for (const QString& name : dataFilesIn(folder.path())) {
         if (const auto table = openIfReadable(folder, name))
             table->copyFileTo(staging.path(name));
@@ -122,7 +124,7 @@ int packBackup(DataFolder& folder, const QString& archive)
 
 int packForSupport(const DataFolder& folder, const QString& archive)
 {
-    const TemporaryFolder staging;
+    const StagingFolder staging{folder.path()};
     for (const QString& name : dataFilesIn(folder.path())) {
         files::copy(folder.path(name), staging.path(name));
         removePasswords(staging.path(name));

@@ -4,8 +4,26 @@
 #include "platform/base/dates.h"
 #include "platform/base/error.h"
 #include "platform/base/files.h"
+#include "platform/base/os_file.h"
+
+#include <QDir>
 
 namespace tavorin {
+namespace {
+
+// What killed programs left among the scratch files, but nothing that a running one still uses.
+void removeAbandonedScratch(const QString& folder)
+{
+    // Earlier versions unpacked returned packages into folders that nothing removed, nor locked.
+    QDir scratch{folder};
+    for (const QString& name : scratch.entryList({"paquete-??????"}, QDir::Dirs | QDir::NoSymLinks))
+        QDir{scratch.filePath(name)}.removeRecursively();
+    os::removeAbandonedStagedFiles(folder);
+    for (const QString& name : scratch.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        os::removeAbandonedStagedFiles(scratch.filePath(name));
+}
+
+} // namespace
 
 void loadSchool(Run& run)
 {
@@ -31,6 +49,7 @@ bool prepareScratchFolder(Run& run, const QString& drive)
         return false;
     }
     clearAttributes(run.scratchFolder);
+    removeAbandonedScratch(run.scratchFolder);
     return true;
 }
 

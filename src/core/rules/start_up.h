@@ -12,7 +12,8 @@ inline constexpr auto unfinishedClosingFile = "cierre.pendiente";
 // Before the login: the campus, the settings and the print date.
 void loadSchool(Run& run);
 
-// Sets the run's scratch paths on that drive and makes the folder. False when it cannot be made.
+// Sets the run's scratch paths on that drive and makes the folder, clearing away what killed programs
+// left in it. False when it cannot be made.
 bool prepareScratchFolder(Run& run, const QString& drive);
 
 // Brings what the teachers' packages need from `arch` to the scratch root, where it is missing.

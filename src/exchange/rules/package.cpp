@@ -276,14 +276,10 @@ std::optional<QString> UnpackedZip::refusal(const QString& zipPath, bool blanksA
     return std::nullopt;
 }
 
-UnpackedZip::UnpackedZip(const Run& run, const QString& zipPath)
-    : place_{files::resolve(run.scratchFolder, "paquete-XXXXXX")}
+UnpackedZip::UnpackedZip(const Run& run, const QString& zipPath) : place_{run.scratchFolder}
 {
-    if (!place_.isValid())
-        throw Error{"No se pudo crear una carpeta en " + run.scratchFolder, ErrorCode::InputOutput};
-    folder_ = place_.path();
     const ZipResult result = Zip{.ArchivoZip = zipPath,
-                                 .DirectorioDestino = folder_,
+                                 .DirectorioDestino = place_.path(),
                                  .Freshen = false,
                                  .bounds = returnedPackageBounds}
                                  .Descomprimir();

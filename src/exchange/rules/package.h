@@ -3,10 +3,9 @@
 #include "core/rules/period.h"
 #include "core/rules/run.h"
 #include "core/rules/tables/staff.h"
+#include "platform/base/os_file.h"
 #include "platform/services/zip.h"
 #include "platform/tables/key_seek.h"
-
-#include <QTemporaryDir>
 
 // What every teacher package shares, on its way out and on its way back. A package is a folder of
 // files for one teacher and one period: a header table, a copy of the settings, the campuses, the
@@ -154,12 +153,11 @@ public:
     // What to show before unpacking. The absence packages take a path with blanks.
     static std::optional<QString> refusal(const QString& zipPath, bool blanksAllowed = false);
     UnpackedZip(const Run& run, const QString& zipPath);
-    const QString& folder() const { return folder_; }
+    const QString& folder() const { return place_.path(); }
     int files() const { return files_; }
 
 private:
-    QTemporaryDir place_;
-    QString folder_;
+    StagingFolder place_;
     int files_ = 0;
 };
 

@@ -81,7 +81,7 @@ protected:
         if (prepared != Prepared::Ready)
             return;
 
-        const StagingFolder staged{run_};
+        const StagingFolder staged{run_.scratchFolder};
         writeAbsenceFile(run_, classes, period(), files::resolve(staged.path(), g_faltas::fileName));
         writeSettingsCopy(run_, files::resolve(staged.path(), settingsCopyName));
         std::vector<SupportFile> after;

@@ -61,7 +61,7 @@ private:
         if (prepared != Prepared::Ready)
             return;
 
-        const StagingFolder staged{run_};
+        const StagingFolder staged{run_.scratchFolder};
         writeBehaviourHeader(run_, teacher, tutorship, period_,
                              files::resolve(staged.path(), prof_tmp::fileName));
         writeSettingsCopy(run_, files::resolve(staged.path(), settingsCopyName));

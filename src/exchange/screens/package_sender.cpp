@@ -297,7 +297,7 @@ private:
         if (prepared != Prepared::Ready)
             return;
 
-        const StagingFolder staged{run_};
+        const StagingFolder staged{run_.scratchFolder};
         stage(staged.path(), true);
         std::vector<SupportFile> before = runTimeFiles(run_, kind_.mail.program + ".exe");
         if (kind_.gradeOptions)

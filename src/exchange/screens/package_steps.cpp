@@ -69,12 +69,6 @@ bool sourcesAreThere(Run& run)
     return true;
 }
 
-StagingFolder::StagingFolder(const Run& run) : place_{files::resolve(run.scratchFolder, "paquete-XXXXXX")}
-{
-    if (!place_.isValid())
-        throw Error{"No se pudo crear una carpeta en " + run.scratchFolder, ErrorCode::InputOutput};
-}
-
 QStringList deliverPackage(Run& run, const QString& staged, const QString& folder,
                            const std::vector<SupportFile>& before, const std::vector<SupportFile>& after)
 {

@@ -29,16 +29,6 @@ Prepared prepareDriveFolder(Run& run, const DriveFolder& drive, const QString& q
 // The files of the data folder that every package copies.
 bool sourcesAreThere(Run& run);
 
-// A fresh folder of the user's scratch files, which goes with this object.
-class StagingFolder {
-public:
-    explicit StagingFolder(const Run& run);
-    QString path() const { return place_.path(); }
-
-private:
-    QTemporaryDir place_;
-};
-
 // Copies the staged package into its folder, between what the teacher's program needs; gives the
 // names of those support files that the school has not put in place.
 QStringList deliverPackage(Run& run, const QString& staged, const QString& folder,

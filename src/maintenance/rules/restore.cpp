@@ -4,8 +4,12 @@
 #include "core/rules/data_files.h"
 #include "core/rules/indexes.h"
 #include "core/rules/tables/users.h"
+#include "platform/base/error.h"
 #include "platform/base/files.h"
 #include "platform/services/zip.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 // The new files are first copied into a folder beside the tables. A mark in that folder then decides
 // the restore: before it the data is untouched, and after it the files are moved into place by this
@@ -67,7 +71,7 @@ void settle(DataFolder& folder)
 
 } // namespace
 
-UnpackedBackup::UnpackedBackup(const QString& archive)
+UnpackedBackup::UnpackedBackup(const DataFolder& folder, const QString& archive) : folder_{folder.path()}
 {
     const QStringList names = zipEntries(archive);
     for (const QString& name : names)

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "core/rules/run.h"
-#include "platform/base/temporary_folder.h"
+#include "platform/base/os_file.h"
 
 namespace tavorin {
 
-// A backup archive, unpacked aside and found fit to restore. One that is not is an Error that says why.
+// A backup archive, unpacked aside in the data folder and found fit to restore. One that is not is an
+// Error that says why.
 class UnpackedBackup {
 public:
-    explicit UnpackedBackup(const QString& archive);
+    UnpackedBackup(const DataFolder& folder, const QString& archive);
 
     QString path() const { return folder_.path(); }
     int fileCount() const { return fileCount_; }
 
 private:
-    TemporaryFolder folder_;
+    StagingFolder folder_;
     int fileCount_ = 0;
 };
 

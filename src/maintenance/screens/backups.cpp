@@ -6,6 +6,8 @@
 #include "maintenance/rules/restore.h"
 #include "platform/forms/form.h"
 
+#include <QFileInfo>
+
 namespace tavorin {
 namespace {
 
@@ -78,7 +80,7 @@ bool restoreFrom(Run& run, const QString& archive)
     }
     std::optional<UnpackedBackup> backup;
     try {
-        backup.emplace(archive);
+        backup.emplace(run.folder, archive);
     } catch (const Error& error) {
         run.ui.stop("No se puede recuperar este respaldo\n" + error.message());
         return false;

@@ -55,6 +55,7 @@ void beforeStep(const QString& path)
 
 constexpr ByteRange stagingLock{0};
 constexpr auto stagedPrefix = ".tavorin-", stagedSuffix = ".tmp";
+constexpr auto folderSuffix = ".d"; // a staging folder is named as the staged file that holds its lock
 
 } // namespace
 
@@ -513,8 +514,37 @@ void os::removeAbandonedStagedFiles(const QString& folder, const QStringList& al
     StagedFile::removeAbandoned(folder, alsoNamed);
 }
 
+StagingFolder::StagingFolder(const QString& parent)
+    : lock_{QDir{parent}.absoluteFilePath(".tavorin-carpeta")}, path_{lock_.draft() + folderSuffix}
+{
+    os::makeFolder(path_);
+}
+
+StagingFolder::~StagingFolder()
+{
+    QDir{path_}.removeRecursively();
+}
+
 void StagedFile::removeAbandoned(const QString& folder, const QStringList& alsoNamed)
 {
+    // Each folder first, while the file that stands for it is still there to be locked.
+    const QStringList folders =
+        QDir{folder}.entryList({QString{stagedPrefix} + '*' + stagedSuffix + folderSuffix},
+                               QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : folders) {
+        const QString lock = folder + u'/' + name.chopped(std::char_traits<char>::length(folderSuffix));
+        const int descriptor = openPath(lock, O_RDWR);
+        if (descriptor < 0 && errno != ENOENT)
+            continue;
+        // Without its file, the folder was left between the two.
+        if (descriptor >= 0) {
+            const OsFile staged{descriptor, lock};
+            if (!staged.tryLock(stagingLock, LockMode::Sole) || !staged.isStillAtPath())
+                continue;
+        }
+        QDir{folder + u'/' + name}.removeRecursively();
+    }
+
     const QStringList names = QDir{folder}.entryList(
         QStringList{QString{stagedPrefix} + '*' + stagedSuffix} + alsoNamed, QDir::Files | QDir::Hidden);
     for (const QString& name : names) {

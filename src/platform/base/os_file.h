@@ -105,6 +105,24 @@ private:
     std::int64_t startedOut_ = 0; // the bytes before it are on their way to the disk
 };
 
+// A folder for files on their way elsewhere, made inside `parent` and removed with all that it holds
+// when the object goes. A staged file beside it holds its lock while it is used; one that a killed
+// program left behind is removed by the next program that starts in its parent or stages there, as
+// staged files are.
+class StagingFolder {
+public:
+    explicit StagingFolder(const QString& parent);
+    ~StagingFolder();
+    StagingFolder(const StagingFolder&) = delete;
+
+    const QString& path() const { return path_; }
+    QString path(const QString& name) const { return path_ + u'/' + name; }
+
+private:
+    StagedFile lock_;
+    QString path_;
+};
+
 namespace os {
 
 // Why a step on a file failed, from the system's error number, worded for a message.
@@ -114,8 +132,8 @@ void rename(const QString& from, const QString& to);
 void remove(const QString& path);
 void makeFolder(const QString& path);
 
-// Removes the staged files of the folder whose writer has gone: nobody holds their lock. Files whose
-// names match a pattern of `alsoNamed` count as staged files too.
+// Removes the staged files and staging folders of the folder whose writer has gone: nobody holds
+// their lock. Files whose names match a pattern of `alsoNamed` count as staged files too.
 void removeAbandonedStagedFiles(const QString& folder, const QStringList& alsoNamed = {});
 
 // Sets what is called ahead of each step that changes a file, and gives back what was set before.

@@ -2,7 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/files.h"
-#include "platform/base/temporary_folder.h"
+#include "platform/base/os_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -345,7 +345,7 @@ private:
 
 void Workbook::save(const QString& path) const
 {
-    const TemporaryFolder staging;
+    const StagingFolder staging{QFileInfo{path}.absolutePath()};
     const QString draft = staging.path("libro.xlsx");
     WorkbookWriter{*this, draft}.write();
     files::copy(draft, path);

@@ -104,7 +104,7 @@ std::vector<SortedRows> sortedKeys(TableStore& store, std::span<const IndexDefin
                 continue;
             key.clear();
             for (const StoredField* field : parts[i])
-                key += coding::bytesOf(*field, bytes);
+                appendKeyPart(key, *field, bytes);
             rows[i].collect(record.number(), key);
         }
         return true;
@@ -131,7 +131,52 @@ QString plainExpression(std::string_view stored)
     return expression;
 }
 
+bool isNumber(const StoredField& field)
+{
+    return field.type == 'N' || field.type == 'F';
+}
+
 } // namespace
+
+std::string strOf(Decimal number, int width, int decimals)
+{
+    for (int places = std::clamp(decimals, 0, Decimal::places); places >= 0; --places) {
+        const std::string digits = number.toDigits(places);
+        if (std::ssize(digits) <= width)
+            return std::string(width - digits.size(), ' ') + digits;
+    }
+    return std::string(std::max(width, 0), '*');
+}
+
+void appendKeyPart(std::string& key, const StoredField& field, const char* record)
+{
+    if (isNumber(field))
+        key += strOf(coding::number(field, record), field.width, field.decimals);
+    else
+        key += coding::bytesOf(field, record);
+}
+
+bool appendKeyPart(std::string& key, const StoredField& field, const Value& value)
+{
+    if (isNumber(field)) {
+        if (value.kind() != Value::Kind::Number)
+            return false;
+        key += strOf(value.number(), field.width, field.decimals);
+    } else if (field.type == 'C') {
+        const std::string encoded = code_page::encode(value.text());
+        const std::string_view text = coding::withoutPadding(encoded);
+        if (std::ssize(text) > field.width)
+            return false;
+        key += text;
+        key.append(field.width - text.size(), ' ');
+    } else if (field.type == 'D' && value.kind() == Value::Kind::Date) {
+        key +=
+            value.date().isValid() ? value.date().toString(u"yyyyMMdd").toStdString() : std::string(8, ' ');
+    } else {
+        return false;
+    }
+    return true;
+}
 
 QString keyExpression(const Table& table, const Fields& key)
 {
@@ -140,7 +185,7 @@ QString keyExpression(const Table& table, const Fields& key)
     for (const AnyField& field : key) {
         const StoredField& stored = keyPart(store, field);
         const QString name = field.title();
-        if (stored.type == 'N' || stored.type == 'F')
+        if (isNumber(stored))
             parts += stored.decimals > 0
                          ? QString{"STR(%1,%2,%3)"}.arg(name).arg(stored.width).arg(stored.decimals)
                          : QString{"STR(%1,%2)"}.arg(name).arg(stored.width);

@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/os_file.h"
+#include "platform/tables/structure.h"
 #include "platform/tables/table.h"
 
 #include <array>
@@ -21,6 +22,16 @@ struct IndexDefinition {
 // The key as other programs spell it, so that evaluating it gives the bytes that the file holds:
 // "curso+paral", "STR(num_ins,6)", "DTOS(fec_mat)". A field kept in binary cannot be a key part.
 QString keyExpression(const Table& table, const Fields& key);
+
+// STR(number, width, decimals) as those programs give it: rounded half away from zero and aligned to
+// the right; where it is too wide, decimals are given up, and a whole part that does not fit is asterisks.
+std::string strOf(Decimal number, int width, int decimals);
+
+// A part of a key as the file holds it, that is, as its expression gives it: a text or a date as the
+// field stores it, a number as STR() gives the value that the field reads as, a blank one as zero.
+void appendKeyPart(std::string& key, const StoredField& field, const char* record);
+// The same for a value sought. False when the value is not of the field's kind.
+bool appendKeyPart(std::string& key, const StoredField& field, const Value& value);
 
 // Writes the file whole, from what the table holds now. Deleted records are indexed too. A file that
 // holds those bytes already is left as it is.

@@ -24,8 +24,17 @@ struct KeySeek::State {
     {
         std::string key;
         for (const SortKey& step : order)
-            key += coding::bytesOf(store().field(*step.field), store().bytes(number));
+            appendKeyPart(key, store().field(*step.field), store().bytes(number));
         return key;
+    }
+
+    std::optional<std::string> storedKey(const Key& key) const
+    {
+        std::string bytes;
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (!appendKeyPart(bytes, store().field(*order[i].field), key[i]))
+                return std::nullopt;
+        return bytes;
     }
 
     std::string sortKey(const Record& record) const
@@ -105,7 +114,8 @@ struct KeySeek::State {
         const std::optional<std::string> sought = sortBytesOfKey(store(), order, key);
         if (!sought)
             return {};
-        auto numbers = index->numbersOf(*sought);
+        const std::optional<std::string> stored = storedKey(key);
+        auto numbers = stored ? index->numbersOf(*stored) : std::nullopt;
         if (!numbers)
             return wholeTable().find(key);
         if (const auto after = later.find(*sought); after != later.end())
@@ -120,10 +130,12 @@ struct KeySeek::State {
 
 namespace {
 
-bool isPlainText(const TableStore& store, const AnyField& field)
+// Text or a date, or a number, which the file holds as STR() gives it.
+bool isPlain(const TableStore& store, const AnyField& field)
 {
     const StoredField* stored = store.structure().find(field.key);
-    return stored && stored->type == 'C' && stored->nullBit < 0;
+    return stored && std::string_view{"CNFD"}.find(stored->type) != std::string_view::npos
+           && stored->nullBit < 0;
 }
 
 } // namespace
@@ -136,7 +148,7 @@ KeySeek::KeySeek(Table table, Fields key, const QString& indexPath)
     bool plain = !key.empty();
     for (const AnyField& field : key) {
         state.order.push_back(field);
-        plain = plain && isPlainText(state.store(), field);
+        plain = plain && isPlain(state.store(), field);
         length += plain ? state.store().field(field).width : 0;
     }
     if (plain && state.store().file())

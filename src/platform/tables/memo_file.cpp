@@ -35,7 +35,32 @@ OsFile openOrCreate(const QString& path)
     return OsFile::openToUpdate(path);
 }
 
+struct Header {
+    std::uint16_t blockSize;
+    std::uint32_t nextFree;
+};
+
+// A last block may lack its padding, but a next free block past it would have the next memo written
+// far beyond the end: a file as large as the disk, sparse until something copies it.
+Header checkedHeader(const OsFile& file, const QString& table)
+{
+    const std::int64_t size = file.stamp().size;
+    const QByteArray header = size >= headerLength ? file.read(0, headerLength) : QByteArray{};
+    const std::uint16_t blockSize =
+        header.isEmpty() ? 0 : qFromBigEndian<quint16>(header.constData() + blockSizeAt);
+    const std::uint32_t next = blockSize == 0 ? 0 : qFromBigEndian<quint32>(header.constData() + nextFreeAt);
+    if (std::int64_t{next} * blockSize < headerLength || next > (size + blockSize - 1) / blockSize)
+        throw Error{QString{"El archivo de memos de la tabla %1 está dañado."}.arg(table),
+                    ErrorCode::BadFile};
+    return {blockSize, next};
+}
+
 } // namespace
+
+void checkHeader(const QString& tablePath)
+{
+    checkedHeader(OsFile::openToRead(pathFor(tablePath)), tablePath);
+}
 
 QString pathFor(const QString& tablePath)
 {
@@ -84,7 +109,7 @@ void setBlock(const StoredField& field, char* record, std::uint32_t block)
     std::copy(text.begin(), text.end(), bytes);
 }
 
-MemoFile::MemoFile(const QString& path) : file_{openOrCreate(path)} {}
+MemoFile::MemoFile(const QString& tablePath) : table_{tablePath}, file_{openOrCreate(pathFor(tablePath))} {}
 
 std::optional<Contents> MemoFile::read(std::uint32_t block) const
 {
@@ -107,13 +132,7 @@ std::uint32_t MemoFile::add(const Contents& contents) const
 {
     const RangeLock lock{file_, allocating};
     const RangeLock elsewhere{file_, allocatingElsewhere};
-    const QByteArray header = file_.read(0, headerLength);
-    const std::uint16_t blockSize = qFromBigEndian<quint16>(header.constData() + blockSizeAt);
-    if (blockSize == 0)
-        throw Error{QString{"El archivo %1 está dañado."}.arg(file_.path()), ErrorCode::BadFile};
-    const std::uint32_t first = qFromBigEndian<quint32>(header.constData() + nextFreeAt);
-    if (std::int64_t{first} * blockSize < headerLength)
-        throw Error{QString{"El archivo %1 está dañado."}.arg(file_.path()), ErrorCode::BadFile};
+    const auto [blockSize, first] = checkedHeader(file_, table_);
 
     QByteArray block(blockHeaderLength, '\0');
     qToBigEndian<quint32>(contents.kind, block.data());

@@ -24,16 +24,22 @@ struct Contents {
     QByteArray bytes;
 };
 
+// Throws, naming the table as damaged, when the header of its memo file does not agree with the file:
+// its next free block must lie past the header and no further than the file's end. Nothing may be
+// written through such a header, not even a copy of it.
+void checkHeader(const QString& tablePath);
+
 class MemoFile {
 public:
-    // Creates the file, empty, when it is missing.
-    explicit MemoFile(const QString& path);
+    // That of the table. Creates the file, empty, when it is missing.
+    explicit MemoFile(const QString& tablePath);
 
     // Nothing for a block that the file does not hold whole.
     std::optional<Contents> read(std::uint32_t block) const;
     std::uint32_t add(const Contents& contents) const; // gives the first block
 
 private:
+    QString table_;
     OsFile file_;
 };
 

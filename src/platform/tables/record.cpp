@@ -37,9 +37,9 @@ void copyMemos(const TableStore& from, const char* source, const TableStore& to,
         return;
     const auto open = [](const TableStore& store, bool creating) {
         const TableFile* file = store.file();
-        const QString path = file ? memo::pathFor(file->path()) : QString{};
-        return file && (creating || files::exists(path)) ? std::optional<memo::MemoFile>{std::in_place, path}
-                                                         : std::nullopt;
+        return file && (creating || files::exists(memo::pathFor(file->path())))
+                   ? std::optional<memo::MemoFile>{std::in_place, file->path()}
+                   : std::nullopt;
     };
     std::optional<memo::MemoFile> in, out;
     for (const auto& [field, copy] : pairs) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/files.h"
 #include "platform/tables/code_page.h"
+#include "platform/tables/memo_file.h"
 #include "platform/tables/table_store.h"
 
 #include <QFileInfo>
@@ -16,16 +17,12 @@ namespace tavorin {
 
 namespace {
 
-QString memoFileOf(const QString& tablePath)
-{
-    const QFileInfo table{tablePath};
-    return files::resolve(table.path(), table.completeBaseName() + ".fpt");
-}
-
 void copyMemoFile(const QString& fromTable, const QString& toTable)
 {
-    if (!fromTable.isEmpty() && !toTable.isEmpty() && files::exists(memoFileOf(fromTable)))
-        files::copy(memoFileOf(fromTable), memoFileOf(toTable));
+    if (fromTable.isEmpty() || toTable.isEmpty() || !files::exists(memo::pathFor(fromTable)))
+        return;
+    memo::checkHeader(fromTable);
+    files::copy(memo::pathFor(fromTable), memo::pathFor(toTable));
 }
 
 } // namespace

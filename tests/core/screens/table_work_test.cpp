@@ -1,3 +1,4 @@
+#include "core/rules/tables/applicants.h"
 #include "platform/base/files.h"
 #include "support/saved_workbook.h"
 #include "support/school.h"
@@ -37,8 +38,14 @@ TEST_F(TableWork, ReindexingPacksAndNumbersTheLevelsUpToATableThatIsInUse)
     EXPECT_TRUE(files::read(path("G_ESTNO2.idx")).contains("B1AFP\xC9REZ"));
     EXPECT_EQ(run.open(tables::G_PROFESOR).recordCount(), 1);
 
+    // An applicant without a number is under STR(num_ins,6) of zero, as other programs look for him.
+    add(tables::G_INSCRIP, {});
+    add(tables::G_INSCRIP, {{inscrip::num_ins, 12}});
     choose("UTILITARIOS", "Reindexar");
     EXPECT_EQ(run.open(tables::G_PROFESOR).recordCount(), 0);
+    const QByteArray applicants = files::read(path("G_INSCRIP.idx"));
+    EXPECT_TRUE(applicants.contains("STR(num_ins,6)"));
+    EXPECT_TRUE(applicants.contains(QByteArray{"     0\0\0\0\x01    12\0\0\0\x02", 20}));
     EXPECT_THAT(user.notices.last(2), ElementsAre("indexando G_INICIAL.dbf", "Proceso Terminado"));
 }
 

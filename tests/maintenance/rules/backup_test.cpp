@@ -4,6 +4,7 @@
 #include "core/rules/data_files.h"
 #include "maintenance/rules/restore.h"
 #include "platform/base/files.h"
+#include "platform/base/temporary_folder.h"
 #include "platform/services/zip.h"
 #include "support/failures.h"
 #include "support/school.h"
@@ -115,7 +116,7 @@ TEST_F(Backups, ARestoreGivesBackTheSameBytesEvenOverADamagedTable)
     files::write(path("G_MATES.dbf"), "dañado");
     files::remove(path("G_ESTNO.idx"));
 
-    ASSERT_TRUE(restoreBackup(run, UnpackedBackup{archive}));
+    ASSERT_TRUE(restoreBackup(run, UnpackedBackup{run.folder, archive}));
     EXPECT_EQ(data(), saved);
     EXPECT_EQ(run.settings[it::ciudad], city);
     EXPECT_EQ(run.open(tables::G_ESTNO).count(), 1);
@@ -131,7 +132,7 @@ TEST_F(Backups, NothingIsRestoredWhileATableIsOpenHereOrElsewhere)
     DataFolder otherDesktop{path()};
     for (DataFolder* desktop : {&otherDesktop, &run.folder}) {
         const Table open = desktop->open(tables::G_SECRE);
-        EXPECT_FALSE(restoreBackup(run, UnpackedBackup{archive}));
+        EXPECT_FALSE(restoreBackup(run, UnpackedBackup{run.folder, archive}));
     }
     EXPECT_EQ(data(), current);
 }
@@ -152,22 +153,22 @@ TEST_F(Backups, OnlyAWholeArchiveOfDataFilesIsABackup)
         python("import zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as archive:\n"
                "    for name in sys.argv[2:]: archive.writestr(name, 'basura')",
                QStringList{archive} + names);
-        EXPECT_THAT([&] { UnpackedBackup{archive}; }, FailsWith(ErrorCode::BadFile, complaint));
+        EXPECT_THAT([&] { UnpackedBackup(run.folder, archive); }, FailsWith(ErrorCode::BadFile, complaint));
     }
     backUp();
     files::write(archive, files::read(archive).chopped(100));
-    EXPECT_THAT([&] { UnpackedBackup{archive}; }, FailsWith(ErrorCode::BadFile, "incompleto"));
+    EXPECT_THAT([&] { UnpackedBackup(run.folder, archive); }, FailsWith(ErrorCode::BadFile, "incompleto"));
 }
 
 TEST_F(Backups, ClearPasswordsAreConvertedAndACopyForSupportShutsNobodyOut)
 {
     addAccount("SEC", "S", {{secre::clave, "antigua"}});
     backUp();
-    ASSERT_TRUE(restoreBackup(run, UnpackedBackup{archive}));
+    ASSERT_TRUE(restoreBackup(run, UnpackedBackup{run.folder, archive}));
     EXPECT_FALSE(files::read(path("G_SECRE.dbf")).contains("antigua"));
 
     packForSupport(run.folder, archive);
-    ASSERT_TRUE(restoreBackup(run, UnpackedBackup{archive}));
+    ASSERT_TRUE(restoreBackup(run, UnpackedBackup{run.folder, archive}));
     EXPECT_TRUE(logIn(run, "antigua"));
 }
 
@@ -185,7 +186,7 @@ TEST_F(Backups, ARestoreCutShortAtAnyStepLeavesTheOldDataOrTheNewByTheNextStart)
     for (const QString& name : worked.keys())
         files::copy(path(name), current.path(name));
 
-    const UnpackedBackup backup{archive};
+    const UnpackedBackup backup{run.folder, archive};
     const Trial trial{[&] {
                           files::copyFolder(current.path(), path());
                           files::write(path("G_ESTNO.idx"), "2026-0003");

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QtEndian>
 
 namespace tavorin::pupils {
 namespace {
@@ -299,6 +300,66 @@ result = [unique(table) and unique(other)] + [n and n[:14] for n in notes])py",
                      {table.path(), other.path()}),
               QJsonArray({true, "Una nota larga", "corta", "de otra tabla ", "Una nota larga", "corta",
                           "de otra tabla ", "de otra tabla "}));
+}
+
+// A memo file whose next free block lies past its end would have the next memo written far beyond
+// it, and a copy write all that length out: the table is damaged, and nothing is written. A last block
+// without its padding is no damage.
+TEST_F(ForeignTables, AMemoFileThatEndsBeforeItsNextFreeBlockIsDamage)
+{
+    const struct {
+        const char* header;
+        std::uint32_t nextFree; // 0 leaves it
+        std::uint16_t blockSize;
+        int cut; // bytes taken from the end
+        bool damaged;
+    } cases[]{{"far past the end", 1'240'727'552, 12, 0, true},
+              {"one block past the end", 0, 64, 64, true},
+              {"shorter than a header", 0, 64, 1000, true},
+              {"the last block unpadded", 0, 64, 20, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.header);
+        for (const QString& name : files::namesIn(folder.path()))
+            files::remove(folder.path(name));
+        for (const QString name : {"todo.dbf", "otra.dbf"})
+            pythonWithForeignTables(R"py(
+foreign.write(sys.argv[1], 0x30, [('nombre', 'C', 10, 0), ('nota', 'M', 4, 0)],
+              [{'nombre': 'Ana', 'nota': 'primera nota'}, {'nombre': 'Eva', 'nota': 'segunda ' * 10}]))py",
+                                    {folder.path(name)});
+        const QString memos = folder.path("todo.fpt");
+        QByteArray bytes = files::read(memos);
+        ASSERT_EQ(bytes.size() % 64, 0);
+        const auto nextFree = test.nextFree != 0 ? test.nextFree : qFromBigEndian<quint32>(bytes.constData());
+        qToBigEndian<quint32>(nextFree, bytes.data());
+        qToBigEndian<quint16>(test.blockSize, bytes.data() + 6);
+        bytes.chop(test.cut);
+        files::write(memos, bytes);
+        const FolderFiles before{folder.path()};
+
+        const Table table = ours.open("todo");
+        const Table other = ours.open("otra");
+        const std::function<void()> writes[]{
+            [&] { table.append([&](const Record& copy) { copy.copyFrom(other.record(2)); }); },
+            [&] { table.appendFrom(other); }, [&] { table.copyTo(folder.path("copia.dbf")); }};
+        if (!test.damaged) {
+            for (const auto& write : writes)
+                write();
+            EXPECT_EQ(python(R"py(
+import dbfread
+ours, copy = ([r['NOTA'] for r in dbfread.DBF(path)] for path in sys.argv[1:])
+result = ours == copy and ours[2:] == ['segunda ' * 10, 'primera nota', 'segunda ' * 10])py",
+                             {table.path(), folder.path("copia.dbf")}),
+                      true);
+            continue;
+        }
+        for (const auto& write : writes)
+            EXPECT_THAT(write,
+                        FailsWith(ErrorCode::BadFile, "El archivo de memos de la tabla " + table.path()));
+        EXPECT_EQ(files::namesIn(folder.path()),
+                  (QStringList{"otra.dbf", "otra.fpt", "todo.dbf", "todo.fpt"}));
+        for (const QString name : {"todo.dbf", "todo.fpt", "otra.fpt"})
+            EXPECT_EQ(files::read(folder.path(name)), before.bytes(name)) << name.toStdString();
+    }
 }
 
 // The next number goes to a new record, a copied record keeps its own, and the counter in the

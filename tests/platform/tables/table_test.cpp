@@ -1,6 +1,7 @@
 #include "pupils.h"
 
 #include "platform/tables/index_file.h"
+#include "platform/tables/key_seek.h"
 #include "support/tools.h"
 
 #include <QJsonArray>
@@ -223,41 +224,94 @@ result = f'{len(found)} keys, {len(levels)} levels, {[(k.decode(), n) for k, n i
 }
 
 // Another program evaluates the stored expression for each record and must find the key that the
-// file holds: a number is joined as STR gives it, a date as DTOS.
-TEST_F(Tables, AnIndexKeyIsSpelledAsItIsBuilt)
+// file holds: a number is joined as STR gives the value that it reads as, a blank one as zero, and a
+// date as DTOS. A seek through such a file finds each record by its values.
+TEST_F(Tables, AnIndexKeyIsWhatItsExpressionGives)
 {
-    add(table, "Ana", "A", 7.5_dec).set(born, {2012, 2, 29});
-    add(table, "Luz", "B", -0.25_dec);
-    const Fields key{mark, born, name};
-    EXPECT_EQ(keyExpression(table, key), "STR(nota,5,2)+DTOS(nacido)+nombre");
+    EXPECT_EQ(keyExpression(table, {mark, born, name}), "STR(nota,5,2)+DTOS(nacido)+nombre");
     EXPECT_THROW(keyExpression(table, {changed}), Error);
-    const QString index = folder.path("ALUMNOS.idx");
-    writeIndexFile(index, table, {key, keyExpression(table, key)});
-    EXPECT_EQ(python(R"py(
-import dbfread, re, struct
-data = open(sys.argv[2], 'rb').read()
-expression = data[16:236].rstrip(b'\0').decode()
-length, = struct.unpack_from('<H', data, 12)
-count, = struct.unpack_from('<H', data, 512 + 2)
-keys = {struct.unpack_from('>i', data, 512 + 12 + (length + 4) * i + length)[0]:
-        data[512 + 12 + (length + 4) * i:][:length].decode('cp1252') for i in range(count)}
-def evaluate(record):
-    parts = []
+
+    // As another program left them: blank, zero, negative, as wide as the field, with fewer or more
+    // decimals than the field, and too wide for any.
+    pythonWithForeignTables(R"(
+foreign.write(sys.argv[1], 0x30, [('nombre', 'C', 12, 0), ('nota', 'N', 5, 2), ('faltas', 'N', 6, 0),
+                                  ('nacido', 'D', 8, 0)],
+              [{'nombre': 'BLANCO'}, {'nombre': 'CERO', 'nota': '0', 'faltas': '0'},
+               {'nombre': 'NEGATIVO', 'nota': '-1.5', 'faltas': '-42', 'nacido': datetime.date(2012, 2, 29)},
+               {'nombre': 'ANCHO', 'nota': '12345', 'faltas': '999999'},
+               {'nombre': 'UN DECIMAL', 'nota': '123.4', 'faltas': '7'},
+               {'nombre': 'TRES', 'nota': '1.555', 'faltas': '1.5'},
+               {'nombre': 'DESBORDE', 'nota': '99.99', 'faltas': '1.2E+9'}]))",
+                            {path});
+    const Table theirs = ours.open("ALUMNOS");
+    const QString marks = folder.path("NOTAS.idx"), counts = folder.path("FALTAS.idx");
+    const Fields byMark{mark, name}, byCount{absences, born};
+    writeIndexFile(marks, theirs, {byMark, keyExpression(theirs, byMark)});
+    writeIndexFile(counts, theirs, {byCount, keyExpression(theirs, byCount)});
+
+    // Straight from both formats, and STR() as those programs give it.
+    const QJsonValue keys = python(R"py(
+import decimal, re, struct
+data = open(sys.argv[1], 'rb').read()
+count, header, length = struct.unpack_from('<IHH', data, 4)
+fields, offset = {}, 1
+for place in range(32, header - 1, 32):
+    if data[place] == 13: break
+    name = data[place:place + 11].split(b'\0')[0].decode().lower()
+    fields[name] = (offset, data[place + 16])
+    offset += data[place + 16]
+records = [data[header + length * i:][:length].decode('cp1252') for i in range(count)]
+
+def STR(text, width, places):
+    try:
+        value = decimal.Decimal(text.strip() or '0')
+    except decimal.InvalidOperation:
+        value = decimal.Decimal(0)
+    for kept in range(places, -1, -1):
+        written = str(value.quantize(decimal.Decimal(1).scaleb(-kept), rounding=decimal.ROUND_HALF_UP))
+        if len(written) <= width:
+            return written.rjust(width)
+    return '*' * width
+
+def evaluate(expression, record):
+    key = ''
     for part in expression.split('+'):
-        number = re.fullmatch(r'STR\((\w+),(\d+),(\d+)\)', part)
-        date = re.fullmatch(r'DTOS\((\w+)\)', part)
-        if number:
-            name, width, places = number.groups()
-            parts.append('%*.*f' % (int(width), int(places), record[name.upper()]))
-        elif date:
-            parts.append(record[date.group(1).upper()].strftime('%Y%m%d') if record[date.group(1).upper()] else ' ' * 8)
-        else:
-            parts.append(record[part.upper()].ljust(12))
-    return ''.join(parts)
-table = dbfread.DBF(sys.argv[1])
-result = all(keys[number + 1] == evaluate(record) for number, record in enumerate(table)) and len(keys))py",
-                     {path, index}),
-              2);
+        number = re.fullmatch(r'STR\((\w+),(\d+)(?:,(\d+))?\)', part)
+        name = number.group(1) if number else re.fullmatch(r'(?:DTOS\()?(\w+)\)?', part).group(1)
+        start, width = fields[name]
+        text = record[start:start + width]
+        key += STR(text, int(number.group(2)), int(number.group(3) or 0)) if number else text
+    return key
+
+result = []
+for path in sys.argv[2:]:
+    index = open(path, 'rb').read()
+    root, length = struct.unpack_from('<i', index)[0], struct.unpack_from('<H', index, 12)[0]
+    expression = index[16:236].split(b'\0')[0].decode()
+    attributes, entries = struct.unpack_from('<HH', index, root)
+    assert attributes == 3
+    stored = {struct.unpack_from('>i', index, root + 12 + (length + 4) * i + length)[0]:
+              index[root + 12 + (length + 4) * i:][:length].decode('cp1252') for i in range(entries)}
+    evaluated = {number + 1: evaluate(expression, record) for number, record in enumerate(records)}
+    assert stored == evaluated, (stored, evaluated)
+    result.append([evaluated[number] for number in sorted(evaluated)])
+)py",
+                                   {path, marks, counts});
+    EXPECT_EQ(keys,
+              (QJsonArray{QJsonArray{" 0.00BLANCO      ", " 0.00CERO        ", "-1.50NEGATIVO    ",
+                                     "12345ANCHO       ", "123.4UN DECIMAL  ", " 1.56TRES        ",
+                                     "99.99DESBORDE    "},
+                          QJsonArray{"     0        ", "     0        ", "   -4220120229", "999999        ",
+                                     "     7        ", "     2        ", "******        "}}));
+
+    const KeySeek seekByMark{theirs, byMark, marks}, seekByCount{theirs, byCount, counts};
+    for (int number = 1; number <= theirs.recordCount(); ++number) {
+        const Record record = theirs.record(number);
+        EXPECT_EQ(seekByMark.find({record.value(mark), record.value(name)}).number(), number);
+        if (number != 2)
+            EXPECT_EQ(seekByCount.find({record.value(absences), record.value(born)}).number(), number);
+    }
+    EXPECT_FALSE(seekByMark.readWholeTable() || seekByCount.readWholeTable());
 }
 
 } // namespace
