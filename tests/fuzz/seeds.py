@@ -70,11 +70,10 @@ def paired(table_bytes, memo_bytes):
 
 
 def sample_pairs():
-    """The tables with memos that other programs wrote, where the samples are at hand."""
-    folder = pathlib.Path(os.environ.get("TAVORIN_SAMPLES", ""))
-    if not os.environ.get("TAVORIN_SAMPLES"):
-        return
-    for table in sorted(folder.glob("*.dbf")) if folder.is_dir() else []:
+    """The tables with memos that other programs wrote, in the folder that TAVORIN_SAMPLES names."""
+    samples = os.environ.get("TAVORIN_SAMPLES")
+    folder = pathlib.Path(samples) if samples else None
+    for table in sorted(folder.glob("*.dbf")) if folder and folder.is_dir() else []:
         memo = table.with_suffix(".fpt")
         if memo.exists():
             yield paired(table.read_bytes(), memo.read_bytes())
