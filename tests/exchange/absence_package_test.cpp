@@ -58,6 +58,17 @@ protected:
         choose("ACADEMICO", absencesMenu, "Descargar Archivos USB");
     }
 
+    // The counts of the second partial of the second quimestre and its totals, of Ana's language and
+    // grammar and of Luis's language.
+    QString countsOfSecondPartial() const
+    {
+        using namespace mates;
+        const Period second{Second, 2};
+        const Fields counts{justified(second), unjustified(second), justified(Second), unjustified(Second)};
+        return held(anaLanguage, counts) + " | " + held(anaGrammar, counts) + " | "
+               + held(luisLanguage, counts);
+    }
+
     const TemporaryFolder usb;
     const Record teacher = addTeacher("LIC. ROSA MODELO", {{profesor::email, "rosa@escuela.example"}});
     const Record language = addSubject("B1 01", "LENGUA");
@@ -133,13 +144,50 @@ TEST_F(AbsencePackage, ACountTooLargeForACounterLeavesItsRowOut)
     const QByteArray sent = files::read(file);
     receive("2do. Quimestre 2do. Parcial");
     EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nFilas omitidas: 2"));
-    using namespace mates;
-    const Period second{Second, 2};
-    const Fields counts{justified(second), unjustified(second), justified(Second), unjustified(Second)};
-    EXPECT_EQ(held(anaLanguage, counts), "0 4 0 0");
-    EXPECT_EQ(held(anaGrammar, counts), "0 0 0 7");
-    EXPECT_EQ(held(luisLanguage, counts), "0 3 0 3");
+    EXPECT_EQ(countsOfSecondPartial(), "0 4 0 0 | 0 0 0 7 | 0 3 0 3");
     EXPECT_EQ(files::read(file), sent);
+}
+
+// A count or a period that is no whole number leaves its row out, counted.
+TEST_F(AbsencePackage, ACountThatIsNoWholeNumberLeavesItsRowOut)
+{
+    sendToDrive("Parcial 2#2");
+    const QString file = package("g_faltas.dbf");
+    teacherRetypes(file, {{"f22ju", QJsonArray{"N", 5, 2}}});
+    teacherFills(file, {{"#1", QJsonObject{{"f22ju", "2.50"}, {"f22in", "2"}}},
+                        {"#2", QJsonObject{{"tr", "*"}, {"f22ju", "1"}}},
+                        {"#3", QJsonObject{{"f22ju", "2.00"}, {"f22in", "***"}}}});
+    receive("2do. Quimestre 2do. Parcial");
+    EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nFilas omitidas: 3"));
+    EXPECT_EQ(countsOfSecondPartial(), "0 4 0 0 | 0 0 0 7 | 0 0 0 0");
+}
+
+// A file without a count of its period, with one that is no number, or naming one twice, is refused
+// whole: nothing is merged.
+TEST_F(AbsencePackage, AFileWithoutItsCountsAsNumbersIsRefused)
+{
+    sendToDrive("Parcial 2#2");
+    const QString file = package("g_faltas.dbf");
+    teacherFills(file, {{"2026-0002", QJsonObject{{"f22in", "3"}}}});
+    const QByteArray filled = files::read(file);
+    const std::vector<QJsonObject> spoils{{{"f22ju", QJsonValue::Null}},
+                                          {{"f22in", QJsonValue::Null}},
+                                          {{"f22in", QJsonArray{"C", 2, 0}}},
+                                          {{"f11ju", QJsonArray{"C", 2, 0}}},
+                                          {{"f21in", QJsonArray{"N", 2, 0, "f22in"}}}};
+    const QByteArray data = files::read(path("G_MATES.dbf"));
+    for (const QJsonObject& spoil : spoils) {
+        SCOPED_TRACE(spoil.keys().front().toStdString());
+        files::write(file, filled);
+        teacherRetypes(file, spoil);
+        user.expectForm("falta_descarga", [&](Screen& screen) {
+            user.expectMessage("No se puede leer el archivo " + file);
+            screen.fill("Unidad origuen USB", "E:").click("Descargar");
+            screen.click("Salir");
+        });
+        choose("ACADEMICO", absencesMenu, "Descargar Archivos USB");
+        EXPECT_EQ(files::read(path("G_MATES.dbf")), data);
+    }
 }
 
 TEST_F(AbsencePackage, TheMailedFileComesBackInAZipWhosePathMayHoldBlanks)

@@ -561,6 +561,26 @@ TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
          [&] {
              teacherRetypes(other, {{"nota11", QJsonArray{"C", 5, 0}}});
          }},
+        {"with its justified absences as text",
+         [&] {
+             teacherRetypes(other, {{"f11ju", QJsonArray{"C", 2, 0}}});
+         }},
+        {"with its unjustified absences as text",
+         [&] {
+             teacherRetypes(other, {{"f11in", QJsonArray{"C", 2, 0}}});
+         }},
+        {"with a parameter as a number beside the first as a letter",
+         [&] {
+             teacherRetypes(other, {{"d113", QJsonArray{"N", 1, 0}}});
+         }},
+        {"naming the partial's average twice",
+         [&] {
+             teacherRetypes(other, {{"nota111", QJsonArray{"N", 5, 2, "NOTA11"}}});
+         }},
+        {"naming a single mark twice, case ignored",
+         [&] {
+             teacherRetypes(other, {{"ta2", QJsonArray{"N", 5, 2, "ta1"}}});
+         }},
     };
     const QByteArray header = files::read(package("g_prof_tmp.dbf"));
     teacherFills(package("001B1_01A.dbf"), {{"2026-0002", QJsonObject{{"nota11", "9.1"}}}});
@@ -621,8 +641,8 @@ TEST_F(GradePackage, APackageOfRefusedFilesChangesNoByte)
 }
 
 // The teacher's program of another version widens its columns. A number that a grade or a count
-// cannot hold is never merged as another: the field keeps the record's value, and the row stays out
-// of the history, whose columns cannot hold it either. Nothing else of the package is held back.
+// cannot hold is never merged as another: nothing of its row is merged, and the row stays out of the
+// history, whose columns cannot hold it either. Nothing else of the package is held back.
 TEST_F(GradePackage, ANumberTooLargeForItsFieldIsNeverMergedAsAnother)
 {
     sendToDrive();
@@ -645,10 +665,10 @@ TEST_F(GradePackage, ANumberTooLargeForItsFieldIsNeverMergedAsAnother)
     using namespace mates;
     EXPECT_EQ(held(anaLanguage, {partial(firstPartial), component(firstPartial, 1), justified(firstPartial),
                                  justified(Quimestre::First)}),
-              "6 9 0 99");
+              "6 0 0 99"); // not even the component that fits
     EXPECT_EQ(held(luisLanguage, {partial(firstPartial)}), "9.1");
     EXPECT_EQ(held(mathsOf("2026-0001"), {component(firstPartial, 2)}), "0");
-    EXPECT_EQ(held(mathsOf("2026-0002"), {component(firstPartial, 2)}), "6.25");
+    EXPECT_EQ(held(mathsOf("2026-0002"), {component(firstPartial, 2)}), "0"); // its single mark is too large
     EXPECT_EQ(held(mathsOf("2026-0003"), {component(firstPartial, 2)}), "8.5");
 
     // Each row that every history column holds is kept, as it came.
@@ -668,6 +688,120 @@ TEST_F(GradePackage, ANumberTooLargeForItsFieldIsNeverMergedAsAnother)
     }
     EXPECT_EQ(now, data);
     EXPECT_EQ(filesUnder(package()), sent);
+}
+
+// The keys of the rows that a history holds, in its order.
+QStringList historyKeys(Run& run, Period period)
+{
+    QStringList keys;
+    for (const Record& row : View{run.open(tables::history(period))})
+        keys << row[mates::cod_mat] + ' ' + row[mates::num_mat];
+    return keys;
+}
+
+// A value that its column cannot hold whole, or that is no number, leaves the whole row out: none of
+// its marks, letters or counts reach the record, nor the row the history, and it is counted once.
+TEST_F(GradePackage, ARowWithAValueThatIsNoNumberOrNotWholeIsLeftOutWhole)
+{
+    sendToDrive();
+    const QString language = package("001B1_01A.dbf");
+    teacherRetypes(language, {{"nota112", QJsonArray{"B", 8, 0}},
+                              {"nota113", QJsonArray{"N", 6, 3}},
+                              {"f11ju", QJsonArray{"N", 4, 2}}});
+    const QByteArray retyped = files::read(language);
+    struct Case {
+        const char* what;
+        const char* column;
+        const char* value;
+    };
+    const std::vector<Case> cases{
+        {"asterisks where a number was too wide", "nota11", "*****"},
+        {"a word", "nota114", "nueve"},
+        {"not a number", "nota115", "NaN"},
+        {"an infinite double", "nota112", "inf"},
+        {"a double that is not a number", "nota112", "nan"},
+        {"more decimals than its column", "nota113", "8.125"},
+        {"a count with a fraction", "f11ju", "2.50"},
+    };
+    using namespace mates;
+    const Fields shown{partial(firstPartial),       component(firstPartial, 1),
+                       component(firstPartial, 3),  behaviour(firstPartial),
+                       justified(firstPartial),     unjustified(firstPartial),
+                       justified(Quimestre::First), suple_n};
+    const QString ana = held(anaLanguage, shown);
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        files::write(language, retyped);
+        teacherFills(
+            language,
+            {{"2026-0001",
+              QJsonObject{{"nota111", "9"}, {"disc11", "A"}, {"f11in", "2"}, {bad.column, bad.value}}},
+             {"2026-0002", QJsonObject{{"nota11", "9.1"}}}});
+        luisLanguage.set(partial(firstPartial), 7.5_grade);
+        const QByteArray before = recordBytes(path("G_MATES.dbf"), {anaLanguage.number()});
+        const int stored = run.open(tables::history(firstPartial)).recordCount();
+        // Dora's row of a subject she has no record of, and Ana's.
+        EXPECT_THAT(mergeFromDrive().toStdString(), testing::EndsWith("\nFilas omitidas: 2"));
+        EXPECT_EQ(recordBytes(path("G_MATES.dbf"), {anaLanguage.number()}), before);
+        EXPECT_EQ(held(anaLanguage, shown), ana);
+        EXPECT_EQ(luisLanguage[partial(firstPartial)], 9.1_grade);
+        EXPECT_EQ(historyKeys(run, firstPartial).mid(stored),
+                  (QStringList{"B1 01 2026-0002", "B1 01 2026-0003", "B1 02 2026-0001", "B1 02 2026-0002",
+                               "B1 02 2026-0003"}));
+    }
+}
+
+// What other writers put in a file and the merge always took still merges: a number of blanks, which
+// is none; one with an exponent; a whole count written with decimals; a letter column whose
+// parameters are numbers, which brings the letter alone; a file without the absence counts.
+TEST_F(GradePackage, TheLegalFormsOfOtherWritersMergeAsBefore)
+{
+    sendToDrive();
+    const QString language = package("001B1_01A.dbf");
+    const QString maths = package("001B1_02A.dbf");
+    teacherRetypes(language, {{"f11ju", QJsonArray{"N", 4, 2}}});
+    teacherRetypes(
+        maths, {{"d111", QJsonArray{"N", 1, 0}}, {"f11ju", QJsonValue::Null}, {"f11in", QJsonValue::Null}});
+    teacherFills(language,
+                 {{"2026-0001", QJsonObject{{"nota11", "9e-0"}, {"nota113", ""}, {"f11ju", "2.00"}}}});
+    teacherFills(
+        maths, {{"2026-0001", QJsonObject{{"nota11", "8"}, {"disc11", "B"}, {"d111", "1"}, {"d112", "A"}}}});
+    EXPECT_THAT(mergeFromDrive().toStdString(), testing::EndsWith("\nFilas omitidas: 1"));
+    using namespace mates;
+    EXPECT_EQ(held(anaLanguage, {partial(firstPartial), component(firstPartial, 3), justified(firstPartial)}),
+              "9 7 2");
+    EXPECT_EQ(held(mathsOf("2026-0001"),
+                   {partial(firstPartial), behaviour(firstPartial), criterion(firstPartial, 1),
+                    criterion(firstPartial, 2), justified(firstPartial)}),
+              "8 B _ _ 0");
+    EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 6);
+}
+
+// A first-quimestre exam row with a recommendation longer than its column, a grade of three decimals
+// or a control character in its plan changes nothing of its record: not its exam grade, nor its texts.
+TEST_F(GradePackage, AnExamRowThatDoesNotFitWholeChangesNothingOfItsRecord)
+{
+    sendToDrive("Exámen");
+    const QString language = package("001B1_01A.dbf");
+    const QString maths = package("001B1_02A.dbf");
+    teacherRetypes(language, {{"recome", QJsonArray{"C", 254, 0}}, {"nota1", QJsonArray{"N", 6, 3}}});
+    teacherFills(language,
+                 {{"2026-0001", QJsonObject{{"nota1ex", "9"}, {"nota1", "10.099"}, {"plande", "Leer"}}},
+                  {"2026-0002", QJsonObject{{"nota1ex", "9"}, {"recome", QString(254, u'r')}}}});
+    teacherFills(maths, {{"2026-0001", QJsonObject{{"nota1ex", "9"}, {"plande", "Leer\x1b"}}},
+                         {"2026-0002", QJsonObject{{"nota1ex", "8.5"}, {"recome", "Bien"}}}});
+    using namespace mates;
+    anaLanguage.set(recome1, "Repasar");
+    luisLanguage.set(plande1, "Lecturas");
+    const std::vector<int> untouched{anaLanguage.number(), luisLanguage.number(),
+                                     mathsOf("2026-0001").number()};
+    const QByteArray before = recordBytes(path("G_MATES.dbf"), untouched);
+    EXPECT_THAT(mergeFromDrive().toStdString(), testing::EndsWith("\nFilas omitidas: 4"));
+    EXPECT_EQ(recordBytes(path("G_MATES.dbf"), untouched), before);
+    EXPECT_EQ(held(mathsOf("2026-0002"), {nota1ex, recome1}), "8.5 Bien");
+    // The rows that their history columns hold are stored, the plan with its control character too.
+    EXPECT_EQ(historyKeys(run, Period::exam(Quimestre::First)),
+              (QStringList{"B1 01 2026-0003", "B1 02 2026-0001", "B1 02 2026-0002", "B1 02 2026-0003"}));
 }
 
 // A letter outside "A" to "E" merges as the teacher typed it; one with a control character, a byte

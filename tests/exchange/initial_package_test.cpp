@@ -158,6 +158,27 @@ TEST_F(InitialPackage, ARowOfAnotherClassIsLeftOutAndManyUnknownRowsAskThreeTime
     EXPECT_EQ(leoOther[code(second)], "IN");
 }
 
+// A file whose behaviour letter is a number, or that names its code twice, is refused whole.
+TEST_F(InitialPackage, AFileWithALetterOfAnotherTypeOrACodeNamedTwiceIsRefused)
+{
+    using namespace inicial;
+    const Period second{Quimestre::First, 2};
+    const Record ana = addInitialGrades(ortiz, convivencia, {{code(second), "IN"}, {behaviour(second), "C"}});
+    send("Parcial 2");
+    const QString file = package("001P1_01A.dbf");
+    teacherFills(file, QJsonObject{{ortiz[estno::num_mat], QJsonObject{{"n12", "AD"}}}});
+    const QByteArray filled = files::read(file);
+    for (const QJsonObject& spoil : {QJsonObject{{"comp12", QJsonArray{"N", 1, 0}}},
+                                     QJsonObject{{"cod_ext", QJsonArray{"C", 3, 0, "n12"}}}}) {
+        SCOPED_TRACE(spoil.keys().front().toStdString());
+        files::write(file, filled);
+        teacherRetypes(file, spoil);
+        receive({"Existe error en la carpeta origen\n" + file, "Descargada toda la informacion de"});
+        EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nArchivos omitidos: 1"));
+        EXPECT_EQ(held(ana, {code(second), behaviour(second)}), "IN C");
+    }
+}
+
 TEST_F(InitialPackage, AnExamFileWithoutItsExamCodeLeavesTheWholeRowAsItWas)
 {
     using namespace inicial;

@@ -163,5 +163,52 @@ TEST_F(SupplementaryPackage, ARowOutsideTheGroupOrWithoutARecordIsLeftOutAndCoun
     EXPECT_EQ(held(eva, {mates::suple, mates::pro_def}), "0 0");
 }
 
+// A mark or a definitive grade that is no number, or of more decimals than a grade, leaves its row
+// out, counted: "*****" never overwrites the definitive grade with 0.
+TEST_F(SupplementaryPackage, AMarkThatIsNoNumberOrNotWholeLeavesItsRowOut)
+{
+    ana.set(mates::pro_def, 6.25_grade);
+    luis.set(mates::pro_def, 4.5_grade);
+    send("Cargar Archivo Supletorio", "Cargar Supletorio");
+    const QString file = package("G_Suple", "001D1C03X.dbf");
+    teacherRetypes(file, {{"pro_def", QJsonArray{"N", 6, 3}}});
+    const QByteArray retyped = files::read(file);
+    const std::vector<QJsonObject> returns{
+        {{"2026-0001", QJsonObject{{"suple", "8"}, {"pro_def", "*****"}}},
+         {"2026-0002", QJsonObject{{"suple", "8"}, {"pro_def", "7.125"}}}},
+        {{"2026-0001", QJsonObject{{"suple", "*****"}, {"pro_def", "7"}}},
+         {"2026-0002", QJsonObject{{"suple", "NaN"}, {"pro_def", "7"}}}},
+    };
+    for (const QJsonObject& rows : returns) {
+        files::write(file, retyped);
+        teacherFills(file, rows);
+        receive("Descargar Supletorio", "Descargar Supletorio", " Imp. Supletorio", "d_suple",
+                {"ANDRADE ANA"});
+        EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nFilas omitidas: 2"));
+        EXPECT_EQ(held(ana, {mates::suple, mates::pro_def}), "0 6.25");
+        EXPECT_EQ(held(luis, {mates::suple, mates::pro_def}), "0 4.5");
+    }
+}
+
+// A file that names twice a column the merge reads is refused whole, with its message.
+TEST_F(SupplementaryPackage, AFileNamingTheMarkTwiceIsRefused)
+{
+    send("Cargar Archivo Supletorio", "Cargar Supletorio");
+    const QString file = package("G_Suple", "001D1C03X.dbf");
+    teacherRetypes(file, {{"nota2", QJsonArray{"N", 5, 2, "SUPLE"}}});
+    teacherFills(file, {{"2026-0001", QJsonObject{{"suple", "8"}, {"pro_def", "7"}}}});
+    user.expectForm("suple_descarga", [&](Screen& screen) {
+        user.expectForm("suple_descargar", [&](Screen& merge) {
+            user.expectMessage("Existe error en la carpeta origen\nubicar en una carpeta mas corta\n" + file);
+            user.expectMessage("Descargada toda la informacion de");
+            merge.click("Descargar Supletorio");
+            EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nArchivos omitidos: 1"));
+        });
+        screen.fill("Unidad origuen del USB :", "E").click("Procesar");
+    });
+    choose("ACADEMICO", gradesMenu, "Descargar Supletorio");
+    EXPECT_EQ(held(ana, {mates::suple, mates::pro_def}), "0 0");
+}
+
 } // namespace
 } // namespace tavorin

@@ -27,7 +27,11 @@ def put(record, name, text):
         data[record + start:record + start + width] = struct.pack('<d', float(text or 0))
         return
     if kind == 'N':
-        cell = ('%.*f' % (decimals, float(text))).rjust(width) if text != '' else ' ' * width
+        try:
+            written = '%.*f' % (decimals, float(text)) if 'e' not in text.lower() else text
+        except ValueError:  # what is no number goes in as it is: "*****"
+            written = text
+        cell = written.rjust(width)
     else:
         cell = text.ljust(width)
     try:
@@ -89,17 +93,28 @@ for number in range(count):
     if data[record:record + 1] == b'*':
         records[-1]['_deleted'] = True
 records += [{name: row.get(name.lower()) for name, kind, width, decimals, start in fields} for row in added]
-stored = []
+stored, renamed = [], {}
 for name, kind, width, decimals, start in fields:
-    if name.lower() in changes and changes[name.lower()] is None:
-        continue  # a column that this version does not write
-    kind, width, decimals = changes.get(name.lower(), (kind, width, decimals))
-    stored.append((name, kind, width, decimals))
+    change = changes.get(name.lower(), [kind, width, decimals])
+    if change is None:
+        continue
+    stored.append((name, *change[:3]))
+    if len(change) > 3:
+        renamed[name.upper()] = change[3]
 for row in records:
     for name, kind, width, decimals in stored:
         if kind == 'B' and row[name] is not None:
             row[name] = float(row[name])
 foreign.write(path, data[0], stored, records)
+# A column renamed keeps its values under its new name, which another column may bear too.
+data = bytearray(open(path, 'rb').read())
+at = 32
+while data[at] != 0x0D:
+    name = data[at:at + 11].split(b'\0')[0].decode('ascii')
+    if name in renamed:
+        data[at:at + 11] = renamed[name].encode('ascii').ljust(11, b'\0')
+    at += 32
+open(path, 'wb').write(bytes(data))
 )",
         {classFile, QString::fromUtf8(QJsonDocument{columns}.toJson(QJsonDocument::Compact)),
          QString::fromUtf8(QJsonDocument{added}.toJson(QJsonDocument::Compact))});

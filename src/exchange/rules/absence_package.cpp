@@ -81,9 +81,20 @@ void writeAbsenceFile(Run& run, const Condition& among, Period period, const QSt
     file.copyTo(path);
 }
 
-Fields requiredAbsenceColumns()
+std::optional<Table> openReturnedAbsenceFile(const QString& path)
 {
-    return {cod_mat, num_mat, g_faltas::tr};
+    Fields counts;
+    for (const Quimestre quimestre : quimestres)
+        for (const Period period : partialsOf(quimestre))
+            counts.insert(counts.end(), {justified(period), unjustified(period)});
+    std::optional<Table> file =
+        openReturnedFile(path, {.required = {cod_mat, num_mat, g_faltas::tr}, .optional = counts});
+    if (!file)
+        return std::nullopt;
+    if (const std::optional<Period> period = absencePeriodOf(*file))
+        if (!file->has(justified(*period)) || !file->has(unjustified(*period)))
+            return std::nullopt;
+    return file;
 }
 
 int mergeAbsenceFile(Run& run, const Table& file)

@@ -30,7 +30,9 @@ void writeAbsenceFile(Run& run, const Condition& among, Period period, const QSt
 // without a grade record are named on the main window; their number is given back.
 int mergeAbsenceFile(Run& run, const Table& file);
 
-// The columns that the merge reads.
-Fields requiredAbsenceColumns();
+// A returned absence file, opened as the merge reads it. Nothing when it cannot be read, lacks the
+// key, the period or the two counts of its first row's period, or has a count that is no number or a
+// column that the merge reads twice.
+std::optional<Table> openReturnedAbsenceFile(const QString& path);
 
 } // namespace tavorin

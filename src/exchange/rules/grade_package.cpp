@@ -111,14 +111,13 @@ void copyIf(const Record& grades, const Record& row, const GradeField& field, bo
         grades.set(field, *grade);
 }
 
-// The letters of a partial's behaviour that the row brings.
+// The letters of a partial's behaviour, or the teacher's texts of an exam, that the row brings.
 Fields lettersOf(const Table& file, Period period)
 {
     Fields letters;
-    if (period.isExam())
-        return letters;
-    for (const AnyField& field :
-         Fields{behaviour(period), criterion(period, 1), criterion(period, 2), criterion(period, 3)})
+    for (const AnyField& field : period.isExam() ? Fields{historial::recome, historial::plande}
+                                                 : Fields{behaviour(period), criterion(period, 1),
+                                                          criterion(period, 2), criterion(period, 3)})
         if (hasTextColumn(file, field))
             letters.push_back(field);
     return letters;
@@ -166,51 +165,70 @@ void mergeExam(const Record& grades, const Record& row, const Table& file, Quime
         classifyAfterSecondExam(grades);
 }
 
-// A text is not cut to fit, nor a number rounded or wrapped.
-bool fitsWhole(const Record& probe, const AnyField& field, const Value& value)
+// A text is not cut to fit, nor a number rounded, cut or wrapped; a number field that holds no
+// number holds nothing that fits.
+bool fitsWhole(const Record& probe, const AnyField& field, const std::optional<Value>& value)
 {
+    if (!value)
+        return false;
     if (field.type == FieldType::Text)
-        return std::ssize(code_page::encode(value.text())) <= field.width;
-    return probe.fits(field, value);
+        return std::ssize(code_page::encode(value->text())) <= field.width;
+    if (value->kind() == Value::Kind::Number
+        && !std::is_eq(value->number().truncated(field.decimals) <=> value->number()))
+        return false;
+    return probe.fits(field, *value);
 }
 
 // The history keeps every row as it came, by the names of its columns, staged apart before any of
 // it is written. A row with a value that its history column cannot hold stays out of it whole.
-struct Staged {
-    Table rows;
-    std::set<int> leftOut; // by their numbers in the file
-};
-
-Staged stageForHistory(const Run& run, const Table& history, const Table& file)
+void stageForHistory(ReturnedGradeFile& returned, const Fields& history, const QDateTime& now,
+                     const QString& initials)
 {
-    const Fields& fields = history.fields();
-    Staged staged{Table::inMemory(fields, "notas"), {}};
     std::vector<std::pair<AnyField, AnyField>> taken; // ours, theirs
-    for (const AnyField& field : fields)
-        if (const AnyField* theirs = file.field(field.title()); theirs && theirs->type == field.type)
+    for (const AnyField& field : history)
+        if (const AnyField* theirs = returned.file.field(field.title()); theirs && theirs->type == field.type)
             taken.emplace_back(field, *theirs);
-    const Record probe = Table::inMemory(fields, "notas").append();
-    const QDateTime now = run.now();
-    std::vector<Value> values;
-    for (const Record& row : View{file}) {
+    const Record probe = Table::inMemory(history, "notas").append();
+    std::vector<std::optional<Value>> values;
+    for (const Record& row : View{returned.file}) {
         values.clear();
         bool fits = true;
         for (const auto& [ours, theirs] : taken) {
-            values.push_back(row.value(theirs));
+            values.push_back(row.fittingValue(theirs));
             fits = fits && fitsWhole(probe, ours, values.back());
         }
         if (!fits) {
-            staged.leftOut.insert(row.number());
+            returned.leftOut.insert(row.number());
             continue;
         }
-        staged.rows.append([&](const Record& line) {
+        returned.staged.append([&](const Record& line) {
             for (std::size_t i = 0; i < taken.size(); ++i)
-                line.setValue(taken[i].first, values[i]);
+                line.setValue(taken[i].first, *values[i]);
             line.set(historial::fecha, now);
-            line.set(historial::inicial, run.account.inicial);
+            line.set(historial::inicial, initials);
         });
     }
-    return staged;
+}
+
+// What the merge reads of a class file of the period: the parameters of a letter only where the
+// first of them is a text, as the letter's own merge asks.
+ReturnedColumns gradeColumns(Period period, const Fields& history)
+{
+    ReturnedColumns columns{.required = requiredGradeColumns(period), .optional = {}, .taken = history};
+    if (period.isExam())
+        columns.optional = {historial::recome, historial::plande};
+    else
+        columns.optional = {justified(period), unjustified(period)};
+    return columns;
+}
+
+bool parametersOfOneType(const Table& file, Period period)
+{
+    if (period.isExam() || !hasTextColumn(file, criterion(period, 1)))
+        return true;
+    return std::ranges::all_of(
+        std::array{criterion(period, 2), criterion(period, 3)},
+        [&](const AnyField& field) { return !file.has(field) || hasTextColumn(file, field); });
 }
 
 std::optional<QString> fileNameOf(const Record& header)
@@ -271,6 +289,22 @@ Fields requiredGradeColumns(Period period)
     return required;
 }
 
+std::optional<ReturnedGradeFile> readReturnedGradeFile(const QString& path, Period period,
+                                                       const Fields& history, const Table& records,
+                                                       const QDateTime& now, const QString& initials)
+{
+    std::optional<Table> file = openReturnedFile(path, gradeColumns(period, history));
+    if (!file || !parametersOfOneType(*file, period))
+        return std::nullopt;
+    ReturnedGradeFile returned{*file, Table::inMemory(history, "notas"), {}};
+    stageForHistory(returned, history, now, initials);
+    const Fields letters = lettersOf(*file, period);
+    for (const Record& row : View{*file})
+        if (!lettersFit(row, records, letters))
+            returned.leftOut.insert(row.number());
+    return returned;
+}
+
 void classifyAfterSecondExam(const Record& grades)
 {
     const Grade first = grades[nota1];
@@ -304,26 +338,33 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
     for (const Record& row : View{header}) {
         const std::optional<QString> name = fileNameOf(row);
         const QString path = package.path(name.value_or(""));
-        const std::optional<Table> file =
-            name ? openReturnedFile(path, requiredGradeColumns(*period)) : std::nullopt;
-        if (!file) {
+        // A refused file leaves a missing history missing.
+        const Schema& historySchema = tables::history(*period);
+        std::optional<Table> history;
+        if (run.folder.has(historySchema))
+            history = run.folder.open(historySchema);
+        std::optional<ReturnedGradeFile> read =
+            name ? readReturnedGradeFile(path, *period, history ? history->fields() : historySchema.fields(),
+                                         records, run.now(), run.account.inicial)
+                 : std::nullopt;
+        if (!read) {
             tell("Existe error en la carpeta origen\n" + path + "\no chequear: " + row[pro_mat::cod_mat],
                  Tone::Question);
             ++skipped.files;
             continue;
         }
         run.printLine(" Trabajando en " + *name);
-        const Table history = run.folder.openOrCreate(tables::history(*period));
-        Staged staged = stageForHistory(run, history, *file);
-        if (staged.rows.recordCount() > 0)
-            history.appendFrom(staged.rows);
+        if (!history)
+            history = run.folder.openOrCreate(historySchema);
+        if (read->staged.recordCount() > 0)
+            history->appendFrom(read->staged);
 
-        std::set<int>& omitted = staged.leftOut;
-        const Fields letters = lettersOf(*file, *period);
+        const Table& file = read->file;
+        std::set<int>& omitted = read->leftOut;
         const Condition ofTheClass = ofClass(ClassChoice::ofAssignment(row, Sexes::Todos));
         UnknownRows unknown{run, tell};
         WriteBatch batch{records};
-        for (const Record& returned : View{*file}) {
+        for (const Record& returned : View{file}) {
             const QString subject = returned[cod_mat];
             const QString student = returned[num_mat];
             if (subject.trimmed().isEmpty() || student.trimmed().isEmpty()) {
@@ -345,16 +386,14 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
                 omitted.insert(returned.number());
                 continue;
             }
-            if (!lettersFit(returned, record, letters)) {
-                omitted.insert(returned.number());
-                continue;
-            }
+            if (omitted.contains(returned.number()))
+                continue; // it does not fit whole, and is counted once
             record.set(suple_n, isOfUpperCourses(record) ? SupplementaryState::NotCalculated
                                                          : Code<SupplementaryState>{});
             if (period->isExam())
-                mergeExam(record, returned, *file, period->quimestre);
+                mergeExam(record, returned, file, period->quimestre);
             else
-                mergePartial(record, returned, *file, *period);
+                mergePartial(record, returned, file, *period);
         }
         batch.commit();
         skipped.rows += static_cast<int>(omitted.size());

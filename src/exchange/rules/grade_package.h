@@ -2,6 +2,8 @@
 
 #include "exchange/rules/package.h"
 
+#include <set>
+
 // The grade package: for each marked assignment a class file of the period, which the teacher fills
 // with his marks, behaviour letters and absences, and which comes back into the grade records and
 // the history of its period.
@@ -28,6 +30,19 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
 
 // The columns of a returned class file that the merge reads without first looking for them.
 Fields requiredGradeColumns(Period period);
+
+// A returned class file, opened and read as the merge reads it: its columns checked, its rows staged
+// for the history of the period, whose columns are `history`, and set apart those that cannot be
+// merged whole. Nothing when the merge refuses the whole file.
+struct ReturnedGradeFile {
+    Table file;
+    Table staged;          // the rows for the history, with when and by whom
+    std::set<int> leftOut; // by their numbers in the file: a value that its column cannot hold whole,
+                           // or a letter or text that cannot stand in the grade records
+};
+std::optional<ReturnedGradeFile> readReturnedGradeFile(const QString& path, Period period,
+                                                       const Fields& history, const Table& records,
+                                                       const QDateTime& now, const QString& initials);
 
 // After a second-quimestre exam: the year's mean, and which exam the subject now calls for.
 void classifyAfterSecondExam(const Record& grades);

@@ -91,7 +91,10 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
         const std::optional<QString> name = fileNameOf(row);
         const QString path = package.path(name.value_or(""));
         const std::optional<Table> file =
-            name ? openReturnedFile(path, {cod_mat, num_mat, periodCode}) : std::nullopt;
+            name ? openReturnedFile(
+                path, {.required = {cod_mat, num_mat, periodCode},
+                       .optional = {period->isExam() ? result(period->quimestre) : behaviour(*period)}})
+                 : std::nullopt;
         if (!file) {
             tell("Existe error en la carpeta origen\n" + path + "\no chequear: " + row[pro_mat::cod_mat],
                  Tone::Question);

@@ -288,26 +288,47 @@ UnpackedZip::UnpackedZip(const Run& run, const QString& zipPath) : place_{run.sc
     files_ = result.files;
 }
 
-std::optional<Table> openReturnedFile(const QString& path, const Fields& required)
+namespace {
+
+// Other readers of a table take the last of two columns of one name, and ours the first: such a
+// file means two things.
+bool namesOnce(const Table& table, const AnyField& field)
+{
+    return table.columnsNamed(field) <= 1;
+}
+
+bool holdsAsMergeReads(const Table& table, const ReturnedColumns& columns)
+{
+    const auto ofType = [&](const AnyField& field) {
+        const AnyField* theirs = table.field(field.title());
+        return theirs && theirs->type == field.type;
+    };
+    const auto once = [&](const AnyField& field) { return namesOnce(table, field); };
+    return std::ranges::all_of(columns.required, ofType)
+           && std::ranges::all_of(columns.optional,
+                                  [&](const AnyField& field) { return !table.has(field) || ofType(field); })
+           && std::ranges::all_of(columns.required, once) && std::ranges::all_of(columns.optional, once)
+           && std::ranges::all_of(columns.taken, once);
+}
+
+} // namespace
+
+std::optional<Table> openReturnedFile(const QString& path, const ReturnedColumns& columns)
 {
     if (!QFileInfo{path}.isFile())
         return std::nullopt;
     try {
         Table table = Table::parse(files::read(path), QFileInfo{path}.fileName());
-        for (const AnyField& field : required) {
-            const AnyField* theirs = table.field(field.title());
-            if (!theirs || theirs->type != field.type)
-                return std::nullopt;
-        }
+        if (!holdsAsMergeReads(table, columns))
+            return std::nullopt;
         return table;
     } catch (const Error&) {
         return std::nullopt;
     }
 }
 
-bool lettersFit(const Record& row, const Record& record, const Fields& letters)
+bool lettersFit(const Record& row, const Table& table, const Fields& letters)
 {
-    const Table table = record.table();
     return std::ranges::all_of(letters, [&](const AnyField& field) {
         const QString letter = row.value(field).text();
         const AnyField* into = table.field(field.title());

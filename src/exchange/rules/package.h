@@ -161,14 +161,26 @@ private:
     int files_ = 0;
 };
 
-// A class file that came back, opened as the merge reads it. Nothing when it cannot be read, or lacks
-// one of the columns that the merge must find, or has it of another type.
-std::optional<Table> openReturnedFile(const QString& path, const Fields& required);
+// The columns of a returned file that a merge reads: each of its type, and none named twice.
+struct ReturnedColumns {
+    Fields required; // read on every row
+    Fields optional; // read where the file has them
+    Fields taken;    // kept as they came, of whatever type (the history's), but by one name each
+};
+
+// A class file that came back, opened as the merge reads it. Nothing when it cannot be read, lacks
+// one of the columns that the merge must find, has a column that the merge reads of another type, or
+// names twice, case ignored, a column that the merge reads or takes.
+std::optional<Table> openReturnedFile(const QString& path, const ReturnedColumns& columns);
 
 // Whether the letters and codes of a returned row can stand in the record as they came: only what the
 // code page shows, and no more of it than the record's field holds. One with a bell, an escape or a
 // byte that stands for nothing is not a letter, nor are two letters one; their row is left out.
-bool lettersFit(const Record& row, const Record& record, const Fields& letters);
+bool lettersFit(const Record& row, const Table& into, const Fields& letters);
+inline bool lettersFit(const Record& row, const Record& record, const Fields& letters)
+{
+    return lettersFit(row, record.table(), letters);
+}
 
 // Of each returned file, the first three rows that are not merged for want of a code or a record are
 // told in a box; each further one only gets its line on the main window, so that a file of two thousand

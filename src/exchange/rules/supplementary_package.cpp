@@ -123,7 +123,7 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
         const std::optional<QString> name = supplementaryFileName(row);
         const QString path = package.path(name.value_or(""));
         const std::optional<Table> file =
-            name ? openReturnedFile(path, {cod_mat, num_mat, mark, pro_def}) : std::nullopt;
+            name ? openReturnedFile(path, {.required = {cod_mat, num_mat, mark, pro_def}}) : std::nullopt;
         if (!file) {
             tell("Existe error en la carpeta origen\nubicar en una carpeta mas corta\n" + path,
                  Tone::Question);

@@ -244,7 +244,7 @@ bool mergeReturned(Run& run, const QString& folder)
         run.ui.stop("No hay ARCHIVO  " + path);
         return false;
     }
-    const std::optional<Table> file = openReturnedFile(path, requiredAbsenceColumns());
+    const std::optional<Table> file = openReturnedAbsenceFile(path);
     if (!file) {
         run.ui.stop("No se puede leer el archivo " + path);
         return false;

@@ -112,7 +112,7 @@ private:
     std::optional<Table> list() const
     {
         const QString path = package_.path(behaviourListName);
-        std::optional<Table> list = openReturnedFile(path, {estno::num_mat});
+        std::optional<Table> list = openReturnedFile(path, {.required = {estno::num_mat}});
         if (!list)
             run_.ui.prompt({.text = "Existe error en la carpeta origen\n" + path, .icon = Icon::Question});
         return list;

@@ -15,12 +15,18 @@ namespace {
 constexpr int currencyDecimals = 4;
 constexpr std::int64_t firstDay = 1'721'426, lastDay = 5'373'484; // the years 1 to 9999
 
-// Other programs write an exponent, or asterisks, where a number is too wide.
-Decimal parseNumber(std::string_view digits)
+// Other programs write an exponent where a number is too wide, or asterisks, which are no number.
+// Blanks and NULs alone are an empty number.
+std::optional<Decimal> parseNumber(std::string_view digits)
 {
+    while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\0'))
+        digits.remove_prefix(1);
+    digits = withoutPadding(digits);
+    if (digits.empty())
+        return Decimal{};
     if (const auto plain = Decimal::parse(digits))
-        return *plain;
-    return Decimal::parseWithExponent(digits).value_or(0);
+        return plain;
+    return Decimal::parseWithExponent(digits);
 }
 
 QDate parseDate(std::string_view digits)
@@ -162,6 +168,11 @@ QString text(const StoredField& field, const char* record)
 
 Decimal number(const StoredField& field, const char* record)
 {
+    return readableNumber(field, record).value_or(0);
+}
+
+std::optional<Decimal> readableNumber(const StoredField& field, const char* record)
+{
     const std::string_view bytes = bytesOf(field, record);
     if (field.type == 'N' || field.type == 'F')
         return parseNumber(bytes);
@@ -170,7 +181,7 @@ Decimal number(const StoredField& field, const char* record)
     if (field.type == 'I')
         return qFromLittleEndian<qint32>(bytes.data());
     return field.type == 'Y' ? Decimal::fromUnits(qFromLittleEndian<qint64>(bytes.data()), currencyDecimals)
-                             : Decimal::fromDouble(qFromLittleEndian<double>(bytes.data())).value_or(0);
+                             : Decimal::fromDouble(qFromLittleEndian<double>(bytes.data()));
 }
 
 bool put(const StoredField& field, char* record, const Value& value)

@@ -23,7 +23,9 @@ std::string_view withoutPadding(std::string_view text);
 
 Value value(const StoredField& field, const char* record);
 QString text(const StoredField& field, const char* record);
-Decimal number(const StoredField& field, const char* record);
+Decimal number(const StoredField& field, const char* record); // 0 where it holds no number
+// Nothing where the bytes are no number: asterisks, a word, an infinite double.
+std::optional<Decimal> readableNumber(const StoredField& field, const char* record);
 
 // False, and nothing is changed, when the value does not fit.
 bool put(const StoredField& field, char* record, const Value& value);

@@ -93,6 +93,19 @@ Decimal Record::decimal(const AnyField& field) const
     return store ? coding::number(store->field(field), store->bytes(number_)) : 0;
 }
 
+std::optional<Decimal> Record::readableDecimal(const AnyField& field) const
+{
+    const TableStore* store = TableStore::of(*this);
+    return store ? coding::readableNumber(store->field(field), store->bytes(number_)) : Decimal{};
+}
+
+std::optional<Value> Record::fittingValue(const AnyField& field) const
+{
+    if (field.type == FieldType::Number && !readableDecimal(field))
+        return std::nullopt;
+    return value(field);
+}
+
 // Letters of a code are plain ASCII, which the code page stores as they are.
 bool Record::holdsLetters(const AnyField& field, std::string_view letters) const
 {

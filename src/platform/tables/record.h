@@ -3,6 +3,7 @@
 #include "platform/tables/code.h"
 #include "platform/tables/field.h"
 
+#include <compare>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -52,13 +53,22 @@ public:
             return value(field).template as<T>();
     }
 
-    // A whole number or a grade as the field holds it, or nothing when it is too large for one: what a
-    // file from outside is read with.
+    // A whole number or a grade as the field holds it, or nothing when it holds no number, or one
+    // that T cannot hold whole: too large, or with a fraction of a count or of a hundredth. What a
+    // file from outside is read with: "2.00" is a count of 2, "2.50" none.
     template <class T>
     std::optional<T> fitting(const Field<T>& field) const
     {
-        return narrowed<T>(decimal(field));
+        const std::optional<Decimal> number = readableDecimal(field);
+        if (!number)
+            return std::nullopt;
+        const std::optional<T> read = narrowed<T>(*number);
+        return read && std::is_eq(decimalOf(*read) <=> *number) ? read : std::nullopt;
     }
+
+    // The value as the field holds it, or nothing for a number field whose bytes are no number
+    // (asterisks, a word, an infinite double), which `value` reads as 0.
+    std::optional<Value> fittingValue(const AnyField& field) const;
 
     // Text is cut to the file's width; a number that does not fit is an Error.
     template <class T>
@@ -113,9 +123,18 @@ private:
         else
             return T::of(number);
     }
+    template <class T>
+    static Decimal decimalOf(const T& number)
+    {
+        if constexpr (std::is_same_v<T, int>)
+            return number;
+        else
+            return number.decimal();
+    }
     [[noreturn]] void refuseToNarrow(const AnyField& field, Decimal number) const;
     QString text(const AnyField& field) const;
     Decimal decimal(const AnyField& field) const;
+    std::optional<Decimal> readableDecimal(const AnyField& field) const;
     bool holdsLetters(const AnyField& field, std::string_view letters) const;
 
     std::shared_ptr<TableStore> store_;

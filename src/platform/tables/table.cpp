@@ -72,6 +72,12 @@ bool Table::has(const AnyField& field) const
     return stored && stored->readAs();
 }
 
+int Table::columnsNamed(const AnyField& field) const
+{
+    return static_cast<int>(
+        std::ranges::count(store_->structure().storedFields(), field.key, &StoredField::key));
+}
+
 int Table::recordCount() const
 {
     return store_->count();

@@ -132,6 +132,39 @@ foreign.write(sys.argv[1], 0x30, [('faltas', 'N', 11, 0), ('entero', 'I', 4, 0)]
     EXPECT_EQ(table.record(2)[entero], 2147483647);
 }
 
+// What another program writes where it has no number reads as 0 in our own tables, as always, but a
+// file from outside is read with `fitting`, which takes it for no number: never 0. Blanks and NULs
+// alone are an empty number, an exponent is a number, and a whole number written with decimals is
+// whole when they are zeros.
+TEST_F(ForeignTables, WhatIsNoNumberFitsNothing)
+{
+    pythonWithForeignTables(R"(
+foreign.write(sys.argv[1], 0x30, [('texto', 'N', 6, 2), ('doble', 'B', 8, 0)],
+              [{'texto': '*****', 'doble': float('nan')}, {'texto': 'NaN', 'doble': float('inf')},
+               {'texto': 'nueve', 'doble': 2.5}, {'texto': '2.50', 'doble': 2.0},
+               {'texto': '2.00', 'doble': 0.0}, {'texto': '9e-0', 'doble': 0.0},
+               {'texto': '0', 'doble': 0.0}, {'texto': None, 'doble': 0.0}])
+import struct
+data = bytearray(open(sys.argv[1], 'rb').read())
+start = struct.unpack('<H', data[8:10])[0] + 6 * 15
+data[start + 1:start + 7] = b'\0' * 6
+open(sys.argv[1], 'wb').write(bytes(data)))",
+                            {path});
+    const Table table = ours.open("ALUMNOS");
+    const IntField count{"texto", 6};
+    const IntField whole{"doble", 8};
+    const auto shown = [](const std::optional<int>& read) { return read ? QString::number(*read) : "-"; };
+    QStringList read;
+    for (int number = 1; number <= 8; ++number) {
+        const Record record = table.record(number);
+        read << shown(record.fitting(count)) + ' ' + shown(record.fitting(whole)) + ' '
+                    + (record.fittingValue(count) ? record.fittingValue(count)->text() : "-");
+    }
+    EXPECT_EQ(read, (QStringList{"- - -", "- - -", "- - -", "- 2 2.5", "2 0 2", "9 0 9", "0 0 0", "0 0 0"}));
+    EXPECT_EQ(table.record(1)[DecimalField("texto", 6, 2)], 0);
+    EXPECT_EQ(table.record(2)[DecimalField("doble", 8, 0)], 0);
+}
+
 // A header that ends before its descriptors and their backlink is no table: its records would be read
 // from the wrong place.
 TEST_F(ForeignTables, AHeaderShorterThanItsFieldsIsRefused)
