@@ -16,9 +16,11 @@ namespace {
 // the rounds of the batches do (timeOnCopies), so that its sync, which also commits the file system's
 // journal, does not carry what the last benchmark left.
 //
-// Five interleaved repetitions (--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true)
-// then repeat within 3 % from one run to the next on a lightly loaded machine. What still moves is the
-// disk itself: while other programs write to it, two such runs differed by 11 to 14 %.
+// Alone, five interleaved repetitions (--benchmark_repetitions=5
+// --benchmark_enable_random_interleaving=true) then repeat within 3 % from one run to the next on a
+// lightly loaded machine. Among the batches, while other programs wrote to the same disk, two runs of
+// five agreed within 4 % at 3,000 students and differed by 12 % at 30,000, where a repetition is one
+// round; repetitions of 2.5 s (five to seven rounds) did not narrow that. What still moves is the disk.
 void rewriteGradeFile(benchmark::State& state)
 {
     const QString path = sampleSchool(state).path("G_MATES.dbf");
