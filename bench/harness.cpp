@@ -49,7 +49,7 @@ School& sampleSchool(const benchmark::State& state)
 }
 
 void timeOnCopies(benchmark::State& state, const std::function<void(School&)>& work,
-                  const std::function<void(School&)>& prepare)
+                  const std::function<void(School&)>& prepare, const Check& check)
 {
     const QString sample = sampleSchool(state).path();
     std::optional<School> copy;
@@ -63,6 +63,15 @@ void timeOnCopies(benchmark::State& state, const std::function<void(School&)>& w
         ::sync();
         state.ResumeTiming();
         work(*copy);
+        if (check) {
+            state.PauseTiming();
+            const std::string failure = check(*copy);
+            state.ResumeTiming();
+            if (!failure.empty()) {
+                state.SkipWithError(failure.c_str());
+                break;
+            }
+        }
     }
 }
 

@@ -20,9 +20,11 @@ void atAllSizes(benchmark::internal::Benchmark* benchmark);
 School& sampleSchool(const benchmark::State& state);
 
 // Times `work` on a fresh copy of the sample school in each round. Making the copy, `prepare` and
-// removing the copy are not timed, and the copy is on the disk before the clock starts.
+// removing the copy are not timed, and the copy is on the disk before the clock starts. `check`, not
+// timed either, says what the round failed to do, if anything: the benchmark then fails with it.
+using Check = std::function<std::string(School&)>;
 void timeOnCopies(benchmark::State& state, const std::function<void(School&)>& work,
-                  const std::function<void(School&)>& prepare = {});
+                  const std::function<void(School&)>& prepare = {}, const Check& check = {});
 
 // When the program was started as the probe of the memory benchmark: what it must exit with.
 std::optional<int> runProbe(int argc, char** argv);

@@ -2,16 +2,37 @@
 
 #include "platform/base/os_file.h"
 
+#include <unistd.h>
+
 namespace tavorin {
 namespace {
 
 // The measure of every other benchmark: the least that it takes to change all the grades.
+//
+// Two things made it move from run to run, and both are kept off the clock. The room for the file's
+// bytes is taken, and its pages touched, once: a fresh buffer in each round came from fresh pages,
+// whose faults, zeroing and unmapping cost some 26 ms of processor time a round at 3,000 students
+// (40 ms against 14) and 280 ms at 30,000. And each round starts with nothing pending on the disk, as
+// the rounds of the batches do (timeOnCopies), so that its sync, which also commits the file system's
+// journal, does not carry what the last benchmark left.
+//
+// Alone, five interleaved repetitions (--benchmark_repetitions=5
+// --benchmark_enable_random_interleaving=true) then repeat within 3 % from one run to the next on a
+// lightly loaded machine. Among the batches, while other programs wrote to the same disk, two runs of
+// five agreed within 4 % at 3,000 students and differed by 12 % at 30,000, where a repetition is one
+// round; repetitions of 2.5 s (five to seven rounds) did not narrow that. What still moves is the disk.
 void rewriteGradeFile(benchmark::State& state)
 {
     const QString path = sampleSchool(state).path("G_MATES.dbf");
+    QByteArray bytes{OsFile::openToUpdate(path).stamp().size, Qt::Uninitialized};
+    bytes.fill('\0');
     for (auto _ : state) {
+        state.PauseTiming();
+        ::sync();
+        state.ResumeTiming();
         const OsFile file = OsFile::openToUpdate(path);
-        file.write(0, file.read(0, file.stamp().size));
+        file.read(0, bytes.data(), bytes.size());
+        file.write(0, bytes);
         file.sync();
     }
 }

@@ -7,9 +7,6 @@
 
 namespace tavorin {
 
-namespace {
-
-// As texts padded with blanks to one width compare.
 bool paddedLess(std::string_view a, std::string_view b)
 {
     const std::size_t common = std::min(a.size(), b.size());
@@ -23,8 +20,6 @@ bool paddedLess(std::string_view a, std::string_view b)
     }
     return false;
 }
-
-} // namespace
 
 std::vector<Record> those(Subjects subjects, const Condition& where)
 {

@@ -26,6 +26,9 @@ std::vector<Record> those(Subjects subjects, const Condition& where);
 // Records, each with the stored bytes of its subject code.
 using CodedRecords = std::vector<std::pair<std::string, Record>>;
 
+// As texts padded with blanks to one width compare.
+bool paddedLess(std::string_view a, std::string_view b);
+
 // Puts them in the order of their codes as a view in that order would: equal codes keep their order.
 void sortByCode(CodedRecords& records);
 

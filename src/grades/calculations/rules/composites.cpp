@@ -50,7 +50,7 @@ private:
         return result;
     }
 
-    bool isMeanOfParts() const { return record_[mates::pr_su] == YesNoLetter::Yes; }
+    bool isMeanOfParts() const { return meanOfParts_; }
 
     void keepPartsOfFirstLetter()
     {
@@ -113,65 +113,88 @@ private:
 
     Record record_;
     std::vector<Record> parts_;
+    bool meanOfParts_ = record_[mates::pr_su] == YesNoLetter::Yes; // the batch writes no `pr_su`
 };
 
-// The composites that `where` takes, in the order of their codes, and the components of their
-// students, found in one pass over the table in stored order.
-struct Composites {
+// The composites that `where` takes, in the order of their codes, and the components of each,
+// found in one pass over the table in stored order. Codes are compared as stored: the code page
+// gives each byte a character of its own.
+class Composites {
+public:
+    Composites(const Table& grades, const Condition& where);
+
     std::vector<Record> inCodeOrder;
     std::vector<bool> isBad; // a component's code where a composite's belongs, by row
-    SubjectsByStudent components;
+
+    // The student's components whose codes begin with the composite's, in the order of their codes.
+    std::vector<Record> partsOf(const Record& composite) const;
+
+private:
+    struct Component {
+        std::string student;
+        std::string code;
+        Record record;
+    };
+    std::vector<Component> components_; // by student, then in the order of their codes
 };
 
 // Everything is read in this one pass, in stored order: a look at each record in the order of the
 // codes would read the table a block at a time, out of order.
-Composites compositesOf(const Table& grades, const Condition& where)
+Composites::Composites(const Table& grades, const Condition& where)
 {
     grades.refresh();
     CodedRecords composites;
-    std::vector<bool> isBad(grades.recordCount() + 1);
-    QHash<QString, CodedRecords> owned;
-    std::vector<std::pair<QString, CodedRecords::value_type>> components;
+    std::vector<bool> bad(grades.recordCount() + 1);
     for (int number = 1; number <= grades.recordCount(); ++number) {
         const Record subject = grades.record(number);
         if (subject.isDeleted())
             continue;
         if (isComponentSubject(subject)) {
-            components.push_back({subject[mates::num_mat], {subject.storedText(mates::cod_mat), subject}});
+            components_.push_back(
+                {subject.storedText(mates::num_mat), subject.storedText(mates::cod_mat), subject});
         } else if (isCompositeSubject(subject) && where(subject)) {
             composites.emplace_back(subject.storedText(mates::cod_mat), subject);
-            isBad[number] = isComponentCode(subject[mates::cod_mat]);
-            owned[subject[mates::num_mat]];
+            bad[number] = isComponentCode(subject[mates::cod_mat]);
         }
     }
-    for (auto& [student, component] : components) {
-        if (const auto found = owned.find(student); found != owned.end())
-            found->push_back(std::move(component));
-    }
+    // Equal codes of a student keep their stored order, as a view in the order of the codes has them.
+    std::ranges::stable_sort(components_, [](const Component& a, const Component& b) {
+        if (const int order = a.student.compare(b.student); order != 0)
+            return order < 0;
+        return paddedLess(a.code, b.code);
+    });
 
     sortByCode(composites);
-    Composites found{.components = SubjectsByStudent{std::move(owned)}};
     for (const auto& [_, composite] : composites) {
-        found.inCodeOrder.push_back(composite);
-        found.isBad.push_back(isBad[composite.number()]);
+        inCodeOrder.push_back(composite);
+        isBad.push_back(bad[composite.number()]);
     }
-    return found;
+}
+
+std::vector<Record> Composites::partsOf(const Record& composite) const
+{
+    const std::string student = composite.storedText(mates::num_mat);
+    const std::string code = composite.storedText(mates::cod_mat);
+    const auto [first, last] = std::ranges::equal_range(components_, student, {}, &Component::student);
+    std::vector<Record> parts;
+    for (auto part = first; part != last; ++part) {
+        if (std::string_view{part->code}.substr(0, 5) == code)
+            parts.push_back(part->record);
+    }
+    return parts;
 }
 
 void forEachComposite(const Calculation& calculation, const Condition& where, const QString& labelPrefix,
                       const std::function<void(Composite)>& visit)
 {
     const Table grades = calculation.folder.open(tables::G_MATES);
-    const Composites composites = compositesOf(grades, where);
+    const Composites composites{grades, where};
 
     const auto calculate = [&](const Record& composite) {
         const QString code = composite[mates::cod_mat];
         if (isComponentCode(code))
             return;
-        const auto isItsPart = [&](const Record& component) {
-            return compositeOf(component[mates::cod_mat]) == code;
-        };
-        visit({composite, those(composites.components.of(composite), isItsPart)});
+        visit({composite, composites.partsOf(composite)});
     };
     const auto report = [&](int row) {
         if (composites.isBad[row])
