@@ -305,6 +305,16 @@ std::optional<ReturnedGradeFile> readReturnedGradeFile(const QString& path, Peri
     return returned;
 }
 
+void mergeGradeRow(const Record& grades, const Record& returned, const Table& file, Period period)
+{
+    grades.set(suple_n,
+               isOfUpperCourses(grades) ? SupplementaryState::NotCalculated : Code<SupplementaryState>{});
+    if (period.isExam())
+        mergeExam(grades, returned, file, period.quimestre);
+    else
+        mergePartial(grades, returned, file, period);
+}
+
 void classifyAfterSecondExam(const Record& grades)
 {
     const Grade first = grades[nota1];
@@ -388,12 +398,7 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
             }
             if (omitted.contains(returned.number()))
                 continue; // it does not fit whole, and is counted once
-            record.set(suple_n, isOfUpperCourses(record) ? SupplementaryState::NotCalculated
-                                                         : Code<SupplementaryState>{});
-            if (period->isExam())
-                mergeExam(record, returned, file, period->quimestre);
-            else
-                mergePartial(record, returned, file, *period);
+            mergeGradeRow(record, returned, file, *period);
         }
         batch.commit();
         skipped.rows += static_cast<int>(omitted.size());

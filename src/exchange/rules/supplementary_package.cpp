@@ -110,6 +110,23 @@ void writeSupplementaryFiles(Run& run, const Table& header, ExamKind kind, Sexes
     }
 }
 
+std::optional<Table> openReturnedSupplementaryFile(const QString& path, ExamKind kind)
+{
+    return openReturnedFile(path, {.required = {cod_mat, num_mat, examMark(kind), pro_def}});
+}
+
+ReturnedExam readReturnedExam(const Record& returned, ExamKind kind, Grade highest)
+{
+    // A number that is no grade is no mark, and leaves its row out.
+    const std::optional<Grade> exam = returned.fitting(examMark(kind));
+    const std::optional<Grade> definitive = returned.fitting(pro_def);
+    if (exam && !exam->entered())
+        return {};
+    if (!exam || !definitive || *exam > highest || *definitive > highest || *definitive < Grade{})
+        return {.leftOut = true};
+    return {.mark = *exam, .definitive = *definitive};
+}
+
 Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, const Table& header,
                                   ExamKind kind, const Tell& tell)
 {
@@ -122,8 +139,7 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
     for (const Record& row : View{header}) {
         const std::optional<QString> name = supplementaryFileName(row);
         const QString path = package.path(name.value_or(""));
-        const std::optional<Table> file =
-            name ? openReturnedFile(path, {.required = {cod_mat, num_mat, mark, pro_def}}) : std::nullopt;
+        const std::optional<Table> file = name ? openReturnedSupplementaryFile(path, kind) : std::nullopt;
         if (!file) {
             tell("Existe error en la carpeta origen\nubicar en una carpeta mas corta\n" + path,
                  Tone::Question);
@@ -146,17 +162,13 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
                 ++skipped.rows;
                 continue;
             }
-            // A number too large for a grade is no mark, and leaves its row out.
-            const std::optional<Grade> exam = returned.fitting(mark);
-            const std::optional<Grade> definitive = returned.fitting(pro_def);
-            if (exam && !exam->entered())
-                continue;
-            if (!exam || !definitive || *exam > highest || *definitive > highest || *definitive < Grade{}) {
+            const ReturnedExam exam = readReturnedExam(returned, kind, highest);
+            if (exam.leftOut) {
                 ++skipped.rows;
-                continue;
+            } else if (exam.mark.entered()) {
+                record.set(mark, exam.mark);
+                record.set(pro_def, exam.definitive);
             }
-            record.set(mark, *exam);
-            record.set(pro_def, *definitive);
         }
         batch.commit();
     }
