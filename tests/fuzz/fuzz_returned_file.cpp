@@ -30,6 +30,7 @@ void readClassFile(const QString& path, Period period)
 {
     const Fields history = tables::history(period).fields();
     const Record grades = freshRecord(tables::G_MATES);
+    grades.set(mates::curso, "B1"); // which a second-quimestre exam classifies anew
     const std::optional<ReturnedGradeFile> read =
         readReturnedGradeFile(path, period, history, grades.table(), merged, "ABCD");
     if (!read)

@@ -107,8 +107,7 @@ std::optional<ReturnedCounts> readReturnedCounts(const Table& file, const Record
     const Period period = Period::fromCode(*code);
     // A count too large for a whole number leaves its row out, as one too large for its counter does.
     const auto countOf = [&](const IntField& field) -> std::optional<int> {
-        const AnyField* theirs = file.field(field.title());
-        return theirs && theirs->type == FieldType::Number ? row.fitting(field) : 0;
+        return file.hasOfType(field) ? row.fitting(field) : 0;
     };
     const std::optional<int> unjustifiedCount = countOf(unjustified(period));
     const std::optional<int> justifiedCount = countOf(justified(period));

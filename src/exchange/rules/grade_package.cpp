@@ -92,18 +92,6 @@ QString emptyClassMessage(const Record& header)
            + "\n\nChequear Carga horaria de Docente";
 }
 
-bool hasTextColumn(const Table& file, const AnyField& field)
-{
-    const AnyField* theirs = file.field(field.title());
-    return theirs && theirs->type == FieldType::Text;
-}
-
-bool hasNumberColumn(const Table& file, const AnyField& field)
-{
-    const AnyField* theirs = file.field(field.title());
-    return theirs && theirs->type == FieldType::Number;
-}
-
 // A value too large for a grade is out of range like any other.
 void copyIf(const Record& grades, const Record& row, const GradeField& field, bool (*passes)(Grade))
 {
@@ -118,7 +106,7 @@ Fields lettersOf(const Table& file, Period period)
     for (const AnyField& field : period.isExam() ? Fields{historial::recome, historial::plande}
                                                  : Fields{behaviour(period), criterion(period, 1),
                                                           criterion(period, 2), criterion(period, 3)})
-        if (hasTextColumn(file, field))
+        if (file.hasOfType(field))
             letters.push_back(field);
     return letters;
 }
@@ -129,9 +117,9 @@ void mergePartial(const Record& grades, const Record& row, const Table& file, Pe
     const QString letter = row[behaviour(period)];
     if (!letter.trimmed().isEmpty()) {
         grades.set(behaviour(period), letter);
-        if (hasTextColumn(file, criterion(period, 1)))
+        if (file.hasOfType(criterion(period, 1)))
             for (int number = 1; number <= 3; ++number)
-                if (hasTextColumn(file, criterion(period, number)))
+                if (file.hasOfType(criterion(period, number)))
                     grades.set(criterion(period, number), row[criterion(period, number)]);
     }
     for (int number = 1; number <= 5; ++number)
@@ -140,9 +128,9 @@ void mergePartial(const Record& grades, const Record& row, const Table& file, Pe
     // A file brings the counts only with the justified one, and leaves the quimestre's totals to the
     // absence entry. One too large for a count keeps the stored one.
     const auto count = [&](const IntField& field) {
-        return hasNumberColumn(file, field) ? row.fitting(field).value_or(0) : 0;
+        return file.hasOfType(field) ? row.fitting(field).value_or(0) : 0;
     };
-    if (hasNumberColumn(file, justified(period)))
+    if (file.hasOfType(justified(period)))
         copyReturnedAbsences(grades, period, count(unjustified(period)), count(justified(period)));
 }
 
@@ -152,8 +140,8 @@ void mergeExam(const Record& grades, const Record& row, const Table& file, Quime
         copyIf(grades, row, nota1, inRange);
         copyIf(grades, row, nota1ex, inRange);
         const Table table = grades.table();
-        if (table.has(recome1) && table.has(plande1) && hasTextColumn(file, historial::recome)
-            && hasTextColumn(file, historial::plande)) {
+        if (table.has(recome1) && table.has(plande1) && file.hasOfType(historial::recome)
+            && file.hasOfType(historial::plande)) {
             grades.set(recome1, row[historial::recome]);
             grades.set(plande1, row[historial::plande]);
         }
@@ -224,11 +212,11 @@ ReturnedColumns gradeColumns(Period period, const Fields& history)
 
 bool parametersOfOneType(const Table& file, Period period)
 {
-    if (period.isExam() || !hasTextColumn(file, criterion(period, 1)))
+    if (period.isExam() || !file.hasOfType(criterion(period, 1)))
         return true;
     return std::ranges::all_of(
         std::array{criterion(period, 2), criterion(period, 3)},
-        [&](const AnyField& field) { return !file.has(field) || hasTextColumn(file, field); });
+        [&](const AnyField& field) { return !file.has(field) || file.hasOfType(field); });
 }
 
 std::optional<QString> fileNameOf(const Record& header)

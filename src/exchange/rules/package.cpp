@@ -299,10 +299,7 @@ bool namesOnce(const Table& table, const AnyField& field)
 
 bool holdsAsMergeReads(const Table& table, const ReturnedColumns& columns)
 {
-    const auto ofType = [&](const AnyField& field) {
-        const AnyField* theirs = table.field(field.title());
-        return theirs && theirs->type == field.type;
-    };
+    const auto ofType = [&](const AnyField& field) { return table.hasOfType(field); };
     const auto once = [&](const AnyField& field) { return namesOnce(table, field); };
     return std::ranges::all_of(columns.required, ofType)
            && std::ranges::all_of(columns.optional,
