@@ -331,8 +331,7 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
     if (!period)
         return skipped;
     const Table records = run.open(tables::G_MATES);
-    const RecordsByKey grades{run.folder, tables::G_MATES};
-    const ClassCheck classes{run.folder};
+    ReturnedRows rows{run, tables::G_MATES, tell};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = fileNameOf(row);
         const QString path = package.path(name.value_or(""));
@@ -359,28 +358,26 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
 
         const Table& file = read->file;
         std::set<int>& omitted = read->leftOut;
-        const Condition ofTheClass = ofClass(ClassChoice::ofAssignment(row, Sexes::Todos));
-        UnknownRows unknown{run, tell};
+        rows.beginFile(row, ClassChoice::ofAssignment(row, Sexes::Todos));
         WriteBatch batch{records};
         for (const Record& returned : View{file}) {
             const QString subject = returned[cod_mat];
             const QString student = returned[num_mat];
             if (subject.trimmed().isEmpty() || student.trimmed().isEmpty()) {
-                unknown.report("error en: " + subject + student, Tone::Stop, subject, student);
+                rows.tellUnknown(returned, "error en: " + subject + student, Tone::Stop);
                 omitted.insert(returned.number());
                 continue;
             }
-            const Record record = grades.find(subject, student);
+            const Record record = rows.recordOf(
+                returned,
+                [&] {
+                    return "hay un error en Materia: " + subject + " " + returned[nom_mat]
+                           + "\nEstudiante: " + student + " " + returned[apellid]
+                           + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su "
+                             "Matricula!!!";
+                },
+                Tone::Plain);
             if (!record) {
-                unknown.report("hay un error en Materia: " + subject + " " + returned[nom_mat]
-                                   + "\nEstudiante: " + student + " " + returned[apellid]
-                                   + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló "
-                                     "su Matricula!!!",
-                               Tone::Plain, subject, student);
-                omitted.insert(returned.number());
-                continue;
-            }
-            if (!classes.holds(returned, row[pro_mat::cod_mat], ofTheClass)) {
                 omitted.insert(returned.number());
                 continue;
             }

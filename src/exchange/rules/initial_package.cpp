@@ -99,8 +99,7 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
         return skipped;
     const TextField& periodCode = code(*period);
     const Table table = run.open(tables::G_INICIAL);
-    const RecordsByKey records{run.folder, tables::G_INICIAL};
-    const ClassCheck classes{run.folder};
+    ReturnedRows rows{run, tables::G_INICIAL, tell};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = fileNameOf(row);
         const QString path = package.path(name.value_or(""));
@@ -116,22 +115,12 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
         const Table& file = read->file;
         const Fields& letters = read->letters;
 
-        const Condition ofTheClass = ofClass(classOf(row));
-        UnknownRows unknown{run, tell};
+        rows.beginFile(row, classOf(row));
         WriteBatch batch{table};
         for (const Record& returned : View{file}) {
-            const QString key = returned[cod_mat].leftJustified(7) + returned[num_mat];
-            const Record record = records.find(returned[cod_mat], returned[num_mat]);
-            if (!record) {
-                unknown.report("hay un error en : " + key, Tone::Stop, returned[cod_mat], returned[num_mat]);
-                ++skipped.rows;
-                continue;
-            }
-            if (!classes.holds(returned, row[pro_mat::cod_mat], ofTheClass)) {
-                ++skipped.rows;
-                continue;
-            }
-            if (!lettersFit(returned, record, letters)) {
+            const Record record = rows.recordOf(
+                returned, [&] { return unknownRowBox(returned); }, Tone::Stop);
+            if (!record || !lettersFit(returned, record, letters)) {
                 ++skipped.rows;
                 continue;
             }

@@ -134,8 +134,7 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
     const GradeField& mark = examMark(kind);
     const Grade highest = Grade{Decimal{run.settings[it::pt]}};
     const Table table = run.open(tables::G_MATES);
-    const RecordsByKey grades{run.folder, tables::G_MATES};
-    const ClassCheck classes{run.folder};
+    ReturnedRows rows{run, tables::G_MATES, tell};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = supplementaryFileName(row);
         const QString path = package.path(name.value_or(""));
@@ -147,18 +146,12 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
             continue;
         }
         run.printLine(" Trabajando en " + *name);
-        const Condition ofTheClass = ofClass(ClassChoice::ofAssignment(row, Sexes::Todos));
-        UnknownRows unknown{run, tell};
+        rows.beginFile(row, ClassChoice::ofAssignment(row, Sexes::Todos));
         WriteBatch batch{table};
         for (const Record& returned : View{*file}) {
-            const Record record = grades.find(returned[cod_mat], returned[num_mat]);
+            const Record record = rows.recordOf(
+                returned, [&] { return unknownRowBox(returned); }, Tone::Stop);
             if (!record) {
-                unknown.report("hay un error en : " + returned[cod_mat].leftJustified(7) + returned[num_mat],
-                               Tone::Stop, returned[cod_mat], returned[num_mat]);
-                ++skipped.rows;
-                continue;
-            }
-            if (!classes.holds(returned, row[pro_mat::cod_mat], ofTheClass)) {
                 ++skipped.rows;
                 continue;
             }
