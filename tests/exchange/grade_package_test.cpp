@@ -804,6 +804,77 @@ TEST_F(GradePackage, AnExamRowThatDoesNotFitWholeChangesNothingOfItsRecord)
               (QStringList{"B1 01 2026-0003", "B1 02 2026-0001", "B1 02 2026-0002", "B1 02 2026-0003"}));
 }
 
+// A second-quimestre exam row that does not fit whole is not merged, and its record is not classified
+// anew: its grade, year mean, definitive grade and state stay as they were, while the rows that fit
+// are merged and classified. A grade of three decimals is not cut to pass the limit as 10.00.
+TEST_F(GradePackage, ASecondExamRowThatDoesNotFitWholeIsNotClassifiedAnew)
+{
+    using namespace mates;
+    const Period secondExam = Period::exam(Quimestre::Second);
+    anaLanguage.set(nota1, 8_grade);
+    luisLanguage.set(nota1, 8_grade);
+    sendToDrive("Exámen#2");
+    const QString language = package("001B1_01A.dbf");
+    teacherRetypes(language, {{"recome", QJsonArray{"C", 254, 0}}, {"nota2", QJsonArray{"N", 6, 3}}});
+    const QByteArray retyped = files::read(language);
+    struct Case {
+        const char* what;
+        const char* column;
+        QString value;
+        bool stored; // in the history, which keeps a text as it came where its column holds it
+    };
+    const std::vector<Case> cases{
+        {"a grade of three decimals just past the limit", "nota2", "10.009", false},
+        {"a recommendation longer than its column", "recome", QString(254, u'r'), false},
+        {"asterisks in the exam", "nota2ex", "*****", false},
+        {"an escape in the plan", "plande", "Leer\x1b", true},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        files::write(language, retyped);
+        QJsonObject ana{{"nota2", "9"}, {"nota2ex", "9"}};
+        ana[bad.column] = bad.value;
+        teacherFills(language, {{"2026-0001", ana}, {"2026-0002", QJsonObject{{"nota2", "9"}}}});
+        anaLanguage.set(nota2, 6_grade);
+        anaLanguage.set(pro_not, 7_grade);
+        anaLanguage.set(pro_def, 7_grade);
+        anaLanguage.set(suple_n, {});
+        luisLanguage.set(nota2, Grade{});
+        luisLanguage.set(pro_def, Grade{});
+        const QByteArray before = recordBytes(path("G_MATES.dbf"), {anaLanguage.number()});
+        const int stored = run.open(tables::history(secondExam)).recordCount();
+        EXPECT_THAT(mergeFromDrive().toStdString(), testing::EndsWith("\nFilas omitidas: 2"));
+        EXPECT_EQ(recordBytes(path("G_MATES.dbf"), {anaLanguage.number()}), before);
+        EXPECT_EQ(held(luisLanguage, {nota2, pro_not, suple_n, pro_def}), "9 8.5 _ 8.5");
+        EXPECT_EQ(historyKeys(run, secondExam).mid(stored).contains("B1 01 2026-0001"), bad.stored);
+    }
+}
+
+// A row that the teacher's program marked deleted is not there: it merges nothing, asks nothing, is
+// not counted and is not kept in the history, whatever it holds, and the rows beside it merge.
+TEST_F(GradePackage, ARowMarkedDeletedIsNotRead)
+{
+    sendToDrive();
+    teacherFills(package("001B1_01A.dbf"),
+                 {{"2026-0001", QJsonObject{{"nota11", "8"}}},
+                  {"2026-0002", QJsonObject{{"nota11", "*****"}, {"disc11", "A"}, {"_deleted", "*"}}},
+                  {"2026-0003", QJsonObject{{"nota11", "9"}, {"_deleted", "*"}}}});
+    teacherFills(package("001B1_02A.dbf"), {{"2026-0001", QJsonObject{{"nota11", "7"}}}});
+    QString notice;
+    receiveFromDrive([&](Screen& screen) {
+        user.expectMessage("Descargada toda la informacion de");
+        screen.click("Descargar");
+        notice = user.prompts.back().text;
+    });
+    EXPECT_THAT(notice.toStdString(), testing::Not(testing::HasSubstr("omitid")));
+    using namespace mates;
+    EXPECT_EQ(held(anaLanguage, {partial(firstPartial)}), "8");
+    EXPECT_EQ(held(luisLanguage, {partial(firstPartial), behaviour(firstPartial)}), "7.5 C");
+    EXPECT_EQ(held(mathsOf("2026-0001"), {partial(firstPartial)}), "7");
+    EXPECT_EQ(historyKeys(run, firstPartial),
+              (QStringList{"B1 01 2026-0001", "B1 02 2026-0001", "B1 02 2026-0002", "B1 02 2026-0003"}));
+}
+
 // A letter outside "A" to "E" merges as the teacher typed it; one with a control character, a byte
 // that the code page cannot show, or two letters in a widened column, leaves its row out of the grade
 // records.

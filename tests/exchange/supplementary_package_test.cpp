@@ -141,7 +141,9 @@ TEST_F(SupplementaryPackage, ARowOutsideTheGroupOrWithoutARecordIsLeftOutAndCoun
     luisStudent.set(estno::grupo, "Y");
     const QString file = package("G_Suple", "001D1C03X.dbf");
     const QJsonObject eight{{"suple", "8"}, {"pro_def", "7"}};
-    teacherFills(file, {{"2026-0001", eight}, {"2026-0002", eight}});
+    // Luis's row is of another group and its definitive grade is no number: it is counted once.
+    teacherFills(file,
+                 {{"2026-0001", eight}, {"2026-0002", QJsonObject{{"suple", "8"}, {"pro_def", "*****"}}}});
     QJsonArray added{QJsonObject{{"num_mat", other[estno::num_mat]}, {"cod_mat", "D1C03"}, {"suple", "8"}}};
     for (const QString& stranger : {"2027-0001", "2027-0002", "2027-0003", "2027-0004"})
         added.append(QJsonObject{{"num_mat", stranger}, {"cod_mat", "D1C03"}, {"suple", "8"}});

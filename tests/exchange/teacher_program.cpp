@@ -22,6 +22,9 @@ while data[at] != 0x0D:
     offset += width
     at += 32
 def put(record, name, text):
+    if name == '_deleted':  # the mark before the record
+        data[record:record + 1] = b'*' if text else b' '
+        return
     start, kind, width, decimals = fields[name]
     if kind == 'B':
         data[record + start:record + start + width] = struct.pack('<d', float(text or 0))

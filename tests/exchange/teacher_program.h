@@ -10,7 +10,7 @@ namespace tavorin {
 // it finds each column by the name in the file's own header and writes the text of its value there,
 // on the rows whose `num_mat` is given, or on the nth row as "#n". {"2026-0001": {"nota11": "8.75"}}
 // A number is written with the column's decimals, but one with an exponent, or what is no number
-// ("*****"), goes in as it is.
+// ("*****"), goes in as it is. {"_deleted": "*"} marks the row deleted.
 void teacherFills(const QString& classFile, const QJsonObject& rows);
 
 // The teacher's program of another version, which writes the class file anew with some columns of

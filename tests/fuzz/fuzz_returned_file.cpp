@@ -1,123 +1,83 @@
+#include "core/rules/absences.h"
 #include "core/rules/tables/grade_records.h"
 #include "core/rules/tables/history.h"
 #include "exchange/rules/absence_package.h"
 #include "exchange/rules/grade_package.h"
+#include "exchange/rules/initial_package.h"
 #include "exchange/rules/package.h"
 #include "exchange/rules/supplementary_package.h"
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
-#include "platform/tables/code_page.h"
 #include "platform/tables/view.h"
 
 using namespace tavorin;
 
-// A file of a returned package, read as the merges read it: opened and checked for the columns that
-// its merge needs, each mark and count taken only where it fits, the letters and texts checked
-// against a record, and each row staged for the history. The first byte says which file it is. Once
-// a file has opened, nothing of it may fail: the merges read it without a guard.
+// A file of a returned package, read through what the merges read it with: opened and checked for
+// the columns that its merge needs, its rows staged for the history, each row taken or left out as
+// the merge takes it, and what is taken written into a record of our own in memory. The first byte
+// says which file it is. Once a file has opened, nothing of it may fail: the merges read it without a
+// guard.
 namespace {
 
-bool hasColumn(const Table& file, const AnyField& field)
-{
-    const AnyField* theirs = file.field(field.title());
-    return theirs && theirs->type == field.type;
-}
+const QDateTime merged{QDate{2026, 1, 15}, QTime{10, 30}};
 
-// As the merges take a mark or a count: from a column of numbers that the file has.
-template <class T>
-void fit(const Table& file, const Record& row, const Field<T>& field)
+Record freshRecord(const Schema& schema)
 {
-    if (hasColumn(file, field))
-        std::ignore = row.fitting(field);
-}
-
-// Each row staged for the history by the names of its columns, where its values fit them whole.
-void stageForHistory(const Table& file, const Record& row, const Record& line)
-{
-    for (const AnyField& field : line.table().fields()) {
-        if (!hasColumn(file, field))
-            continue;
-        const Value value = row.value(*file.field(field.title()));
-        const bool fits = field.type == FieldType::Text
-                              ? std::ssize(code_page::encode(value.text())) <= field.width
-                              : line.fits(field, value);
-        if (fits)
-            line.setValue(field, value);
-    }
+    return Table::inMemory(schema.fields(), QString::fromUtf8(schema.name)).append();
 }
 
 void readClassFile(const QString& path, Period period)
 {
-    const std::optional<Table> file = openReturnedFile(path, requiredGradeColumns(period));
-    if (!file)
+    const Fields history = tables::history(period).fields();
+    const Record grades = freshRecord(tables::G_MATES);
+    grades.set(mates::curso, "B1"); // which a second-quimestre exam classifies anew
+    const std::optional<ReturnedGradeFile> read =
+        readReturnedGradeFile(path, period, history, grades.table(), merged, "ABCD");
+    if (!read)
         return;
-    const Record record = Table::inMemory(tables::G_MATES.fields(), "G_MATES").append();
-    const Record line = Table::inMemory(tables::history(period).fields(), "historia").append();
-    std::vector<const GradeField*> marks;
-    Fields letters;
-    if (period.isExam()) {
-        marks = {&mates::exam(period.quimestre), &mates::quimestreGrade(period.quimestre)};
-        letters = {historial::recome, historial::plande};
-    } else {
-        marks = {&mates::partial(period)};
-        for (int number = 1; number <= 5; ++number)
-            marks.push_back(&mates::component(period, number));
-        letters = {mates::behaviour(period)};
-        for (int number = 1; number <= 3; ++number)
-            letters.push_back(mates::criterion(period, number));
-    }
-    std::erase_if(letters, [&](const AnyField& field) { return !hasColumn(*file, field); });
-    for (const Record& row : View{*file}) {
-        for (const GradeField* mark : marks)
-            fit(*file, row, *mark);
-        if (!period.isExam()) {
-            fit(*file, row, mates::unjustified(period));
-            fit(*file, row, mates::justified(period));
-        }
-        std::ignore = lettersFit(row, record, letters);
-        stageForHistory(*file, row, line);
-    }
+    Table::inMemory(history, "historia").appendFrom(read->staged);
+    for (const Record& row : View{read->file})
+        if (!read->leftOut.contains(row.number()))
+            mergeGradeRow(grades, row, read->file, period);
 }
 
 void readInitialFile(const QString& path, Period period)
 {
-    const TextField& code = inicial::code(period);
-    const std::optional<Table> file = openReturnedFile(path, {inicial::cod_mat, inicial::num_mat, code});
-    if (!file)
+    const std::optional<ReturnedInitialFile> read = readReturnedInitialFile(path, period);
+    if (!read)
         return;
-    const Record record = Table::inMemory(tables::G_INICIAL.fields(), "G_INICIAL").append();
-    Fields letters{code, period.isExam() ? inicial::result(period.quimestre) : inicial::behaviour(period)};
-    std::erase_if(letters, [&](const AnyField& field) { return !hasColumn(*file, field); });
-    for (const Record& row : View{*file})
-        std::ignore = lettersFit(row, record, letters);
+    const Record record = freshRecord(tables::G_INICIAL);
+    for (const Record& row : View{read->file})
+        if (lettersFit(row, record, read->letters))
+            for (const AnyField& letter : read->letters)
+                record.setValue(letter, row.value(letter));
 }
 
 void readSupplementaryFile(const QString& path, ExamKind kind)
 {
-    const GradeField& mark = examMark(kind);
-    const std::optional<Table> file =
-        openReturnedFile(path, {mates::cod_mat, mates::num_mat, mark, mates::pro_def});
+    const std::optional<Table> file = openReturnedSupplementaryFile(path, kind);
     if (!file)
         return;
-    for (const Record& row : View{*file}) {
-        fit(*file, row, mark);
-        fit(*file, row, mates::pro_def);
-    }
+    const Record grades = freshRecord(tables::G_MATES);
+    for (const Record& row : View{*file})
+        if (const ReturnedExam exam = readReturnedExam(row, kind, 10_grade); !exam.leftOut) {
+            grades.set(examMark(kind), exam.mark);
+            grades.set(mates::pro_def, exam.definitive);
+        }
 }
 
 void readAbsenceFile(const QString& path)
 {
-    const std::optional<Table> file = openReturnedFile(path, requiredAbsenceColumns());
+    const std::optional<Table> file = openReturnedAbsenceFile(path);
     if (!file)
         return;
     std::ignore = absencePeriodOf(*file);
-    for (const Record& row : View{*file}) {
-        fit(*file, row, g_faltas::tr);
-        for (const Period period : allPartials) {
-            fit(*file, row, mates::unjustified(period));
-            fit(*file, row, mates::justified(period));
-        }
-    }
+    const Record grades = freshRecord(tables::G_MATES);
+    for (const Record& row : View{*file})
+        if (const std::optional<ReturnedCounts> counts = readReturnedCounts(*file, row);
+            counts && counts->period)
+            std::ignore =
+                takeReturnedAbsences(grades, *counts->period, counts->unjustified, counts->justified);
 }
 
 void readHeader(const QString& path)

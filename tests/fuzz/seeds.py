@@ -126,6 +126,8 @@ PARTIAL = STUDENT + [(f"nota11{n}", "N", 5, 2) for n in range(1, 6)] + [
     ("nota11", "N", 5, 2), ("d111", "C", 1, 0), ("d112", "C", 1, 0), ("d113", "C", 1, 0), ("disc11", "C", 1, 0),
     ("f11in", "N", 3, 0), ("f11ju", "N", 3, 0)]
 EXAM = STUDENT + [("nota1ex", "N", 5, 2), ("nota1", "N", 5, 2), ("recome", "C", 254, 0), ("plande", "C", 150, 0)]
+SECOND_EXAM = STUDENT + [("nota2ex", "N", 5, 2), ("nota2", "N", 6, 3), ("nota1", "N", 5, 2), ("pro_not", "N", 5, 2),
+                        ("suple_n", "C", 1, 0), ("recome", "C", 150, 0), ("plande", "C", 150, 0)]
 INITIAL = [("cod_mat", "C", 7, 0), ("num_mat", "C", 9, 0), ("n11", "C", 2, 0), ("comp11", "C", 1, 0)]
 SUPPLEMENTARY = [("cod_mat", "C", 7, 0), ("num_mat", "C", 9, 0), ("suple", "N", 5, 2), ("pro_def", "N", 5, 2)]
 ABSENCES = [("cod_mat", "C", 7, 0), ("num_mat", "C", 9, 0), ("tr", "N", 1, 0)] + [
@@ -149,6 +151,8 @@ CLASS_FILES = {
                      dict(LUIS, nota11="*****", disc11="C", f11in="2.5", _deleted=True)]),
     6: dbf(EXAM, [dict(ANA, nota1ex=9.5, nota1=8.95, recome="Repasar la lectura", plande="Lecturas semanales"),
                   dict(LUIS, nota1ex="9.999", nota1="NaN", recome="x" * 254)], backlink=False),
+    7: dbf(SECOND_EXAM, [dict(ANA, nota2ex=9, nota2=7.5, nota1=8, recome="Bien", plande="Lecturas"),
+                         dict(LUIS, nota2ex=9, nota2="10.009", nota1=6, plande="Leer\x1b")]),
     8: dbf(INITIAL, [{"cod_mat": "I101", "num_mat": "2026-0001", "n11": "AD", "comp11": "A"}]),
     10: dbf(SUPPLEMENTARY, [{"cod_mat": "B101", "num_mat": "2026-0001", "suple": 8, "pro_def": 7},
                             {"cod_mat": "B101", "num_mat": "2026-0002", "suple": "9e-0", "pro_def": "inf"}]),

@@ -97,15 +97,29 @@ std::optional<Table> openReturnedAbsenceFile(const QString& path)
     return file;
 }
 
+std::optional<ReturnedCounts> readReturnedCounts(const Table& file, const Record& row)
+{
+    const std::optional<int> code = row.fitting(g_faltas::tr);
+    if (!code)
+        return std::nullopt;
+    if (*code < 1 || *code > 6)
+        return ReturnedCounts{};
+    const Period period = Period::fromCode(*code);
+    // A count too large for a whole number leaves its row out, as one too large for its counter does.
+    const auto countOf = [&](const IntField& field) -> std::optional<int> {
+        return file.hasOfType(field) ? row.fitting(field) : 0;
+    };
+    const std::optional<int> unjustifiedCount = countOf(unjustified(period));
+    const std::optional<int> justifiedCount = countOf(justified(period));
+    if (!unjustifiedCount || !justifiedCount)
+        return std::nullopt;
+    return ReturnedCounts{period, *unjustifiedCount, *justifiedCount};
+}
+
 int mergeAbsenceFile(Run& run, const Table& file)
 {
     const Table table = run.open(tables::G_MATES);
     const RecordsByKey records{run.folder, tables::G_MATES};
-    // A count too large for a whole number leaves its row out, as one too large for its counter does.
-    const auto countOf = [&](const Record& row, const IntField& field) -> std::optional<int> {
-        const AnyField* theirs = file.field(field.title());
-        return theirs && theirs->type == FieldType::Number ? row.fitting(field) : 0;
-    };
     int missing = 0;
     WriteBatch batch{table};
     for (const Record& row : View{file}) {
@@ -115,18 +129,10 @@ int mergeAbsenceFile(Run& run, const Table& file)
             ++missing;
             continue;
         }
-        const std::optional<int> code = row.fitting(g_faltas::tr);
-        if (!code) {
-            ++missing;
-            continue;
-        }
-        if (*code < 1 || *code > 6)
-            continue;
-        const Period period = Period::fromCode(*code);
-        const std::optional<int> unjustifiedCount = countOf(row, unjustified(period));
-        const std::optional<int> justifiedCount = countOf(row, justified(period));
-        if (!unjustifiedCount || !justifiedCount
-            || !takeReturnedAbsences(record, period, *unjustifiedCount, *justifiedCount))
+        const std::optional<ReturnedCounts> counts = readReturnedCounts(file, row);
+        if (!counts
+            || (counts->period
+                && !takeReturnedAbsences(record, *counts->period, counts->unjustified, counts->justified)))
             ++missing;
     }
     batch.commit();

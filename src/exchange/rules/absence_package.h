@@ -35,4 +35,14 @@ int mergeAbsenceFile(Run& run, const Table& file);
 // column that the merge reads twice.
 std::optional<Table> openReturnedAbsenceFile(const QString& path);
 
+// A returned row's partial and its two counts of it, a count that its file lacks being 0. No partial
+// when its `tr` is not 1 to 6, which changes nothing; nothing at all when `tr` or one of the counts is
+// no whole number, which leaves the row out.
+struct ReturnedCounts {
+    std::optional<Period> period;
+    int unjustified = 0;
+    int justified = 0;
+};
+std::optional<ReturnedCounts> readReturnedCounts(const Table& file, const Record& row);
+
 } // namespace tavorin

@@ -81,12 +81,8 @@ int mergeBehaviourList(Run& run, const Table& list, Period period)
     using namespace estno;
     const Table table = run.open(tables::G_ESTNO);
     const View students{table, {}, {num_mat}};
-    const auto hasText = [&](const AnyField& field) {
-        const AnyField* theirs = list.field(field.title());
-        return theirs && theirs->type == FieldType::Text;
-    };
     const TextField& letter = period.isExam() ? behaviour(period.quimestre) : behaviour(period);
-    if (!hasText(letter))
+    if (!list.hasOfType(letter))
         return 0;
     int skipped = 0;
     WriteBatch batch{table};
@@ -102,8 +98,7 @@ int mergeBehaviourList(Run& run, const Table& list, Period period)
         student.set(letter, given);
         const BoolField& fixed = behaviourFixed(period.quimestre);
         if (period.isExam()) {
-            const AnyField* theirs = list.field(fixed.title());
-            if (theirs && theirs->type == FieldType::Logical)
+            if (list.hasOfType(fixed))
                 student.set(fixed, row[fixed]);
         }
     }

@@ -92,18 +92,6 @@ QString emptyClassMessage(const Record& header)
            + "\n\nChequear Carga horaria de Docente";
 }
 
-bool hasTextColumn(const Table& file, const AnyField& field)
-{
-    const AnyField* theirs = file.field(field.title());
-    return theirs && theirs->type == FieldType::Text;
-}
-
-bool hasNumberColumn(const Table& file, const AnyField& field)
-{
-    const AnyField* theirs = file.field(field.title());
-    return theirs && theirs->type == FieldType::Number;
-}
-
 // A value too large for a grade is out of range like any other.
 void copyIf(const Record& grades, const Record& row, const GradeField& field, bool (*passes)(Grade))
 {
@@ -118,7 +106,7 @@ Fields lettersOf(const Table& file, Period period)
     for (const AnyField& field : period.isExam() ? Fields{historial::recome, historial::plande}
                                                  : Fields{behaviour(period), criterion(period, 1),
                                                           criterion(period, 2), criterion(period, 3)})
-        if (hasTextColumn(file, field))
+        if (file.hasOfType(field))
             letters.push_back(field);
     return letters;
 }
@@ -129,9 +117,9 @@ void mergePartial(const Record& grades, const Record& row, const Table& file, Pe
     const QString letter = row[behaviour(period)];
     if (!letter.trimmed().isEmpty()) {
         grades.set(behaviour(period), letter);
-        if (hasTextColumn(file, criterion(period, 1)))
+        if (file.hasOfType(criterion(period, 1)))
             for (int number = 1; number <= 3; ++number)
-                if (hasTextColumn(file, criterion(period, number)))
+                if (file.hasOfType(criterion(period, number)))
                     grades.set(criterion(period, number), row[criterion(period, number)]);
     }
     for (int number = 1; number <= 5; ++number)
@@ -140,9 +128,9 @@ void mergePartial(const Record& grades, const Record& row, const Table& file, Pe
     // A file brings the counts only with the justified one, and leaves the quimestre's totals to the
     // absence entry. One too large for a count keeps the stored one.
     const auto count = [&](const IntField& field) {
-        return hasNumberColumn(file, field) ? row.fitting(field).value_or(0) : 0;
+        return file.hasOfType(field) ? row.fitting(field).value_or(0) : 0;
     };
-    if (hasNumberColumn(file, justified(period)))
+    if (file.hasOfType(justified(period)))
         copyReturnedAbsences(grades, period, count(unjustified(period)), count(justified(period)));
 }
 
@@ -152,8 +140,8 @@ void mergeExam(const Record& grades, const Record& row, const Table& file, Quime
         copyIf(grades, row, nota1, inRange);
         copyIf(grades, row, nota1ex, inRange);
         const Table table = grades.table();
-        if (table.has(recome1) && table.has(plande1) && hasTextColumn(file, historial::recome)
-            && hasTextColumn(file, historial::plande)) {
+        if (table.has(recome1) && table.has(plande1) && file.hasOfType(historial::recome)
+            && file.hasOfType(historial::plande)) {
             grades.set(recome1, row[historial::recome]);
             grades.set(plande1, row[historial::plande]);
         }
@@ -224,11 +212,11 @@ ReturnedColumns gradeColumns(Period period, const Fields& history)
 
 bool parametersOfOneType(const Table& file, Period period)
 {
-    if (period.isExam() || !hasTextColumn(file, criterion(period, 1)))
+    if (period.isExam() || !file.hasOfType(criterion(period, 1)))
         return true;
     return std::ranges::all_of(
         std::array{criterion(period, 2), criterion(period, 3)},
-        [&](const AnyField& field) { return !file.has(field) || hasTextColumn(file, field); });
+        [&](const AnyField& field) { return !file.has(field) || file.hasOfType(field); });
 }
 
 std::optional<QString> fileNameOf(const Record& header)
@@ -305,6 +293,16 @@ std::optional<ReturnedGradeFile> readReturnedGradeFile(const QString& path, Peri
     return returned;
 }
 
+void mergeGradeRow(const Record& grades, const Record& returned, const Table& file, Period period)
+{
+    grades.set(suple_n,
+               isOfUpperCourses(grades) ? SupplementaryState::NotCalculated : Code<SupplementaryState>{});
+    if (period.isExam())
+        mergeExam(grades, returned, file, period.quimestre);
+    else
+        mergePartial(grades, returned, file, period);
+}
+
 void classifyAfterSecondExam(const Record& grades)
 {
     const Grade first = grades[nota1];
@@ -333,8 +331,7 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
     if (!period)
         return skipped;
     const Table records = run.open(tables::G_MATES);
-    const RecordsByKey grades{run.folder, tables::G_MATES};
-    const ClassCheck classes{run.folder};
+    ReturnedRows rows{run, tables::G_MATES, tell};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = fileNameOf(row);
         const QString path = package.path(name.value_or(""));
@@ -361,39 +358,32 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
 
         const Table& file = read->file;
         std::set<int>& omitted = read->leftOut;
-        const Condition ofTheClass = ofClass(ClassChoice::ofAssignment(row, Sexes::Todos));
-        UnknownRows unknown{run, tell};
+        rows.beginFile(row, ClassChoice::ofAssignment(row, Sexes::Todos));
         WriteBatch batch{records};
         for (const Record& returned : View{file}) {
             const QString subject = returned[cod_mat];
             const QString student = returned[num_mat];
             if (subject.trimmed().isEmpty() || student.trimmed().isEmpty()) {
-                unknown.report("error en: " + subject + student, Tone::Stop, subject, student);
+                rows.tellUnknown(returned, "error en: " + subject + student, Tone::Stop);
                 omitted.insert(returned.number());
                 continue;
             }
-            const Record record = grades.find(subject, student);
+            const Record record = rows.recordOf(
+                returned,
+                [&] {
+                    return "hay un error en Materia: " + subject + " " + returned[nom_mat]
+                           + "\nEstudiante: " + student + " " + returned[apellid]
+                           + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su "
+                             "Matricula!!!";
+                },
+                Tone::Plain);
             if (!record) {
-                unknown.report("hay un error en Materia: " + subject + " " + returned[nom_mat]
-                                   + "\nEstudiante: " + student + " " + returned[apellid]
-                                   + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló "
-                                     "su Matricula!!!",
-                               Tone::Plain, subject, student);
-                omitted.insert(returned.number());
-                continue;
-            }
-            if (!classes.holds(returned, row[pro_mat::cod_mat], ofTheClass)) {
                 omitted.insert(returned.number());
                 continue;
             }
             if (omitted.contains(returned.number()))
                 continue; // it does not fit whole, and is counted once
-            record.set(suple_n, isOfUpperCourses(record) ? SupplementaryState::NotCalculated
-                                                         : Code<SupplementaryState>{});
-            if (period->isExam())
-                mergeExam(record, returned, file, period->quimestre);
-            else
-                mergePartial(record, returned, file, *period);
+            mergeGradeRow(record, returned, file, *period);
         }
         batch.commit();
         skipped.rows += static_cast<int>(omitted.size());

@@ -44,6 +44,10 @@ std::optional<ReturnedGradeFile> readReturnedGradeFile(const QString& path, Peri
                                                        const Fields& history, const Table& records,
                                                        const QDateTime& now, const QString& initials);
 
+// The values of a returned row that fits whole, each under its condition, into its student's grade
+// record; `file` is the row's own, as `readReturnedGradeFile` opened it.
+void mergeGradeRow(const Record& grades, const Record& returned, const Table& file, Period period);
+
 // After a second-quimestre exam: the year's mean, and which exam the subject now calls for.
 void classifyAfterSecondExam(const Record& grades);
 

@@ -77,6 +77,20 @@ void writeInitialClassFiles(Run& run, const Table& header, Period period, const 
     }
 }
 
+std::optional<ReturnedInitialFile> readReturnedInitialFile(const QString& path, Period period)
+{
+    const TextField& periodCode = code(period);
+    const TextField& letter = period.isExam() ? result(period.quimestre) : behaviour(period);
+    std::optional<Table> file =
+        openReturnedFile(path, {.required = {cod_mat, num_mat, periodCode}, .optional = {letter}});
+    if (!file)
+        return std::nullopt;
+    ReturnedInitialFile read{*file, {periodCode}};
+    if (file->has(letter))
+        read.letters.push_back(letter);
+    return read;
+}
+
 Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Table& header, const Tell& tell)
 {
     Skipped skipped;
@@ -85,52 +99,28 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
         return skipped;
     const TextField& periodCode = code(*period);
     const Table table = run.open(tables::G_INICIAL);
-    const RecordsByKey records{run.folder, tables::G_INICIAL};
-    const ClassCheck classes{run.folder};
+    ReturnedRows rows{run, tables::G_INICIAL, tell};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = fileNameOf(row);
         const QString path = package.path(name.value_or(""));
-        const std::optional<Table> file =
-            name ? openReturnedFile(
-                path, {.required = {cod_mat, num_mat, periodCode},
-                       .optional = {period->isExam() ? result(period->quimestre) : behaviour(*period)}})
-                 : std::nullopt;
-        if (!file) {
+        const std::optional<ReturnedInitialFile> read =
+            name ? readReturnedInitialFile(path, *period) : std::nullopt;
+        if (!read) {
             tell("Existe error en la carpeta origen\n" + path + "\no chequear: " + row[pro_mat::cod_mat],
                  Tone::Question);
             ++skipped.files;
             continue;
         }
         run.printLine(" Trabajando en " + *name + " ");
-        const auto hasText = [&](const AnyField& field) {
-            const AnyField* theirs = file->field(field.title());
-            return theirs && theirs->type == FieldType::Text;
-        };
+        const Table& file = read->file;
+        const Fields& letters = read->letters;
 
-        // The codes and the letter that the merge may take; a row with one that cannot stand in the
-        // record as it came is left out.
-        Fields letters;
-        for (const AnyField& field : period->isExam() ? Fields{periodCode, result(period->quimestre)}
-                                                      : Fields{periodCode, behaviour(*period)})
-            if (hasText(field))
-                letters.push_back(field);
-
-        const Condition ofTheClass = ofClass(classOf(row));
-        UnknownRows unknown{run, tell};
+        rows.beginFile(row, classOf(row));
         WriteBatch batch{table};
-        for (const Record& returned : View{*file}) {
-            const QString key = returned[cod_mat].leftJustified(7) + returned[num_mat];
-            const Record record = records.find(returned[cod_mat], returned[num_mat]);
-            if (!record) {
-                unknown.report("hay un error en : " + key, Tone::Stop, returned[cod_mat], returned[num_mat]);
-                ++skipped.rows;
-                continue;
-            }
-            if (!classes.holds(returned, row[pro_mat::cod_mat], ofTheClass)) {
-                ++skipped.rows;
-                continue;
-            }
-            if (!lettersFit(returned, record, letters)) {
+        for (const Record& returned : View{file}) {
+            const Record record = rows.recordOf(
+                returned, [&] { return unknownRowBox(returned); }, Tone::Stop);
+            if (!record || !lettersFit(returned, record, letters)) {
                 ++skipped.rows;
                 continue;
             }
@@ -139,11 +129,11 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
                 if (!typed.trimmed().isEmpty())
                     record.set(periodCode, typed);
                 // A blank letter clears the stored one.
-                if (hasText(behaviour(*period)))
+                if (file.has(behaviour(*period)))
                     record.set(behaviour(*period), returned[behaviour(*period)]);
             } else if (!typed.trimmed().isEmpty()) {
                 record.set(periodCode, typed);
-                if (hasText(result(period->quimestre)))
+                if (file.has(result(period->quimestre)))
                     record.set(result(period->quimestre), returned[result(period->quimestre)]);
             }
         }

@@ -112,20 +112,6 @@ Condition ofClass(const ClassChoice& choice)
                                                                                      : paral == choice.paral);
 }
 
-ClassCheck::ClassCheck(DataFolder& folder)
-    : students_{folder.open(tables::G_ESTNO),
-                {estno::num_mat},
-                indexFileOf(folder, tables::G_ESTNO, {estno::num_mat})}
-{}
-
-bool ClassCheck::holds(const Record& returned, const QString& cod_mat, const Condition& ofTheClass) const
-{
-    if (returned[mates::cod_mat] != cod_mat)
-        return false;
-    const Record student = students_.find({returned[estno::num_mat]});
-    return student && ofTheClass(student);
-}
-
 RecordsByKey::RecordsByKey(DataFolder& folder, const Schema& schema)
     : seek_{folder.open(schema),
             {mates::cod_mat, mates::num_mat},
@@ -299,10 +285,7 @@ bool namesOnce(const Table& table, const AnyField& field)
 
 bool holdsAsMergeReads(const Table& table, const ReturnedColumns& columns)
 {
-    const auto ofType = [&](const AnyField& field) {
-        const AnyField* theirs = table.field(field.title());
-        return theirs && theirs->type == field.type;
-    };
+    const auto ofType = [&](const AnyField& field) { return table.hasOfType(field); };
     const auto once = [&](const AnyField& field) { return namesOnce(table, field); };
     return std::ranges::all_of(columns.required, ofType)
            && std::ranges::all_of(columns.optional,
@@ -336,14 +319,54 @@ bool lettersFit(const Record& row, const Table& table, const Fields& letters)
     });
 }
 
-void UnknownRows::report(const QString& box, Tone tone, const QString& cod_mat, const QString& num_mat)
+ReturnedRows::ReturnedRows(Run& run, const Schema& records, const Tell& tell)
+    : run_{run}, tell_{tell}, records_{run.folder, records}, students_{run.folder.open(tables::G_ESTNO),
+                                                                       {estno::num_mat},
+                                                                       indexFileOf(run.folder,
+                                                                                   tables::G_ESTNO,
+                                                                                   {estno::num_mat})}
+{}
+
+void ReturnedRows::beginFile(const Record& header, const ClassChoice& ofTheClass)
+{
+    cod_mat_ = header[pro_mat::cod_mat];
+    ofTheClass_ = ofClass(ofTheClass);
+    boxes_ = 0;
+}
+
+Record ReturnedRows::recordOf(const Record& returned, const std::function<QString()>& box, Tone tone)
+{
+    const Record record = records_.find(returned[mates::cod_mat], returned[mates::num_mat]);
+    if (!record) {
+        unknown(returned, box, tone);
+        return {};
+    }
+    if (returned[mates::cod_mat] != cod_mat_)
+        return {};
+    const Record student = students_.find({returned[estno::num_mat]});
+    return student && ofTheClass_(student) ? record : Record{};
+}
+
+void ReturnedRows::tellUnknown(const Record& returned, const QString& box, Tone tone)
+{
+    unknown(
+        returned, [&] { return box; }, tone);
+}
+
+void ReturnedRows::unknown(const Record& returned, const std::function<QString()>& box, Tone tone)
 {
     if (boxes_ < inBoxes) {
         ++boxes_;
-        tell_(box, tone);
+        tell_(box(), tone);
     } else {
-        run_.printLine("no encuentro " + cod_mat.leftJustified(7) + num_mat);
+        run_.printLine("no encuentro " + returned[mates::cod_mat].leftJustified(7)
+                       + returned[mates::num_mat]);
     }
+}
+
+QString unknownRowBox(const Record& returned)
+{
+    return "hay un error en : " + returned[mates::cod_mat].leftJustified(7) + returned[mates::num_mat];
 }
 
 QString withSkipped(const QString& notice, int files, int rows)

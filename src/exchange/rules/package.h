@@ -61,19 +61,6 @@ std::vector<Record> classStudents(DataFolder& folder, const Settings& settings, 
 // and its parallel, or its group where it has none, and enrolled this year.
 Condition ofClass(const ClassChoice& choice);
 
-// Whether a returned row may change a record: it names the subject of the header row that its file was
-// sent for, and a student who is now, by the students' table, of that row's class. A grade record's
-// copies of the campus and the parallel stay behind when a student is moved, so they tell nothing. The
-// students are sought through the index of their codes, not read whole for each row.
-class ClassCheck {
-public:
-    explicit ClassCheck(DataFolder& folder);
-    bool holds(const Record& returned, const QString& cod_mat, const Condition& ofTheClass) const;
-
-private:
-    KeySeek students_;
-};
-
 // A student's record of a subject, sought through the table's index of that key: a package reads the
 // records of its students, not the whole table.
 class RecordsByKey {
@@ -182,20 +169,40 @@ inline bool lettersFit(const Record& row, const Record& record, const Fields& le
     return lettersFit(row, record.table(), letters);
 }
 
-// Of each returned file, the first three rows that are not merged for want of a code or a record are
-// told in a box; each further one only gets its line on the main window, so that a file of two thousand
-// strangers does not ask two thousand times. Each one is counted by the caller.
-class UnknownRows {
+// The records that the rows of returned class files may change: each row its student's record of its
+// subject, found by the row's own codes. A row changes only the class that its file was sent for: it
+// must name the subject of the file's header row, and a student who is now, by the students' table, of
+// that row's class. A grade record's copies of the campus and the parallel stay behind when a student
+// is moved, so they tell nothing. Of each file, the first three rows that find no record are told in a
+// box; each further one only gets its line on the main window, so that a file of two thousand
+// strangers does not ask two thousand times. The caller counts every row that finds nothing.
+class ReturnedRows {
 public:
-    UnknownRows(const Run& run, const Tell& tell) : run_{run}, tell_{tell} {}
-    void report(const QString& box, Tone tone, const QString& cod_mat, const QString& num_mat);
+    ReturnedRows(Run& run, const Schema& records, const Tell& tell);
+    // Before the rows of each file: the header row that it was sent for, and that row's class.
+    void beginFile(const Record& header, const ClassChoice& ofTheClass);
+    // Nothing, once `box` is told, where the row finds no record; nothing, untold, where it is not of
+    // the class.
+    Record recordOf(const Record& returned, const std::function<QString()>& box, Tone tone);
+    // A row without the codes to look for its record is told in the same way.
+    void tellUnknown(const Record& returned, const QString& box, Tone tone);
 
 private:
+    void unknown(const Record& returned, const std::function<QString()>& box, Tone tone);
+
     static constexpr int inBoxes = 3;
     const Run& run_;
     const Tell& tell_;
+    RecordsByKey records_;
+    KeySeek students_; // through the index of their codes, not read whole for each row
+    QString cod_mat_;
+    Condition ofTheClass_;
     int boxes_ = 0;
 };
+
+// The box of the supplementary and initial-level merges for a row that finds no record:
+// "hay un error en : " and the row's key, its subject seven wide.
+QString unknownRowBox(const Record& returned);
 
 // The closing notice, with what was left out when there was something.
 QString withSkipped(const QString& notice, int files, int rows);

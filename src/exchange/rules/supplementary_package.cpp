@@ -110,6 +110,23 @@ void writeSupplementaryFiles(Run& run, const Table& header, ExamKind kind, Sexes
     }
 }
 
+std::optional<Table> openReturnedSupplementaryFile(const QString& path, ExamKind kind)
+{
+    return openReturnedFile(path, {.required = {cod_mat, num_mat, examMark(kind), pro_def}});
+}
+
+ReturnedExam readReturnedExam(const Record& returned, ExamKind kind, Grade highest)
+{
+    // A number that is no grade is no mark, and leaves its row out.
+    const std::optional<Grade> exam = returned.fitting(examMark(kind));
+    const std::optional<Grade> definitive = returned.fitting(pro_def);
+    if (exam && !exam->entered())
+        return {};
+    if (!exam || !definitive || *exam > highest || *definitive > highest || *definitive < Grade{})
+        return {.leftOut = true};
+    return {.mark = *exam, .definitive = *definitive};
+}
+
 Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, const Table& header,
                                   ExamKind kind, const Tell& tell)
 {
@@ -117,13 +134,11 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
     const GradeField& mark = examMark(kind);
     const Grade highest = Grade{Decimal{run.settings[it::pt]}};
     const Table table = run.open(tables::G_MATES);
-    const RecordsByKey grades{run.folder, tables::G_MATES};
-    const ClassCheck classes{run.folder};
+    ReturnedRows rows{run, tables::G_MATES, tell};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = supplementaryFileName(row);
         const QString path = package.path(name.value_or(""));
-        const std::optional<Table> file =
-            name ? openReturnedFile(path, {.required = {cod_mat, num_mat, mark, pro_def}}) : std::nullopt;
+        const std::optional<Table> file = name ? openReturnedSupplementaryFile(path, kind) : std::nullopt;
         if (!file) {
             tell("Existe error en la carpeta origen\nubicar en una carpeta mas corta\n" + path,
                  Tone::Question);
@@ -131,32 +146,22 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
             continue;
         }
         run.printLine(" Trabajando en " + *name);
-        const Condition ofTheClass = ofClass(ClassChoice::ofAssignment(row, Sexes::Todos));
-        UnknownRows unknown{run, tell};
+        rows.beginFile(row, ClassChoice::ofAssignment(row, Sexes::Todos));
         WriteBatch batch{table};
         for (const Record& returned : View{*file}) {
-            const Record record = grades.find(returned[cod_mat], returned[num_mat]);
+            const Record record = rows.recordOf(
+                returned, [&] { return unknownRowBox(returned); }, Tone::Stop);
             if (!record) {
-                unknown.report("hay un error en : " + returned[cod_mat].leftJustified(7) + returned[num_mat],
-                               Tone::Stop, returned[cod_mat], returned[num_mat]);
                 ++skipped.rows;
                 continue;
             }
-            if (!classes.holds(returned, row[pro_mat::cod_mat], ofTheClass)) {
+            const ReturnedExam exam = readReturnedExam(returned, kind, highest);
+            if (exam.leftOut) {
                 ++skipped.rows;
-                continue;
+            } else if (exam.mark.entered()) {
+                record.set(mark, exam.mark);
+                record.set(pro_def, exam.definitive);
             }
-            // A number too large for a grade is no mark, and leaves its row out.
-            const std::optional<Grade> exam = returned.fitting(mark);
-            const std::optional<Grade> definitive = returned.fitting(pro_def);
-            if (exam && !exam->entered())
-                continue;
-            if (!exam || !definitive || *exam > highest || *definitive > highest || *definitive < Grade{}) {
-                ++skipped.rows;
-                continue;
-            }
-            record.set(mark, *exam);
-            record.set(pro_def, *definitive);
         }
         batch.commit();
     }

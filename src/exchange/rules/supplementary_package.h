@@ -27,6 +27,18 @@ std::optional<QString> supplementaryFileName(const Record& header);
 void writeSupplementaryFiles(Run& run, const Table& header, ExamKind kind, Sexes sexes, const QString& staged,
                              const Tell& tell);
 
+// A returned class file, opened as the merge reads it; nothing when the merge refuses it whole.
+std::optional<Table> openReturnedSupplementaryFile(const QString& path, ExamKind kind);
+
+// What a returned row brings: its mark and its definitive grade where the mark is above 0, nothing
+// where it is 0, and nothing either, its row left out, where one of them is no grade of the school.
+struct ReturnedExam {
+    Grade mark;
+    Grade definitive;
+    bool leftOut = false;
+};
+ReturnedExam readReturnedExam(const Record& returned, ExamKind kind, Grade highest);
+
 // A row whose mark is above 0 brings it and its definitive grade; a mark or a grade beyond the highest
 // mark of the school is left out and counted.
 Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, const Table& header,

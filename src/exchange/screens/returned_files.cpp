@@ -84,11 +84,9 @@ void componentViewer(Run& run, View& rows, const Record& header, Period period, 
 
 bool hasSingleMarks(const Table& file, int component)
 {
-    for (int number = 1; number <= historial::singleMarks; ++number) {
-        const AnyField* theirs = file.field(historial::singleMark(component, number).title());
-        if (!theirs || theirs->type != FieldType::Number)
+    for (int number = 1; number <= historial::singleMarks; ++number)
+        if (!file.hasOfType(historial::singleMark(component, number)))
             return false;
-    }
     return true;
 }
 

@@ -72,6 +72,12 @@ bool Table::has(const AnyField& field) const
     return stored && stored->readAs();
 }
 
+bool Table::hasOfType(const AnyField& wanted) const
+{
+    const AnyField* theirs = field(wanted.title());
+    return theirs && theirs->type == wanted.type;
+}
+
 int Table::columnsNamed(const AnyField& field) const
 {
     return static_cast<int>(

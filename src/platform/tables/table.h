@@ -24,6 +24,9 @@ public:
     const Fields& fields() const;
     const AnyField* field(QStringView name) const;
     bool has(const AnyField& field) const;
+    // Whether it has the field's column, and of the field's type: what a file from outside must hold
+    // where a reader takes the column as ours.
+    bool hasOfType(const AnyField& field) const;
     // How many of the file's columns bear the field's name, case ignored. Of two, the first is read
     // here, where other programs read the last.
     int columnsNamed(const AnyField& field) const;
