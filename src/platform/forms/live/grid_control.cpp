@@ -352,7 +352,7 @@ private:
                 write(record, *typed);
             }
             column().leaveWithValue(record, changedHere_ || changed);
-            change.commit();
+            change.commitUnsynced();
         });
         tellStored(record, changed && stored);
         return accepted;
