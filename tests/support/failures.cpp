@@ -23,11 +23,16 @@ void tryEachStep(const Trial& trial, const std::function<bool(int step)>& comple
     }
 }
 
-void cutAtEachStep(const Trial& trial, bool diskFull)
+enum class Cut { Failure, DiskFull, ReadOnly };
+
+void cutAtEachStep(const Trial& trial, Cut cut)
 {
     tryEachStep(trial, [&](int step) {
         const files::StepWatch watch{[&](const QString& path) {
-            if (--step == 0 && diskFull)
+            --step;
+            if (step <= 0 && cut == Cut::ReadOnly)
+                throw os::ReadOnly{};
+            if (step == 0 && cut == Cut::DiskFull)
                 throw os::DiskFull{};
             if (step == 0)
                 throw Error{"Fallo simulado en " + path, ErrorCode::InputOutput};
@@ -64,6 +69,25 @@ RecordBytes recordsIn(const QByteArray& file)
     return bytes;
 }
 
+// Where a record differs from what it was and from what it was meant to be, as "at 12: found 3,
+// before 0, after 8".
+std::string differences(const QByteArray& found, const QByteArray& before, const QByteArray& after)
+{
+    std::string told;
+    for (qsizetype at = 0; at < found.size(); ++at) {
+        if (found[at] == before[at] && found[at] == after[at])
+            continue;
+        qsizetype end = at;
+        while (end < found.size() && (found[end] != before[end] || found[end] != after[end]))
+            ++end;
+        told += "\n  at " + std::to_string(at) + ": found '" + found.mid(at, end - at).toStdString()
+                + "', before '" + before.mid(at, end - at).toStdString() + "', after '"
+                + after.mid(at, end - at).toStdString() + "'";
+        at = end;
+    }
+    return told;
+}
+
 } // namespace
 
 FolderFiles::FolderFiles(const QString& folder) : folder_{folder}
@@ -84,8 +108,8 @@ QByteArray FolderFiles::bytes(const QString& name) const
     return found == files_.end() ? QByteArray{} : found->second;
 }
 
-void expectNoRecordTorn(const QString& table, const std::function<void()>& restore,
-                        const std::function<void()>& operation)
+void expectEachRecordBeforeOrAfter(StepCutter cut, const QString& table, const std::function<void()>& restore,
+                                   const std::function<void()>& operation)
 {
     restore();
     const RecordBytes before = recordsIn(files::read(table));
@@ -94,27 +118,42 @@ void expectNoRecordTorn(const QString& table, const std::function<void()>& resto
     ASSERT_EQ(before.count, after.count);
     ASSERT_NE(before.records, after.records) << "the operation changed no record";
     int torn = 0;
-    fillDiskAtEachStep({restore, operation, [&](bool completed) {
-                            const RecordBytes now = recordsIn(files::read(table));
-                            ASSERT_EQ(now.count, before.count);
-                            for (int record = 0; record < now.count; ++record) {
-                                const QByteArray& found = now.records[record];
-                                const bool asMeant = found == after.records[record];
-                                if (completed ? !asMeant : !asMeant && found != before.records[record])
-                                    ++torn;
-                            }
-                        }});
+    cut({restore, operation, [&](bool completed) {
+             const RecordBytes now = recordsIn(files::read(table));
+             ASSERT_EQ(now.count, before.count);
+             for (int record = 0; record < now.count; ++record) {
+                 const QByteArray& found = now.records[record];
+                 const bool asMeant = found == after.records[record];
+                 if (completed ? !asMeant : !asMeant && found != before.records[record]) {
+                     ++torn;
+                     ADD_FAILURE() << "record " << record + 1
+                                   << (completed ? " after success" : " after a cut") << ": "
+                                   << differences(found, before.records[record], after.records[record]);
+                 }
+             }
+         }});
     EXPECT_EQ(torn, 0) << "records torn, or left unfinished by an operation that reported success";
+}
+
+void expectNoRecordTorn(const QString& table, const std::function<void()>& restore,
+                        const std::function<void()>& operation)
+{
+    expectEachRecordBeforeOrAfter(fillDiskAtEachStep, table, restore, operation);
 }
 
 void failEachStep(const Trial& trial)
 {
-    cutAtEachStep(trial, false);
+    cutAtEachStep(trial, Cut::Failure);
 }
 
 void fillDiskAtEachStep(const Trial& trial)
 {
-    cutAtEachStep(trial, true);
+    cutAtEachStep(trial, Cut::DiskFull);
+}
+
+void turnReadOnlyAtEachStep(const Trial& trial)
+{
+    cutAtEachStep(trial, Cut::ReadOnly);
 }
 
 void killAtEachStep(const Trial& trial)

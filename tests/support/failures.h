@@ -32,6 +32,8 @@ struct Trial {
 void failEachStep(const Trial& trial);       // the step throws, and the operation must throw too
 void fillDiskAtEachStep(const Trial& trial); // the disk is full from that step on: half a write goes through
 void killAtEachStep(const Trial& trial);     // the operation runs in a process that dies at the step
+void turnReadOnlyAtEachStep(const Trial& trial); // the medium takes no write from that step on
+using StepCutter = void (*)(const Trial&);
 
 // The files of a folder as they are now, to be put back before each trial.
 class FolderFiles {
@@ -45,9 +47,13 @@ private:
     std::vector<std::pair<QString, QByteArray>> files_;
 };
 
-// Fills the disk at each step of `operation`, which writes the records of `table`, and checks that
-// every record is then byte for byte as it was or as the operation left it when nothing failed: no
-// record is torn. The record count stays. `restore` puts back every file as before the operation.
+// Cuts `operation`, which writes the records of `table`, short at each of its steps in the way of
+// `cut`, and checks that every record is then byte for byte as it was or as the operation leaves it
+// when nothing fails: none is torn, and none holds part of what the operation writes into it. The
+// record count stays. `restore` puts back every file as before the operation.
+void expectEachRecordBeforeOrAfter(StepCutter cut, const QString& table, const std::function<void()>& restore,
+                                   const std::function<void()>& operation);
+// The same with the disk filling up.
 void expectNoRecordTorn(const QString& table, const std::function<void()>& restore,
                         const std::function<void()>& operation);
 

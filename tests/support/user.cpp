@@ -183,6 +183,10 @@ bool User::hasModeless(const QString& name) const
 
 void User::fail(const Error& error)
 {
+    if (takesErrors) {
+        errors << error.message();
+        return;
+    }
     next("error",
          QString{"%1 (%2:%3)"}.arg(error.message(), error.where().file_name()).arg(error.where().line()));
 }

@@ -42,6 +42,9 @@ public:
     // Once nothing more is expected, takes whatever comes as a hasty user would: closes each form,
     // answers no, cancels each chooser and printer prompt. An error still fails the test.
     bool takesWhatComes = false;
+    // Each error goes into `errors` in place of failing the test, for a test that makes them happen.
+    bool takesErrors = false;
+    QStringList errors;
     QStringList formsShown;                     // by name, in order
     std::function<void(QWidget& form)> looksAt; // each form as it is shown
 

@@ -14,7 +14,7 @@ GridColumn absenceColumn(const QString& heading, Period period, AbsenceKind kind
         .accepts([period, kind](const Record& record, const Value& typed) {
             return acceptsCount(record, period, kind, typed);
         })
-        .onLeave([period, kind](const Record& record) { absenceCellLeft(record, period, kind); });
+        .onLeaveWithValue([period, kind](const Record& record) { absenceCellLeft(record, period, kind); });
 }
 
 GridColumn totalColumn(const QString& heading, const IntField& total)

@@ -32,6 +32,7 @@ struct GridColumnState {
     RecordAction onChange;
     RecordAction onLeave;
     CellLeft onLeft;
+    CellLeft leaveWithValue;
     RecordColour colour;
     Action onHeaderClick;
     int characters = 0;
@@ -108,6 +109,17 @@ public:
     GridColumn onLeave(RecordAction action) const { return with(&State::onLeave, std::move(action)); }
     // The same, told whether the value was changed in the cell: a rule may then run only when it was.
     GridColumn onLeave(CellLeft action) const { return with(&State::onLeft, std::move(action)); }
+    // A rule of leaving the cell that writes along with the value typed there: the value is stored as
+    // the cell is left, and both reach the file as one change of the record, worked out from the
+    // record as the file holds it at that moment. A kill or a failure leaves the record with all of it
+    // or with none of it, and a refused write keeps none. It runs before the two above.
+    GridColumn onLeaveWithValue(CellLeft rule) const { return with(&State::leaveWithValue, std::move(rule)); }
+    GridColumn onLeaveWithValue(RecordAction rule) const
+    {
+        if (!rule)
+            return *this;
+        return onLeaveWithValue([rule = std::move(rule)](const Record& record, bool) { rule(record); });
+    }
     GridColumn onHeaderClick(Action action) const { return with(&State::onHeaderClick, std::move(action)); }
 
 private:

@@ -417,6 +417,11 @@ void WriteBatch::commit()
     TableStore::of(table_).commit();
 }
 
+void WriteBatch::commitUnsynced()
+{
+    TableStore::of(table_).commit(false);
+}
+
 void WriteBatch::drop(const Record& record)
 {
     if (TableStore::of(record) == &TableStore::of(table_))

@@ -143,6 +143,9 @@ public:
     WriteBatch(const WriteBatch&) = delete;
 
     void commit(); // writes and syncs; the batch goes on
+    // Writes, and leaves the disk to take the writes in its time, as a single edit does: for a change
+    // that must reach the file whole, but not wait for the disk each time the user moves on.
+    void commitUnsynced();
     // Forgets what the batch set in that record, which reads again as the file holds it. Inside
     // another batch, what that one set there goes too.
     void drop(const Record& record);

@@ -146,7 +146,7 @@ public:
     void endExclusive() noexcept;
     void beginBatch() { ++batches_; }
     void endBatch() noexcept;
-    void commit();
+    void commit(bool synced = true);
     void dropEdits(int number);
 
 private:

@@ -206,7 +206,7 @@ void TableStore::markAppendedSaved()
     records_.resize(0);
 }
 
-void TableStore::commit()
+void TableStore::commit(bool synced)
 {
     if (batches_ > 1)
         return;
@@ -225,7 +225,7 @@ void TableStore::commit()
     }
     gathered_.reset();
     saveAppended(true);
-    if (file_)
+    if (file_ && synced)
         file_->os().sync();
 }
 

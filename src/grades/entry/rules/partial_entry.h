@@ -6,7 +6,8 @@
 #include "platform/tables/view.h"
 
 // What the grade-entry grids do to a grade record as the user moves through its cells. Each writes
-// only the fields that it changes, at once, from the record as the file holds it now.
+// only the fields that it changes, from the record as the file holds it now; a grid runs the rules of
+// leaving a cell in one change of the record with the value typed there.
 namespace tavorin {
 
 // Leaving a component cell of a partial: every component above the maximum becomes 0, whichever cell

@@ -123,9 +123,11 @@ private:
     // Checked whenever the cell is left, by a key, a click, a button or Esc alike.
     GridColumn codeColumn(const QString& heading, const TextField& field)
     {
-        return column(heading, field).editable().width(5).onLeave([this, &field](const Record& record) {
-            keepAcceptedCode(record, field, accepted_);
-        });
+        return column(heading, field)
+            .editable()
+            .width(5)
+            .onLeaveWithValue(
+                [this, &field](const Record& record) { keepAcceptedCode(record, field, accepted_); });
     }
 
     // The scale in force for the run, which only the settings form changes.

@@ -16,7 +16,11 @@ constexpr int markCharacters = 6;
 
 GridColumn markColumn(const QString& heading, const GradeField& field, CellLeft left)
 {
-    return column(heading, field).editable().blankZero().width(markCharacters).onLeave(std::move(left));
+    return column(heading, field)
+        .editable()
+        .blankZero()
+        .width(markCharacters)
+        .onLeaveWithValue(std::move(left));
 }
 
 GridColumn shownMark(const QString& heading, const GradeField& field)
@@ -46,8 +50,8 @@ GridColumn behaviourColumn(const QString& heading, const TextField& field, bool*
             if (legend)
                 *legend = true;
         })
-        .onLeave([field, legend](const Record& record) {
-            keepBehaviourLetter(record, field);
+        .onLeaveWithValue([field](const Record& record) { keepBehaviourLetter(record, field); })
+        .onLeave([legend](const Record&) {
             if (legend)
                 *legend = false;
         });

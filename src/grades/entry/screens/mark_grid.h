@@ -6,7 +6,7 @@
 #include "platform/forms/form.h"
 
 // The cells and the heading that every grade-entry grid shares. A cell's value is in the record as
-// soon as the cell is left, and the rules of the cell run after that.
+// soon as the cell is left, together with what the rules of the cell work out from it, in one write.
 namespace tavorin {
 
 inline constexpr auto behaviourLegend =

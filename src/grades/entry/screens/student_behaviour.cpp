@@ -51,7 +51,8 @@ private:
                           .under("Parcial")
                           .tinted()
                           .onEnter([&letter](const Record& student) { keepBehaviourLetter(student, letter); })
-                          .onLeave([chosen](const Record& student) { leavePartialLetter(student, chosen); }));
+                          .onLeaveWithValue(
+                              [chosen](const Record& student) { leavePartialLetter(student, chosen); }));
         }
         columns.push_back(column("Prom.", behaviour(quimestre)));
         columns.push_back(flagColumn("Fijado", behaviourFixed(quimestre), "T", "F").editable(false));
@@ -77,13 +78,14 @@ private:
         GridColumns columns = identity();
         for (const Period period : partialsOf(quimestre))
             columns.push_back(column(QString{"Par.%1"}.arg(period.partial), behaviour(period)));
-        columns.push_back(
-            letterColumn("Comp", letter)
-                .onEnter([into, &letter](const Record& student) {
-                    keepBehaviourLetter(student, letter);
-                    into(Focus::Letter)(student);
-                })
-                .onLeave([&letter](const Record& student) { keepBehaviourLetter(student, letter); }));
+        columns.push_back(letterColumn("Comp", letter)
+                              .onEnter([into, &letter](const Record& student) {
+                                  keepBehaviourLetter(student, letter);
+                                  into(Focus::Letter)(student);
+                              })
+                              .onLeaveWithValue([&letter](const Record& student) {
+                                  keepBehaviourLetter(student, letter);
+                              }));
         columns.push_back(
             flagColumn(quimestre == First ? "Fijado" : "Fijar", behaviourFixed(quimestre), "T", "F")
                 .onEnter(into(Focus::Flag)));

@@ -79,7 +79,13 @@ public:
         if (!value && way != Way::Closing)
             return false;
         closeEditor();
-        return !typed || !value || put(*value);
+        if (!typed || !value)
+            return true;
+        if (column().leaveWithValue) {
+            ruleRan_ = leaveWithValue(value);
+            return ruleRan_;
+        }
+        return put(*value);
     }
 
     bool pressKey(const QKeyEvent& key) override
@@ -143,6 +149,7 @@ private:
     {
         inCell_ = static_cast<bool>(record_);
         changedHere_ = false;
+        ruleRan_ = false;
         if (!inCell_)
             return;
         record_.reload();
@@ -154,6 +161,8 @@ private:
         if (!store(way) && way != Way::Closing)
             return false;
         if (std::exchange(inCell_, false) && record_ && !isLocked(column())) {
+            if (column().leaveWithValue && !ruleRan_)
+                leaveWithValue(std::nullopt);
             // A rule that runs now must see what another desktop wrote while the user stood here.
             record_.reload();
             storing([&] {
@@ -162,6 +171,7 @@ private:
             });
         }
         changedHere_ = false;
+        ruleRan_ = false;
         return true;
     }
 
@@ -313,22 +323,56 @@ private:
             list->keyboardSearch(search);
     }
 
+    // False when the column does not take the value.
     bool put(const Value& value)
     {
         const Record record = record_;
         if (column().accepts && !column().accepts(record, value))
             return false;
         const bool changed = value != cellValue(column(), record);
-        const bool stored = storing([&] {
-            if (column().store)
-                column().store(record, value);
-            else
-                record.setValue(column().field, value);
-        });
-        changedHere_ = changedHere_ || (changed && stored);
-        if (changed && stored)
-            storing([&] { fire(column().onChange, record); });
+        const bool stored = storing([&] { write(record, value); });
+        tellStored(record, changed && stored);
         return true;
+    }
+
+    // The value typed, if any, and what the column's leaving rule works out with it, as one change of
+    // the record read again now. A refusal stores none of it. False when the column does not take
+    // the value.
+    bool leaveWithValue(const std::optional<Value>& typed)
+    {
+        const Record record = record_;
+        bool accepted = true;
+        bool changed = false;
+        const bool stored = storing([&] {
+            WriteBatch change{record.table()};
+            record.reload();
+            if (typed) {
+                accepted = !column().accepts || column().accepts(record, *typed);
+                if (!accepted)
+                    return;
+                changed = *typed != cellValue(column(), record);
+                write(record, *typed);
+            }
+            column().leaveWithValue(record, changedHere_ || changed);
+            change.commitUnsynced();
+        });
+        tellStored(record, changed && stored);
+        return accepted;
+    }
+
+    void write(const Record& record, const Value& value) const
+    {
+        if (column().store)
+            column().store(record, value);
+        else
+            record.setValue(column().field, value);
+    }
+
+    void tellStored(const Record& record, bool changed)
+    {
+        changedHere_ = changedHere_ || changed;
+        if (changed)
+            storing([&] { fire(column().onChange, record); });
     }
 
     // A medium that takes no writes refuses every cell alike: the user hears it once for the grid,
@@ -365,6 +409,7 @@ private:
     QLineEdit* editor_;
     bool inCell_ = false;
     bool changedHere_ = false; // since the cell was entered
+    bool ruleRan_ = false;     // the leaving rule, with the value last typed
     bool editing_ = false;
     bool amending_ = false; // Left and Right then move within the text.
     bool toldRefusal_ = false;

@@ -87,6 +87,7 @@ void releaseHandlers(GridState& state)
         column.onChange = {};
         column.onLeave = {};
         column.onLeft = {};
+        column.leaveWithValue = {};
         column.colour = {};
         column.onHeaderClick = {};
     }
