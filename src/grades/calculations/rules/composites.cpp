@@ -168,11 +168,15 @@ Composites::Composites(const Table& grades, const Condition& where)
         }
     }
     // Equal codes of a student keep their stored order, as a view in the order of the codes has them.
-    std::ranges::stable_sort(components_, [](const Component& a, const Component& b) {
+    // A file whose subjects were made student by student holds them in that order already, which a
+    // look costs far less than a sort to find.
+    const auto before = [](const Component& a, const Component& b) {
         if (const int order = a.student.compare(b.student); order != 0)
             return order < 0;
         return paddedLess(a.code, b.code);
-    });
+    };
+    if (!std::ranges::is_sorted(components_, before))
+        std::ranges::stable_sort(components_, before);
 
     sortByCode(composites);
     for (const auto& [_, composite] : composites) {
