@@ -7,6 +7,24 @@
 
 namespace tavorin {
 
+std::pair<std::int64_t, std::int64_t> differingBytes(const char* before, const char* after,
+                                                     std::int64_t length)
+{
+    std::int64_t from = 0;
+    while (from + 8 <= length && std::memcmp(before + from, after + from, 8) == 0)
+        from += 8;
+    while (from < length && before[from] == after[from])
+        ++from;
+    if (from == length)
+        return {length, length};
+    std::int64_t to = length;
+    while (to - 8 >= from && std::memcmp(before + to - 8, after + to - 8, 8) == 0)
+        to -= 8;
+    while (before[to - 1] == after[to - 1])
+        --to;
+    return {from, to};
+}
+
 FieldChanges::FieldChanges(const Structure& structure) : recordLength_{structure.recordLength()}
 {
     units_.push_back({0, 1, -1, -1});
@@ -49,18 +67,9 @@ void FieldChanges::note(int number, const char* before, const char* after)
     if (number >= std::ssize(first_))
         first_.resize(std::max<std::size_t>(number + 1, first_.size() * 3 / 2), 0);
     // Only the fields that lie where the two differ, or whose flags do, can have changed.
-    int from = 0;
-    while (from + 8 <= recordLength_ && std::memcmp(before + from, after + from, 8) == 0)
-        from += 8;
-    while (from < recordLength_ && before[from] == after[from])
-        ++from;
+    const auto [from, to] = differingBytes(before, after, recordLength_);
     if (from == recordLength_)
         return;
-    int to = recordLength_;
-    while (to - 8 >= from && std::memcmp(before + to - 8, after + to - 8, 8) == 0)
-        to -= 8;
-    while (before[to - 1] == after[to - 1])
-        --to;
     const bool flagsDiffer = from < flags_.second && to > flags_.first;
 
     // The units lie in the order of their places.

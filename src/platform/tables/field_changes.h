@@ -6,6 +6,11 @@
 
 namespace tavorin {
 
+// Where two runs of bytes of the same length differ: from the first byte that differs to past the
+// last one, or {length, length} where none does. Eight bytes are compared at a time.
+std::pair<std::int64_t, std::int64_t> differingBytes(const char* before, const char* after,
+                                                     std::int64_t length);
+
 // The fields that a batch set in records of a table, each with the value that it had before and the
 // one that the batch gave it. The deleted mark counts as a field.
 class FieldChanges {

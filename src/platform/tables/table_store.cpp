@@ -364,8 +364,7 @@ void TableStore::settleDoubt() const
     });
 }
 
-void TableStore::forEachRun(int first, int last,
-                            const std::function<void(Run run, const char* bytes)>& visit) const
+void TableStore::forEachRun(int first, int last, const std::function<void(Run run, char* bytes)>& visit) const
 {
     for (const Run run : RecordImage::runs(first, last)) {
         const std::size_t size = std::size_t(run.count) * recordLength();

@@ -163,7 +163,8 @@ private:
 
     const char* readBlock(std::int64_t block) const;
     void checkBeforeReading(int last, bool evenWithoutNews) const;
-    void forEachRun(int first, int last, const std::function<void(Run run, const char* bytes)>& visit) const;
+    // The bytes are the store's own until the next read, and may be changed.
+    void forEachRun(int first, int last, const std::function<void(Run run, char* bytes)>& visit) const;
     void noteRead(Run run, const char* fresh, bool news) const;
     void noteFresh(int number, const char* record) const;
     void takeIn(Run run, const char* fresh, bool news, std::span<const int> written = {}) const;
@@ -179,6 +180,7 @@ private:
     void editGathered(int number, FunctionRef<void(char*)> change);
     void editFieldGathered(int number, const StoredField& field, FunctionRef<void(char*)> change);
     void writeDifference(int first, QByteArrayView before, QByteArrayView after);
+    void writeRecords(int first, const char* records, QByteArrayView before, const std::vector<Run>& spans);
     void findEndOfFile();
     void saveEdits(Run run, const std::vector<int>& numbers);
     void numberAutomatically(char* record);

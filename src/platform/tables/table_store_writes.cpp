@@ -82,20 +82,18 @@ void TableStore::editFieldGathered(int number, const StoredField& field, Functio
 
 void TableStore::writeDifference(int first, QByteArrayView before, QByteArrayView after)
 {
-    const auto start = std::mismatch(after.begin(), after.end(), before.begin()).first;
-    if (start == after.end())
+    const auto [from, to] = differingBytes(before.data(), after.data(), after.size());
+    if (from == after.size())
         return;
-    const auto end = std::mismatch(after.rbegin(), after.rend(), before.rbegin()).first.base();
-    const qsizetype from = start - after.begin();
     const std::int64_t offset = structure().offsetOf(first) + from;
     try {
-        file_->os().write(offset, {start, end});
+        file_->os().write(offset, after.sliced(from, to - from));
     } catch (const Error&) {
         // A write cut short on a full disk or a failing share leaves some records half new. The
         // bytes that were there go back, which asks for no new room on the disk, and the failure is
         // still reported: each record is as it was or as it was meant to be.
         try {
-            file_->os().write(offset, before.sliced(from, end - start));
+            file_->os().write(offset, before.sliced(from, to - from));
         } catch (const Error&) {
         }
         throw;
@@ -230,6 +228,8 @@ void TableStore::commit(bool synced)
 }
 
 // The run as the file has it now, with the batch's fields put over those that nobody else changed.
+// Only the records that change are written, neighbours together: a batch that changes one record in
+// ten writes a tenth of the run.
 void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
 {
     // Writes that come between this and the lock leave the file with news, which are read in full
@@ -237,20 +237,59 @@ void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
     const bool news = file_->hasNews();
     file_->write(structure(), run, [&] {
         checkBeforeReading(savedCount_, true);
-        forEachRun(run.first, run.first + run.count - 1, [&](Run, const char* fresh) {
-            const std::size_t size = std::size_t(run.count) * recordLength();
-            std::string merged{fresh, size};
-            for (const int number : numbers)
-                gathered_->mergeInto(number,
-                                     merged.data() + std::int64_t{number - run.first} * recordLength());
-            writeDifference(run.first, {fresh, qsizetype(size)}, merged);
+        forEachRun(run.first, run.first + run.count - 1, [&](Run, char* records) {
+            const int length = recordLength();
+            QByteArray before; // the records that change, as the file holds them
+            std::vector<Run> spans;
+            for (const int number : numbers) {
+                char* record = records + std::int64_t{number - run.first} * length;
+                const qsizetype at = before.size();
+                before.append(record, length);
+                gathered_->mergeInto(number, record);
+                if (std::memcmp(before.constData() + at, record, length) == 0)
+                    before.truncate(at);
+                else if (!spans.empty() && spans.back().first + spans.back().count == number)
+                    ++spans.back().count;
+                else
+                    spans.push_back({number, 1});
+            }
+            writeRecords(run.first, records, before, spans);
             for (const int number : numbers) {
                 gathered_->forget(number);
                 changes_.add(number);
             }
-            takeIn(run, merged.data(), news, numbers);
+            takeIn(run, records, news, numbers);
         });
     });
+}
+
+// The spans of records, which lie in `records` from the record `first` on and in `before` one after
+// another as the file held them. A failure puts back what the spans written so far held too: the run
+// is as it was, and each record as it was or as it was meant to be.
+void TableStore::writeRecords(int first, const char* records, QByteArrayView before,
+                              const std::vector<Run>& spans)
+{
+    const qsizetype length = recordLength();
+    std::vector<qsizetype> at{0}; // of each span in `before`
+    for (const Run span : spans)
+        at.push_back(at.back() + span.count * length);
+    const auto was = [&](std::size_t span) { return before.sliced(at[span], at[span + 1] - at[span]); };
+    const auto is = [&](std::size_t span) {
+        return QByteArrayView{records + (spans[span].first - first) * length, at[span + 1] - at[span]};
+    };
+    std::size_t written = 0;
+    try {
+        for (; written < spans.size(); ++written)
+            writeDifference(spans[written].first, was(written), is(written));
+    } catch (const Error&) {
+        for (std::size_t span = 0; span < written; ++span) {
+            try {
+                writeDifference(spans[span].first, is(span), was(span));
+            } catch (const Error&) {
+            }
+        }
+        throw;
+    }
 }
 
 // The record's block is read again from the file, which holds none of the batch's edits yet.

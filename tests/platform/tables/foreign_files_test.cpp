@@ -165,6 +165,26 @@ open(sys.argv[1], 'wb').write(bytes(data)))",
     EXPECT_EQ(table.record(2)[DecimalField("doble", 8, 0)], 0);
 }
 
+// The usual forms of a number and the unusual ones that other programs write, each as wide as the field.
+TEST_F(ForeignTables, EachFormOfANumberReadsAsItsDigitsSay)
+{
+    const QStringList stored{" 12.50", "-12.05", " -0.00", "   .5 ", "   12.", "123456", "      ", "    - ",
+                             "  1,50", " +1.50", " 1.2.3", "  12 3", "- 12  ", "1-    ", " 12.5-"};
+    const QStringList expected{"12.5", "-12.05", "0", "0.5", "12", "123456", "0", "0",
+                               "1.5",  "1.5",    "-", "-",   "-",  "-",      "-"};
+    pythonWithForeignTables(R"(
+foreign.write(sys.argv[1], 0x30, [('nota', 'N', 6, 2)], [{'nota': text} for text in sys.argv[2:]]))",
+                            QStringList{path} + stored);
+    const Table table = ours.open("ALUMNOS");
+    const DecimalField read{"nota", 6, 2};
+    QStringList texts;
+    for (int number = 1; number <= table.recordCount(); ++number) {
+        const std::optional<Value> value = table.record(number).fittingValue(read);
+        texts << (value ? value->text() : "-");
+    }
+    EXPECT_EQ(texts, expected);
+}
+
 // A header that ends before its descriptors and their backlink is no table: its records would be read
 // from the wrong place.
 TEST_F(ForeignTables, AHeaderShorterThanItsFieldsIsRefused)

@@ -115,6 +115,30 @@ TEST_F(Interruption, OfABatchLeavesMemoryEqualToTheFile)
     EXPECT_EQ(onDisk().count(mark == 9), 299);
 }
 
+// A batch writes records that lie apart each on its own: a write cut short or refused at any of them
+// leaves every record whole, and memory as the file. Four of the mark's five bytes change, so that
+// half a write tears it.
+TEST_F(Interruption, OfABatchOfRecordsApart)
+{
+    const auto prepare = [&] { files::write(path, start.bytes()); };
+    const auto setEveryThird = [&](const Table& table) {
+        WriteBatch batch{table};
+        for (int number = 1; number <= table.recordCount(); number += 3)
+            table.record(number).set(mark, 12.34_dec);
+        batch.commit();
+    };
+    prepare();
+    expectNoRecordTorn(path, prepare, [&] { setEveryThird(ours.open(schema)); });
+    std::optional<Table> table;
+    failEachStep({[&] {
+                      prepare();
+                      table = ours.open(schema);
+                  },
+                  [&] { setEveryThird(*table); },
+                  [&](bool) { EXPECT_EQ(contentsOf(*table), contentsOf(onDisk())); }});
+    EXPECT_EQ(onDisk().count(mark == 12.34_dec), 99);
+}
+
 // Other readers take every byte past the count for records: whatever step of an append fails or
 // is killed, dbfread, pgdbf and we list the same records, and no staged file of ours is left.
 struct Readers : Interruption {

@@ -20,19 +20,11 @@ NumberedNames::NumberedNames(std::string_view pattern)
     }
 }
 
-std::size_t NumberedNames::placeOf(std::initializer_list<int> numbers) const
+void NumberedNames::refuseNumber(int number) const
 {
-    int place = 0;
-    const Range* range = ranges_.data();
-    for (const int number : numbers) {
-        if (number < range->first || number > range->last)
-            throw Error{QString{"No existe el número %1 entre los campos %2 a %3"}.arg(number).arg(
-                            names_.front().c_str(), names_.back().c_str()),
-                        ErrorCode::UnknownField};
-        place = place * (range->last - range->first + 1) + number - range->first;
-        ++range;
-    }
-    return static_cast<std::size_t>(place);
+    throw Error{QString{"No existe el número %1 entre los campos %2 a %3"}.arg(number).arg(
+                    names_.front().c_str(), names_.back().c_str()),
+                ErrorCode::UnknownField};
 }
 
 } // namespace tavorin

@@ -15,14 +15,28 @@ public:
 
     const std::vector<std::string>& all() const { return names_; }
 
-    // One number for each range. A number outside its range is an Error.
-    std::size_t placeOf(std::initializer_list<int> numbers) const;
+    // One number for each range. A number outside its range is an Error. Batches look fields up
+    // by their numbers in their inner loops.
+    std::size_t placeOf(std::initializer_list<int> numbers) const
+    {
+        int place = 0;
+        const Range* range = ranges_.data();
+        for (const int number : numbers) {
+            if (number < range->first || number > range->last)
+                refuseNumber(number);
+            place = place * (range->last - range->first + 1) + number - range->first;
+            ++range;
+        }
+        return static_cast<std::size_t>(place);
+    }
 
 private:
     struct Range {
         int first = 0;
         int last = 0;
     };
+
+    [[noreturn]] void refuseNumber(int number) const;
 
     std::vector<Range> ranges_;
     std::vector<std::string> names_;

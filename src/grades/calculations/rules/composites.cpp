@@ -10,9 +10,15 @@ namespace tavorin {
 
 namespace {
 
+// A component with its code as stored, which lives as long as the pass.
+struct Part {
+    std::string_view code;
+    Record record;
+};
+
 class Composite {
 public:
-    Composite(Record record, std::vector<Record> parts) : record_{std::move(record)}, parts_{std::move(parts)}
+    Composite(Record record, std::vector<Part> parts) : record_{std::move(record)}, parts_{std::move(parts)}
     {}
 
     // The two differ in four ways. The school-wide batch takes only the parts that share the first
@@ -45,8 +51,8 @@ private:
     T total(const Field<T>& field) const
     {
         T result{};
-        for (const Record& part : parts_)
-            result += part[field];
+        for (const Part& part : parts_)
+            result += part.record[field];
         return result;
     }
 
@@ -54,10 +60,11 @@ private:
 
     void keepPartsOfFirstLetter()
     {
-        const auto stem = [](const Record& part) { return part[mates::cod_mat].left(6); };
+        // The code page gives each byte a character of its own: stored letters compare as the text.
+        const auto stem = [](const Part& part) { return part.code.substr(0, 6); };
         if (!parts_.empty())
             std::erase_if(parts_,
-                          [&, first = stem(parts_[0])](const Record& part) { return stem(part) != first; });
+                          [&, first = stem(parts_[0])](const Part& part) { return stem(part) != first; });
     }
 
     // What the sum of the parts' marks is divided by.
@@ -70,7 +77,7 @@ private:
         };
         for (const Period period : partialsOf(quimestre)) {
             const TextField& letter = mates::behaviour(period);
-            record_.set(letter, parts_.empty() ? QString{} : parts_[0][letter]);
+            record_.set(letter, parts_.empty() ? QString{} : parts_[0].record[letter]);
             record_.set(mates::justified(period), total(mates::justified(period)));
             record_.set(mates::unjustified(period), total(mates::unjustified(period)));
             for (int number = 1; number <= 5; ++number)
@@ -112,7 +119,7 @@ private:
     }
 
     Record record_;
-    std::vector<Record> parts_;
+    std::vector<Part> parts_;
     bool meanOfParts_ = record_[mates::pr_su] == YesNoLetter::Yes; // the batch writes no `pr_su`
 };
 
@@ -126,8 +133,10 @@ public:
     std::vector<Record> inCodeOrder;
     std::vector<bool> isBad; // a component's code where a composite's belongs, by row
 
+    bool isBadRecord(const Record& composite) const { return bad_[composite.number()]; }
+
     // The student's components whose codes begin with the composite's, in the order of their codes.
-    std::vector<Record> partsOf(const Record& composite) const;
+    std::vector<Part> partsOf(const Record& composite) const;
 
 private:
     struct Component {
@@ -136,6 +145,7 @@ private:
         Record record;
     };
     std::vector<Component> components_; // by student, then in the order of their codes
+    std::vector<bool> bad_;             // by record number
 };
 
 // Everything is read in this one pass, in stored order: a look at each record in the order of the
@@ -144,7 +154,7 @@ Composites::Composites(const Table& grades, const Condition& where)
 {
     grades.refresh();
     CodedRecords composites;
-    std::vector<bool> bad(grades.recordCount() + 1);
+    bad_.resize(grades.recordCount() + 1);
     for (int number = 1; number <= grades.recordCount(); ++number) {
         const Record subject = grades.record(number);
         if (subject.isDeleted())
@@ -154,32 +164,36 @@ Composites::Composites(const Table& grades, const Condition& where)
                 {subject.storedText(mates::num_mat), subject.storedText(mates::cod_mat), subject});
         } else if (isCompositeSubject(subject) && where(subject)) {
             composites.emplace_back(subject.storedText(mates::cod_mat), subject);
-            bad[number] = isComponentCode(subject[mates::cod_mat]);
+            bad_[number] = isComponentCode(subject[mates::cod_mat]);
         }
     }
     // Equal codes of a student keep their stored order, as a view in the order of the codes has them.
-    std::ranges::stable_sort(components_, [](const Component& a, const Component& b) {
+    // A file whose subjects were made student by student holds them in that order already, which a
+    // look costs far less than a sort to find.
+    const auto before = [](const Component& a, const Component& b) {
         if (const int order = a.student.compare(b.student); order != 0)
             return order < 0;
         return paddedLess(a.code, b.code);
-    });
+    };
+    if (!std::ranges::is_sorted(components_, before))
+        std::ranges::stable_sort(components_, before);
 
     sortByCode(composites);
     for (const auto& [_, composite] : composites) {
         inCodeOrder.push_back(composite);
-        isBad.push_back(bad[composite.number()]);
+        isBad.push_back(bad_[composite.number()]);
     }
 }
 
-std::vector<Record> Composites::partsOf(const Record& composite) const
+std::vector<Part> Composites::partsOf(const Record& composite) const
 {
     const std::string student = composite.storedText(mates::num_mat);
     const std::string code = composite.storedText(mates::cod_mat);
     const auto [first, last] = std::ranges::equal_range(components_, student, {}, &Component::student);
-    std::vector<Record> parts;
+    std::vector<Part> parts;
     for (auto part = first; part != last; ++part) {
         if (std::string_view{part->code}.substr(0, 5) == code)
-            parts.push_back(part->record);
+            parts.push_back({part->code, part->record});
     }
     return parts;
 }
@@ -191,8 +205,7 @@ void forEachComposite(const Calculation& calculation, const Condition& where, co
     const Composites composites{grades, where};
 
     const auto calculate = [&](const Record& composite) {
-        const QString code = composite[mates::cod_mat];
-        if (isComponentCode(code))
+        if (composites.isBadRecord(composite))
             return;
         visit({composite, composites.partsOf(composite)});
     };
