@@ -536,7 +536,7 @@ TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
         const char* what;
         std::function<void()> spoil;
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {"cut short", [&] { files::write(other, files::read(other).left(700)); }},
         {"without the partial's average",
          [&] {
@@ -557,31 +557,18 @@ TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
                                       bytes.data() + 10);
              files::write(other, bytes);
          }},
-        {"with the partial's average as text",
-         [&] {
-             teacherRetypes(other, {{"nota11", QJsonArray{"C", 5, 0}}});
-         }},
-        {"with its justified absences as text",
-         [&] {
-             teacherRetypes(other, {{"f11ju", QJsonArray{"C", 2, 0}}});
-         }},
-        {"with its unjustified absences as text",
-         [&] {
-             teacherRetypes(other, {{"f11in", QJsonArray{"C", 2, 0}}});
-         }},
-        {"with a parameter as a number beside the first as a letter",
-         [&] {
-             teacherRetypes(other, {{"d113", QJsonArray{"N", 1, 0}}});
-         }},
-        {"naming the partial's average twice",
-         [&] {
-             teacherRetypes(other, {{"nota111", QJsonArray{"N", 5, 2, "NOTA11"}}});
-         }},
-        {"naming a single mark twice, case ignored",
-         [&] {
-             teacherRetypes(other, {{"ta2", QJsonArray{"N", 5, 2, "ta1"}}});
-         }},
     };
+    // Written again by a teacher's program that types or names a column its own way.
+    const std::vector<std::pair<const char*, QJsonObject>> retyped{
+        {"with the partial's average as text", {{"nota11", QJsonArray{"C", 5, 0}}}},
+        {"with its justified absences as text", {{"f11ju", QJsonArray{"C", 2, 0}}}},
+        {"with its unjustified absences as text", {{"f11in", QJsonArray{"C", 2, 0}}}},
+        {"with a parameter as a number beside the first as a letter", {{"d113", QJsonArray{"N", 1, 0}}}},
+        {"naming the partial's average twice", {{"nota111", QJsonArray{"N", 5, 2, "NOTA11"}}}},
+        {"naming a single mark twice, case ignored", {{"ta2", QJsonArray{"N", 5, 2, "ta1"}}}},
+    };
+    for (const auto& [what, columns] : retyped)
+        cases.push_back({what, [&, columns] { teacherRetypes(other, columns); }});
     const QByteArray header = files::read(package("g_prof_tmp.dbf"));
     teacherFills(package("001B1_01A.dbf"), {{"2026-0002", QJsonObject{{"nota11", "9.1"}}}});
     teacherFills(other, {{"2026-0001", QJsonObject{{"nota11", "4.5"}}}});
