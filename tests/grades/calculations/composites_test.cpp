@@ -145,6 +145,8 @@ TEST_F(Composites, AStoppedBatchKeepsTheCompositesBeforeItInTheOrderOfTheirCodes
     const Record arts = grades(ana, "B1 05", {{subg, "S"}, {n_subp, 5}});
     grades(ana, "B1 05A1", components(p11, {6_grade, 6_grade, 6_grade, 6_grade, 6_grade}));
     grades(ana, "B1 09A1", {{subg, "S"}});
+    const Record music = grades(ana, "B1 09", {{subg, "S"}, {n_subp, 5}});
+    grades(ana, "B1 09A2", components(p11, {7_grade, 7_grade, 7_grade, 7_grade, 7_grade}));
     ASSERT_LT(projects.number(), arts.number());
     progress = Progress{[](const QString& reached, int, int) { return !reached.startsWith(u"B1 08"); }, 0ms};
 
@@ -153,7 +155,45 @@ TEST_F(Composites, AStoppedBatchKeepsTheCompositesBeforeItInTheOrderOfTheirCodes
     const Table onDisk = DataFolder{path()}.open(tables::G_MATES);
     EXPECT_EQ(held(onDisk.record(arts.number()), {component(p11, 1), component(p11, 5)}), "6 6");
     EXPECT_EQ(held(onDisk.record(projects.number()), {component(p11, 1), component(p11, 5)}), "0 0");
+    EXPECT_EQ(held(onDisk.record(music.number()), {component(p11, 1), component(p11, 5)}), "0 0");
     EXPECT_TRUE(reported.isEmpty());
+}
+
+// A component of Ana's comes after another student's subjects in the file.
+TEST_F(Composites, APartStoredAfterAnotherStudentsSubjectsStillCounts)
+{
+    fill(computing, components(p11, {9_grade, 9_grade, 0_grade, 0_grade, 9_grade}));
+    fill(values, components(p11, {6_grade, 6_grade, 0_grade, 0_grade, 6_grade}));
+    const Record bob = student();
+    const Record bobsProjects = grades(bob, "B1 08", {{subg, "S"}, {n_subp, 3}});
+    grades(bob, "B1 08A1", components(p11, {5_grade, 5_grade, 0_grade, 0_grade, 5_grade}));
+    grades(ana, "B1 08A3", components(p11, {3_grade, 3_grade, 0_grade, 0_grade, 3_grade}));
+
+    calculateComposites(calculation, First, "");
+
+    EXPECT_EQ(held(projects, {component(p11, 1), component(p11, 5)}), "6 6");
+    EXPECT_EQ(held(bobsProjects, {component(p11, 1), component(p11, 5)}), "5 5");
+}
+
+// Its parts' absences are more than the composite's field holds.
+TEST_F(Composites, ACompositeThatCannotTakeItsPartsFailsTheBatchUnlessStoppedBeforeIt)
+{
+    fill(computing, components(p11, {8_grade, 8_grade, 8_grade, 8_grade, 8_grade}));
+    const Record arts = grades(ana, "B1 09", {{subg, "S"}});
+    grades(ana, "B1 09A1", {{behaviour(p11), "A"}, {justified(p11), 600}});
+    grades(ana, "B1 09A2", {{justified(p11), 600}});
+    const Fields written{component(p11, 1), behaviour(p11), justified(p11)};
+    const auto onDisk = [&](const Record& composite) {
+        return held(DataFolder{path()}.open(tables::G_MATES).record(composite.number()), written);
+    };
+
+    EXPECT_THROW(calculateComposites(calculation, First, ""), Error);
+    EXPECT_EQ(onDisk(projects), "0 _ 0");
+
+    progress = Progress{[](const QString& reached, int, int) { return !reached.startsWith(u"B1 09"); }, 0ms};
+    calculateComposites(calculation, First, "");
+    EXPECT_EQ(onDisk(projects), "4 _ 0");
+    EXPECT_EQ(onDisk(arts), "0 _ 0");
 }
 
 } // namespace

@@ -113,10 +113,12 @@ void forEachRecord(Progress& progress, const View& records, const std::function<
 
 void forEachRecordInStoredOrder(Progress& progress, const Table& table, const std::vector<Record>& shown,
                                 const std::function<void(const Record&)>& visit, const RecordLabel& label,
-                                const std::function<void(int row)>& reached)
+                                const std::function<void(int row)>& reached,
+                                const std::function<bool(const Record&)>& visitedAhead)
 {
     WriteBatch writes{table};
     const auto byNumber = [](const Record& a, const Record& b) { return a.number() < b.number(); };
+    const auto isAhead = [&](const Record& record) { return visitedAhead && visitedAhead(record); };
     std::vector<Record> stored = shown;
     std::ranges::sort(stored, byNumber);
     const int total = static_cast<int>(shown.size());
@@ -125,12 +127,15 @@ void forEachRecordInStoredOrder(Progress& progress, const Table& table, const st
         if (!progress.step(done, total, [&] { return label(shown[done]); }))
             break;
         reached(done);
-        visit(stored[done]);
+        if (!isAhead(stored[done]))
+            visit(stored[done]);
     }
     if (done < total) {
         std::vector<Record> passed{shown.begin(), shown.begin() + done};
         std::ranges::sort(passed, byNumber);
-        const std::vector<Record> visited{stored.begin(), stored.begin() + done};
+        // Still in stored order: those visited ahead come after the ones visited in turn.
+        std::vector<Record> visited{stored.begin(), stored.begin() + done};
+        std::ranges::copy_if(stored.begin() + done, stored.end(), std::back_inserter(visited), isAhead);
         std::vector<Record> extra, missing;
         std::ranges::set_difference(visited, passed, std::back_inserter(extra), byNumber);
         std::ranges::set_difference(passed, visited, std::back_inserter(missing), byNumber);

@@ -58,10 +58,13 @@ void forEachRecord(Progress& progress, const View& records, const std::function<
 // The same for visits that each write only their own record and read nothing that another visit
 // writes: they go in stored order, which reads the table once from start to end, while the wait
 // window goes through the records in the order `shown`, and `reached` hears of each row there. Stopped,
-// the batch keeps the visits of the rows that the window had passed, as forEachRecord does.
+// the batch keeps the visits of the rows that the window had passed, as forEachRecord does. Those that
+// `visitedAhead` tells were visited already, in a batch that this one joins, are not visited again but
+// are dropped all the same when the window had not passed them.
 void forEachRecordInStoredOrder(Progress& progress, const Table& table, const std::vector<Record>& shown,
                                 const std::function<void(const Record&)>& visit, const RecordLabel& label,
-                                const std::function<void(int row)>& reached);
+                                const std::function<void(int row)>& reached,
+                                const std::function<bool(const Record&)>& visitedAhead = {});
 
 // A pass over students that may write into their grade records too.
 void forEachStudent(const Calculation& calculation, const View& students,

@@ -3,8 +3,11 @@
 #include "core/rules/grading.h"
 #include "core/rules/subject_code.h"
 #include "core/rules/tables/grade_records.h"
+#include "platform/base/error.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_set>
 
 namespace tavorin {
 
@@ -123,12 +126,56 @@ private:
     bool meanOfParts_ = record_[mates::pr_su] == YesNoLetter::Yes; // the batch writes no `pr_su`
 };
 
+// The composites visited while the table is read, each as soon as its student's components are all
+// known, so that the visit finds the records still at hand instead of reading the table again.
+class VisitsAhead {
+public:
+    VisitsAhead(WriteBatch& writes, const std::function<void(Composite)>& visit, int recordCount)
+        : writes_{writes}, visit_{visit}, visited_(static_cast<std::size_t>(recordCount) + 1)
+    {}
+
+    // A visit that fails is undone and left for its turn, which fails the same way, after the same
+    // steps of the wait window and the same reports.
+    void visit(const Record& composite, std::vector<Part> parts)
+    {
+        try {
+            visit_({composite, std::move(parts)});
+        } catch (const Error&) {
+            writes_.drop(composite);
+            return;
+        }
+        visited_[composite.number()] = true;
+        visitedInOrder_.push_back(composite);
+    }
+
+    // For when the parts turn out to have been incomplete.
+    void undo()
+    {
+        for (const Record& composite : visitedInOrder_) {
+            writes_.drop(composite);
+            visited_[composite.number()] = false;
+        }
+        visitedInOrder_.clear();
+    }
+
+    bool visited(const Record& composite) const { return visited_[composite.number()]; }
+
+private:
+    WriteBatch& writes_;
+    const std::function<void(Composite)>& visit_;
+    std::vector<bool> visited_; // by record number
+    std::vector<Record> visitedInOrder_;
+};
+
 // The composites that `where` takes, in the order of their codes, and the components of each,
 // found in one pass over the table in stored order. Codes are compared as stored: the code page
 // gives each byte a character of its own.
 class Composites {
 public:
-    Composites(const Table& grades, const Condition& where);
+    // While the file holds its subjects student by student, each student's composites are visited
+    // ahead once the next student's records begin. Should that student's records come again, those
+    // visits are undone and all are left for their turn.
+    Composites(const Table& grades, const Condition& where, VisitsAhead& ahead);
 
     std::vector<Record> inCodeOrder;
     std::vector<bool> isBad; // a component's code where a composite's belongs, by row
@@ -144,70 +191,114 @@ private:
         std::string code;
         Record record;
     };
+    using Components = std::span<const Component>;
+
+    // Of one student's components, in any order.
+    static std::vector<Part> partsAmong(Components components, std::string_view code);
+
     std::vector<Component> components_; // by student, then in the order of their codes
     std::vector<bool> bad_;             // by record number
 };
 
 // Everything is read in this one pass, in stored order: a look at each record in the order of the
 // codes would read the table a block at a time, out of order.
-Composites::Composites(const Table& grades, const Condition& where)
+Composites::Composites(const Table& grades, const Condition& where, VisitsAhead& ahead)
 {
-    grades.refresh();
     CodedRecords composites;
     bad_.resize(grades.recordCount() + 1);
+    // The student whose records came last, where their components and composites begin, and those
+    // whose records have all come, while no student's come in two places.
+    std::optional<std::string> student;
+    std::size_t studentsComponents = 0;
+    std::size_t studentsComposites = 0;
+    std::unordered_set<std::string> finished;
+    bool byStudent = true;
+    const auto finishStudent = [&] {
+        if (!student || !byStudent)
+            return;
+        const Components theirs = Components{components_}.subspan(studentsComponents);
+        for (std::size_t row = studentsComposites; row < composites.size(); ++row) {
+            const auto& [code, composite] = composites[row];
+            if (!bad_[composite.number()])
+                ahead.visit(composite, partsAmong(theirs, code));
+        }
+        finished.insert(*std::move(student));
+    };
     for (int number = 1; number <= grades.recordCount(); ++number) {
         const Record subject = grades.record(number);
         if (subject.isDeleted())
             continue;
-        if (isComponentSubject(subject)) {
-            components_.push_back(
-                {subject.storedText(mates::num_mat), subject.storedText(mates::cod_mat), subject});
-        } else if (isCompositeSubject(subject) && where(subject)) {
+        const bool isComponent = isComponentSubject(subject);
+        if (!isComponent && !(isCompositeSubject(subject) && where(subject)))
+            continue;
+        std::string owner = subject.storedText(mates::num_mat);
+        if (owner != student) {
+            finishStudent();
+            if (byStudent && finished.contains(owner)) {
+                byStudent = false;
+                ahead.undo();
+            }
+            student = owner;
+            studentsComponents = components_.size();
+            studentsComposites = composites.size();
+        }
+        if (isComponent) {
+            components_.push_back({std::move(owner), subject.storedText(mates::cod_mat), subject});
+        } else {
             composites.emplace_back(subject.storedText(mates::cod_mat), subject);
             bad_[number] = isComponentCode(subject[mates::cod_mat]);
         }
     }
-    // Equal codes of a student keep their stored order, as a view in the order of the codes has them.
-    // A file whose subjects were made student by student holds them in that order already, which a
-    // look costs far less than a sort to find.
+    finishStudent();
+
+    sortByCode(composites);
+    bool partsToFind = false;
+    for (const auto& [_, composite] : composites) {
+        inCodeOrder.push_back(composite);
+        isBad.push_back(bad_[composite.number()]);
+        partsToFind = partsToFind || !(isBad.back() || ahead.visited(composite));
+    }
+    // The rest find their parts by student. Equal codes of a student keep their stored order, as a
+    // view in the order of the codes has them. A file whose subjects were made student by student
+    // holds them in that order already, which a look costs far less than a sort to find.
     const auto before = [](const Component& a, const Component& b) {
         if (const int order = a.student.compare(b.student); order != 0)
             return order < 0;
         return paddedLess(a.code, b.code);
     };
-    if (!std::ranges::is_sorted(components_, before))
+    if (partsToFind && !std::ranges::is_sorted(components_, before))
         std::ranges::stable_sort(components_, before);
+}
 
-    sortByCode(composites);
-    for (const auto& [_, composite] : composites) {
-        inCodeOrder.push_back(composite);
-        isBad.push_back(bad_[composite.number()]);
+std::vector<Part> Composites::partsAmong(Components components, std::string_view code)
+{
+    std::vector<Part> parts;
+    for (const Component& part : components) {
+        if (std::string_view{part.code}.substr(0, 5) == code)
+            parts.push_back({part.code, part.record});
     }
+    std::ranges::stable_sort(parts, [](const Part& a, const Part& b) { return paddedLess(a.code, b.code); });
+    return parts;
 }
 
 std::vector<Part> Composites::partsOf(const Record& composite) const
 {
     const std::string student = composite.storedText(mates::num_mat);
-    const std::string code = composite.storedText(mates::cod_mat);
     const auto [first, last] = std::ranges::equal_range(components_, student, {}, &Component::student);
-    std::vector<Part> parts;
-    for (auto part = first; part != last; ++part) {
-        if (std::string_view{part->code}.substr(0, 5) == code)
-            parts.push_back({part->code, part->record});
-    }
-    return parts;
+    return partsAmong({first, last}, composite.storedText(mates::cod_mat));
 }
 
 void forEachComposite(const Calculation& calculation, const Condition& where, const QString& labelPrefix,
                       const std::function<void(Composite)>& visit)
 {
     const Table grades = calculation.folder.open(tables::G_MATES);
-    const Composites composites{grades, where};
+    WriteBatch writes{grades};
+    VisitsAhead ahead{writes, visit, grades.recordCount()};
+    const Composites composites{grades, where, ahead};
 
     const auto calculate = [&](const Record& composite) {
-        if (composites.isBadRecord(composite))
-            return;
-        visit({composite, composites.partsOf(composite)});
+        if (!composites.isBadRecord(composite))
+            visit({composite, composites.partsOf(composite)});
     };
     const auto report = [&](int row) {
         if (composites.isBad[row])
@@ -218,7 +309,8 @@ void forEachComposite(const Calculation& calculation, const Condition& where, co
         [&](const Record& composite) -> QString {
             return labelPrefix + composite[mates::cod_mat] + u' ' + composite[mates::num_mat];
         },
-        report);
+        report, [&](const Record& composite) { return ahead.visited(composite); });
+    writes.commit();
 }
 
 } // namespace
