@@ -31,9 +31,7 @@ public:
     {
         keepPartsOfFirstLetter();
         gatherMarks(quimestre);
-        if (quimestre == Quimestre::First)
-            carryPartialAverages(quimestre);
-        grade(quimestre, compositePartialAverage);
+        grade(quimestre, compositePartialAverage, quimestre == Quimestre::First);
         if (quimestre == Quimestre::Second && needsSupplementaryExam() && total(mates::suple).entered())
             record_.set(mates::suple, passMark);
     }
@@ -42,8 +40,7 @@ public:
     {
         for (const Quimestre quimestre : quimestres) {
             gatherMarks(quimestre);
-            carryPartialAverages(quimestre);
-            grade(quimestre, compositePartialAverageOfClass);
+            grade(quimestre, compositePartialAverageOfClass, true);
         }
         if (needsSupplementaryExam())
             passFirstExamThatAddsUp();
@@ -89,22 +86,24 @@ private:
         combine(mates::exam(quimestre));
     }
 
-    // These stand for the partials whose own average cannot be worked out.
-    void carryPartialAverages(Quimestre quimestre) const
-    {
-        if (isMeanOfParts())
-            for (const Period period : partialsOf(quimestre))
-                record_.set(mates::partial(period), total(mates::partial(period)) / divisor());
-    }
-
     using PartialAverage = std::optional<Grade> (*)(const Components&, int componentCount);
 
-    void grade(Quimestre quimestre, PartialAverage partialAverage) const
+    // A mean of parts may carry the mean of their partial averages, which stands for a partial whose
+    // own average cannot be worked out. Each partial is set once, to what it ends with.
+    void grade(Quimestre quimestre, PartialAverage partialAverage, bool carriesPartials) const
     {
+        const std::array periods = partialsOf(quimestre);
+        std::array<std::optional<Grade>, periods.size()> partials;
+        if (carriesPartials && isMeanOfParts())
+            for (std::size_t at = 0; at < periods.size(); ++at)
+                partials[at] = total(mates::partial(periods[at])) / divisor();
         const int count = record_[mates::componentCount(quimestre)];
-        for (const Period period : partialsOf(quimestre))
-            if (const std::optional average = partialAverage(componentsOf(record_, period), count))
-                record_.set(mates::partial(period), *average);
+        for (std::size_t at = 0; at < periods.size(); ++at) {
+            if (const std::optional average = partialAverage(componentsOf(record_, periods[at]), count))
+                partials[at] = average;
+            if (partials[at])
+                record_.set(mates::partial(periods[at]), *partials[at]);
+        }
         record_.set(mates::quimestreGrade(quimestre), quimestreGradeCutOnce(record_, quimestre));
     }
 
@@ -272,12 +271,14 @@ Composites::Composites(const Table& grades, const Condition& where, VisitsAhead&
 
 std::vector<Part> Composites::partsAmong(Components components, std::string_view code)
 {
+    // Each goes after those of an equal code, which came before it.
     std::vector<Part> parts;
     for (const Component& part : components) {
         if (std::string_view{part.code}.substr(0, 5) == code)
-            parts.push_back({part.code, part.record});
+            parts.insert(
+                std::ranges::upper_bound(parts, std::string_view{part.code}, paddedLess, &Part::code),
+                {part.code, part.record});
     }
-    std::ranges::stable_sort(parts, [](const Part& a, const Part& b) { return paddedLess(a.code, b.code); });
     return parts;
 }
 
