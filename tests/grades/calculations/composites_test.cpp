@@ -159,6 +159,28 @@ TEST_F(Composites, AStoppedBatchKeepsTheCompositesBeforeItInTheOrderOfTheirCodes
     EXPECT_TRUE(reported.isEmpty());
 }
 
+// The file keeps the components to a tenth: the partial average comes from them as kept.
+TEST_F(Composites, APartialAverageComesFromTheComponentsAsTheFileKeepsThem)
+{
+    {
+        const Table table = run.folder.open(tables::G_MATES);
+        const Exclusive alone{table};
+        Fields tenths;
+        for (int number = 1; number <= 5; ++number)
+            tenths.push_back(DecimalField{component(p11, number).name, 5, 1});
+        table.restructure(tenths);
+    }
+    const Record bea = student();
+    const Record beasProjects = grades(bea, "B1 08", {{subg, "S"}, {n_subp, 3}});
+    for (const auto& [code, mark] :
+         {std::pair{"B1 08A1", 8_grade}, {"B1 08A2", 7_grade}, {"B1 08A3", 7.3_grade}})
+        grades(bea, code, components(p11, {mark, mark, 0_grade, 0_grade, mark}));
+
+    calculateComposites(calculation, First, "");
+
+    EXPECT_EQ(held(beasProjects, {component(p11, 1), component(p11, 5), partial(p11)}), "7.4 7.4 7.4");
+}
+
 // A component of Ana's comes after another student's subjects in the file.
 TEST_F(Composites, APartStoredAfterAnotherStudentsSubjectsStillCounts)
 {

@@ -21,7 +21,9 @@ struct Part {
 
 class Composite {
 public:
-    Composite(Record record, std::vector<Part> parts) : record_{std::move(record)}, parts_{std::move(parts)}
+    // Where `marksReadAsSet`, the marks that the batch sets are not read again.
+    Composite(Record record, std::vector<Part> parts, bool marksReadAsSet)
+        : record_{std::move(record)}, parts_{std::move(parts)}, marksReadAsSet_{marksReadAsSet}
     {}
 
     // The two differ in four ways. The school-wide batch takes only the parts that share the first
@@ -30,8 +32,7 @@ public:
     void calculateForSchool(Quimestre quimestre)
     {
         keepPartsOfFirstLetter();
-        gatherMarks(quimestre);
-        grade(quimestre, compositePartialAverage, quimestre == Quimestre::First);
+        grade(quimestre, compositePartialAverage, quimestre == Quimestre::First, gatherMarks(quimestre));
         if (quimestre == Quimestre::Second && needsSupplementaryExam() && total(mates::suple).entered())
             record_.set(mates::suple, passMark);
     }
@@ -39,8 +40,7 @@ public:
     void calculateForClass()
     {
         for (const Quimestre quimestre : quimestres) {
-            gatherMarks(quimestre);
-            grade(quimestre, compositePartialAverageOfClass, true);
+            grade(quimestre, compositePartialAverageOfClass, true, gatherMarks(quimestre));
         }
         if (needsSupplementaryExam())
             passFirstExamThatAddsUp();
@@ -70,27 +70,40 @@ private:
     // What the sum of the parts' marks is divided by.
     int divisor() const { return isMeanOfParts() ? std::max(static_cast<int>(parts_.size()), 1) : 1; }
 
-    void gatherMarks(Quimestre quimestre) const
+    // The marks of a quimestre, as they were set.
+    struct Marks {
+        std::array<Components, 3> components; // by partial
+        Grade exam;
+    };
+
+    Marks gatherMarks(Quimestre quimestre) const
     {
-        const auto combine = [this, by = divisor()](const GradeField& mark) {
-            record_.set(mark, total(mark) / by);
+        const auto combine = [this, by = divisor()](const GradeField& field) {
+            const Grade mark = total(field) / by;
+            record_.set(field, mark);
+            return mark;
         };
+        Marks set;
+        auto components = set.components.begin();
         for (const Period period : partialsOf(quimestre)) {
             const TextField& letter = mates::behaviour(period);
             record_.set(letter, parts_.empty() ? QString{} : parts_[0].record[letter]);
             record_.set(mates::justified(period), total(mates::justified(period)));
             record_.set(mates::unjustified(period), total(mates::unjustified(period)));
-            for (int number = 1; number <= 5; ++number)
-                combine(mates::component(period, number));
+            int number = 0;
+            for (Grade& component : *components++)
+                component = combine(mates::component(period, ++number));
         }
-        combine(mates::exam(quimestre));
+        set.exam = combine(mates::exam(quimestre));
+        return set;
     }
 
     using PartialAverage = std::optional<Grade> (*)(const Components&, int componentCount);
 
     // A mean of parts may carry the mean of their partial averages, which stands for a partial whose
     // own average cannot be worked out. Each partial is set once, to what it ends with.
-    void grade(Quimestre quimestre, PartialAverage partialAverage, bool carriesPartials) const
+    void grade(Quimestre quimestre, PartialAverage partialAverage, bool carriesPartials,
+               const Marks& set) const
     {
         const std::array periods = partialsOf(quimestre);
         std::array<std::optional<Grade>, periods.size()> partials;
@@ -99,12 +112,19 @@ private:
                 partials[at] = total(mates::partial(periods[at])) / divisor();
         const int count = record_[mates::componentCount(quimestre)];
         for (std::size_t at = 0; at < periods.size(); ++at) {
-            if (const std::optional average = partialAverage(componentsOf(record_, periods[at]), count))
+            const Components components =
+                marksReadAsSet_ ? set.components[at] : componentsOf(record_, periods[at]);
+            if (const std::optional average = partialAverage(components, count))
                 partials[at] = average;
             if (partials[at])
                 record_.set(mates::partial(periods[at]), *partials[at]);
         }
-        record_.set(mates::quimestreGrade(quimestre), quimestreGradeCutOnce(record_, quimestre));
+        if (!marksReadAsSet_)
+            return record_.set(mates::quimestreGrade(quimestre), quimestreGradeCutOnce(record_, quimestre));
+        Partials held;
+        for (std::size_t at = 0; at < periods.size(); ++at)
+            held[at] = partials[at] ? *partials[at] : record_[mates::partial(periods[at])];
+        record_.set(mates::quimestreGrade(quimestre), quimestreGradeCutOnce(held, set.exam));
     }
 
     bool needsSupplementaryExam() const
@@ -122,6 +142,7 @@ private:
 
     Record record_;
     std::vector<Part> parts_;
+    bool marksReadAsSet_;
     bool meanOfParts_ = record_[mates::pr_su] == YesNoLetter::Yes; // the batch writes no `pr_su`
 };
 
@@ -129,8 +150,10 @@ private:
 // known, so that the visit finds the records still at hand instead of reading the table again.
 class VisitsAhead {
 public:
-    VisitsAhead(WriteBatch& writes, const std::function<void(Composite)>& visit, int recordCount)
-        : writes_{writes}, visit_{visit}, visited_(static_cast<std::size_t>(recordCount) + 1)
+    VisitsAhead(WriteBatch& writes, const std::function<void(Composite)>& visit, int recordCount,
+                bool marksReadAsSet)
+        : writes_{writes}, visit_{visit},
+          visited_(static_cast<std::size_t>(recordCount) + 1), marksReadAsSet_{marksReadAsSet}
     {}
 
     // A visit that fails is undone and left for its turn, which fails the same way, after the same
@@ -138,7 +161,7 @@ public:
     void visit(const Record& composite, std::vector<Part> parts)
     {
         try {
-            visit_({composite, std::move(parts)});
+            visit_({composite, std::move(parts), marksReadAsSet_});
         } catch (const Error&) {
             writes_.drop(composite);
             return;
@@ -164,6 +187,7 @@ private:
     const std::function<void(Composite)>& visit_;
     std::vector<bool> visited_; // by record number
     std::vector<Record> visitedInOrder_;
+    bool marksReadAsSet_;
 };
 
 // The composites that `where` takes, in the order of their codes, and the components of each,
@@ -289,17 +313,37 @@ std::vector<Part> Composites::partsOf(const Record& composite) const
     return partsAmong({first, last}, composite.storedText(mates::cod_mat));
 }
 
+// Whether the marks that the batch sets read back as they were set: they do where the file keeps
+// their hundredths, and are otherwise read back rounded.
+bool keepsHundredths(const Table& grades)
+{
+    const auto keeps = [&](const GradeField& mark) {
+        const AnyField* stored = grades.field(mark.title());
+        return stored && stored->type == FieldType::Number && stored->decimals >= 2;
+    };
+    for (const Period period : allPartials) {
+        if (!keeps(mates::partial(period)))
+            return false;
+        for (int number = 1; number <= 5; ++number)
+            if (!keeps(mates::component(period, number)))
+                return false;
+    }
+    return std::ranges::all_of(quimestres,
+                               [&](Quimestre quimestre) { return keeps(mates::exam(quimestre)); });
+}
+
 void forEachComposite(const Calculation& calculation, const Condition& where, const QString& labelPrefix,
                       const std::function<void(Composite)>& visit)
 {
     const Table grades = calculation.folder.open(tables::G_MATES);
     WriteBatch writes{grades};
-    VisitsAhead ahead{writes, visit, grades.recordCount()};
+    const bool marksReadAsSet = keepsHundredths(grades);
+    VisitsAhead ahead{writes, visit, grades.recordCount(), marksReadAsSet};
     const Composites composites{grades, where, ahead};
 
     const auto calculate = [&](const Record& composite) {
         if (!composites.isBadRecord(composite))
-            visit({composite, composites.partsOf(composite)});
+            visit({composite, composites.partsOf(composite), marksReadAsSet});
     };
     const auto report = [&](int row) {
         if (composites.isBad[row])
