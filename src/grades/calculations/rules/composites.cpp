@@ -6,6 +6,7 @@
 #include "platform/base/error.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <unordered_set>
 
@@ -274,12 +275,20 @@ Composites::Composites(const Table& grades, const Condition& where, VisitsAhead&
     }
     finishStudent();
 
-    sortByCode(composites);
+    // In the order of their codes, those of equal codes in stored order, as sortByCode puts them.
+    // The school's composites share a few codes, which are put in order instead of every record.
+    const auto padded = [](std::string_view a, std::string_view b) { return paddedLess(a, b); };
+    std::map<std::string_view, std::vector<Record>, decltype(padded)> byCode{padded};
+    for (const auto& [code, composite] : composites)
+        byCode[code].push_back(composite);
+    inCodeOrder.reserve(composites.size());
     bool partsToFind = false;
-    for (const auto& [_, composite] : composites) {
-        inCodeOrder.push_back(composite);
-        isBad.push_back(bad_[composite.number()]);
-        partsToFind = partsToFind || !(isBad.back() || ahead.visited(composite));
+    for (const auto& [_, those] : byCode) {
+        for (const Record& composite : those) {
+            inCodeOrder.push_back(composite);
+            isBad.push_back(bad_[composite.number()]);
+            partsToFind = partsToFind || !(isBad.back() || ahead.visited(composite));
+        }
     }
     // The rest find their parts by student. Equal codes of a student keep their stored order, as a
     // view in the order of the codes has them. A file whose subjects were made student by student
