@@ -215,10 +215,10 @@ private:
         std::string code;
         Record record;
     };
-    using Components = std::span<const Component>;
+    using Gathered = std::span<const Component>;
 
     // Of one student's components, in any order.
-    static std::vector<Part> partsAmong(Components components, std::string_view code);
+    static std::vector<Part> partsAmong(Gathered components, std::string_view code);
 
     std::vector<Component> components_; // by student, then in the order of their codes
     std::vector<bool> bad_;             // by record number
@@ -240,7 +240,7 @@ Composites::Composites(const Table& grades, const Condition& where, VisitsAhead&
     const auto finishStudent = [&] {
         if (!student || !byStudent)
             return;
-        const Components theirs = Components{components_}.subspan(studentsComponents);
+        const Gathered theirs = Gathered{components_}.subspan(studentsComponents);
         for (std::size_t row = studentsComposites; row < composites.size(); ++row) {
             const auto& [code, composite] = composites[row];
             if (!bad_[composite.number()])
@@ -302,7 +302,7 @@ Composites::Composites(const Table& grades, const Condition& where, VisitsAhead&
         std::ranges::stable_sort(components_, before);
 }
 
-std::vector<Part> Composites::partsAmong(Components components, std::string_view code)
+std::vector<Part> Composites::partsAmong(Gathered components, std::string_view code)
 {
     // Each goes after those of an equal code, which came before it.
     std::vector<Part> parts;
