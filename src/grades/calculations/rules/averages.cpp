@@ -7,8 +7,8 @@ namespace tavorin {
 
 void calculatePartialAverages(const Calculation& calculation, Period period)
 {
-    forEachRecord(
-        calculation.progress, calculation.folder.select(tables::G_MATES), [&](const Record& subject) {
+    forEachStoredRecord(
+        calculation.progress, calculation.folder.open(tables::G_MATES), [&](const Record& subject) {
             const Components components = componentsOf(subject, period);
             if (components != Components{})
                 subject.set(mates::partial(period),
@@ -18,10 +18,10 @@ void calculatePartialAverages(const Calculation& calculation, Period period)
 
 void calculateQuimestreGrades(const Calculation& calculation, Quimestre quimestre)
 {
-    forEachRecord(calculation.progress, calculation.folder.select(tables::G_MATES),
-                  [&](const Record& subject) {
-                      subject.set(mates::quimestreGrade(quimestre), quimestreGrade(subject, quimestre));
-                  });
+    forEachStoredRecord(calculation.progress, calculation.folder.open(tables::G_MATES),
+                        [&](const Record& subject) {
+                            subject.set(mates::quimestreGrade(quimestre), quimestreGrade(subject, quimestre));
+                        });
 }
 
 void calculateDefinitiveGrades(const Calculation& calculation)

@@ -154,6 +154,25 @@ void forEachStudent(const Calculation& calculation, const View& students,
     writes.commit();
 }
 
+void forEachStoredRecord(Progress& progress, const Table& table,
+                         const std::function<void(const Record&)>& visit, const RecordLabel& label)
+{
+    // What other desktops wrote comes in first, as a view takes it in when it is built: the batch
+    // reads the table as it was when it began.
+    table.refresh();
+    WriteBatch writes{table};
+    const int total = table.recordCount();
+    for (int number = 1; number <= total; ++number) {
+        const Record record = table.record(number);
+        if (record.isDeleted())
+            continue;
+        if (!progress.step(number - 1, total, [&] { return label(record); }))
+            break;
+        visit(record);
+    }
+    writes.commit();
+}
+
 View enrolledByCode(DataFolder& folder, const Condition& where)
 {
     return folder.select(tables::G_ESTNO, enrolled() && where, {estno::num_mat});
