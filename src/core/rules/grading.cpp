@@ -98,7 +98,12 @@ YearGrades yearGradesOf(const Record& subject)
 
 Grade gradeAfterRecuperacion(const Record& subject)
 {
-    return yearGradesOf(subject).recoveredBy(subject[mates::recupera]).value_or(subject[mates::pro_not]);
+    return gradeAfterRecuperacion(subject, yearGradesOf(subject));
+}
+
+Grade gradeAfterRecuperacion(const Record& subject, const YearGrades& year)
+{
+    return year.recoveredBy(subject[mates::recupera]).value_or(subject[mates::pro_not]);
 }
 
 bool isBehaviourLetter(const QString& text)

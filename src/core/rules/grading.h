@@ -61,6 +61,8 @@ YearGrades yearGradesOf(const Record& subject);
 
 // The recuperación rule: the stored year mean, unless the recuperación mark raises it.
 Grade gradeAfterRecuperacion(const Record& subject);
+// The same, for a batch that has read the subject's quimestre grades already.
+Grade gradeAfterRecuperacion(const Record& subject, const YearGrades& year);
 
 // A supletorio, remedial or gracia exam gives exactly the pass mark, or nothing.
 constexpr Grade gradeAfterSupplementaryExam(Grade mark)

@@ -36,7 +36,7 @@ bool gradeYear(const Record& subject)
     if (!year.complete())
         return false;
     subject.set(mates::pro_not, year.mean());
-    subject.set(mates::pro_def, gradeAfterRecuperacion(subject));
+    subject.set(mates::pro_def, gradeAfterRecuperacion(subject, year));
     return true;
 }
 
