@@ -31,6 +31,19 @@ std::vector<Record> those(Subjects subjects, const Condition& where)
 
 namespace {
 
+// The records that are not deleted, in stored order, until `visit` answers false. A pass so reads the
+// table once from start to end, where a view reads it once to list the records and again to give them.
+// Its callers take in what other desktops wrote first, as a view does when it is built, and before a
+// batch holds the table still.
+template <class Visit>
+void inStoredOrder(const Table& table, const Visit& visit)
+{
+    const int count = table.recordCount();
+    for (int number = 1; number <= count; ++number)
+        if (const Record record = table.record(number); !record.isDeleted() && !visit(record, number, count))
+            return;
+}
+
 // Read in stored order, so that the owners' table is read once from start to end.
 QSet<QString> codesOf(const View& owners)
 {
@@ -57,13 +70,17 @@ void sortByCode(CodedRecords& records)
 
 namespace {
 
-// In stored order, so that the table is read once from start to end.
+// Each record's owner is read once.
 QHash<QString, CodedRecords> gather(const Table& grades, const QSet<QString>& owners, const Condition& where)
 {
-    const Condition owned = [&](const Record& subject) { return owners.contains(subject[mates::num_mat]); };
     QHash<QString, CodedRecords> coded;
-    for (const Record& subject : View{grades, where && owned})
-        coded[subject[mates::num_mat]].emplace_back(subject.storedText(mates::cod_mat), subject);
+    grades.refresh();
+    inStoredOrder(grades, [&](const Record& subject, int, int) {
+        if (where(subject))
+            if (const QString owner = subject[mates::num_mat]; owners.contains(owner))
+                coded[owner].emplace_back(subject.storedText(mates::cod_mat), subject);
+        return true;
+    });
     return coded;
 }
 
@@ -157,19 +174,14 @@ void forEachStudent(const Calculation& calculation, const View& students,
 void forEachStoredRecord(Progress& progress, const Table& table,
                          const std::function<void(const Record&)>& visit, const RecordLabel& label)
 {
-    // What other desktops wrote comes in first, as a view takes it in when it is built: the batch
-    // reads the table as it was when it began.
     table.refresh();
     WriteBatch writes{table};
-    const int total = table.recordCount();
-    for (int number = 1; number <= total; ++number) {
-        const Record record = table.record(number);
-        if (record.isDeleted())
-            continue;
-        if (!progress.step(number - 1, total, [&] { return label(record); }))
-            break;
+    inStoredOrder(table, [&](const Record& record, int number, int count) {
+        if (!progress.step(number - 1, count, [&] { return label(record); }))
+            return false;
         visit(record);
-    }
+        return true;
+    });
     writes.commit();
 }
 
