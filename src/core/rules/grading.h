@@ -12,6 +12,10 @@ using Components = std::array<Grade, 5>;
 using Partials = std::array<Grade, 3>;
 
 Components componentsOf(const Record& subject, Period period);
+// The fields of a partial's components, looked up once by a batch that reads them in every record.
+using ComponentFields = std::array<const GradeField*, 5>;
+ComponentFields componentFieldsOf(Period period);
+Components componentsOf(const Record& subject, const ComponentFields& fields);
 Partials partialsOf(const Record& subject, Quimestre quimestre);
 
 // A subject of three components uses the first two and the last. Any other count means all five.

@@ -7,13 +7,15 @@ namespace tavorin {
 
 void calculatePartialAverages(const Calculation& calculation, Period period)
 {
-    forEachStoredRecord(
-        calculation.progress, calculation.folder.open(tables::G_MATES), [&](const Record& subject) {
-            const Components components = componentsOf(subject, period);
-            if (components != Components{})
-                subject.set(mates::partial(period),
-                            partialAverage(components, subject[mates::componentCount(period.quimestre)]));
-        });
+    const ComponentFields fields = componentFieldsOf(period);
+    const GradeField& average = mates::partial(period);
+    const IntField& count = mates::componentCount(period.quimestre);
+    forEachStoredRecord(calculation.progress, calculation.folder.open(tables::G_MATES),
+                        [&](const Record& subject) {
+                            const Components components = componentsOf(subject, fields);
+                            if (components != Components{})
+                                subject.set(average, partialAverage(components, subject[count]));
+                        });
 }
 
 void calculateQuimestreGrades(const Calculation& calculation, Quimestre quimestre)
