@@ -2,8 +2,10 @@
 
 #include "core/rules/class_lists.h"
 #include "core/rules/tables/grade_records.h"
+#include "platform/tables/code_page.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace tavorin {
 
@@ -70,15 +72,21 @@ void sortByCode(CodedRecords& records)
 
 namespace {
 
-// Each record's owner is read once.
+// Each record's owner is read once, and found by its stored bytes: each text that the code page
+// gives stands for bytes of its own, and an owner's code that the code page cannot hold is nobody's.
 QHash<QString, CodedRecords> gather(const Table& grades, const QSet<QString>& owners, const Condition& where)
 {
+    std::unordered_map<std::string, QString> stored;
+    stored.reserve(static_cast<std::size_t>(owners.size()));
+    for (const QString& owner : owners)
+        if (std::string bytes = code_page::encode(owner); code_page::decode(bytes) == owner)
+            stored.emplace(std::move(bytes), owner);
     QHash<QString, CodedRecords> coded;
     grades.refresh();
     inStoredOrder(grades, [&](const Record& subject, int, int) {
         if (where(subject))
-            if (const QString owner = subject[mates::num_mat]; owners.contains(owner))
-                coded[owner].emplace_back(subject.storedText(mates::cod_mat), subject);
+            if (const auto owner = stored.find(subject.storedText(mates::num_mat)); owner != stored.end())
+                coded[owner->second].emplace_back(subject.storedText(mates::cod_mat), subject);
         return true;
     });
     return coded;
