@@ -64,10 +64,12 @@ SubjectsByStudent::SubjectsByStudent(const Table& grades, const View& owners, co
     : SubjectsByStudent{grades, codesOf(owners), where}
 {}
 
+// Records stored in the order of their codes, as a student's usually are, stay as they are.
 void sortByCode(CodedRecords& records)
 {
-    std::ranges::stable_sort(records,
-                             [](const auto& a, const auto& b) { return paddedLess(a.first, b.first); });
+    const auto byCode = [](const auto& a, const auto& b) { return paddedLess(a.first, b.first); };
+    if (!std::ranges::is_sorted(records, byCode))
+        std::ranges::stable_sort(records, byCode);
 }
 
 namespace {
