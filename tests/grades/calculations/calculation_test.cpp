@@ -24,6 +24,7 @@ TEST_F(Gathering, EachOwnerGetsHisRecordsInCodeOrderWhateverLettersHisCodeHolds)
     grades(ana, "B1 02");
     grades(accented, "B1 03");
     grades(notAsked, "B1 01");
+    grades(ana, "B1 05");
     grades(ana, "B1 01");
     grades(ana, "B1 00").markDeleted();
     grades(accented, "B1 04", {{mates::curso, "B2"}});
@@ -31,7 +32,7 @@ TEST_F(Gathering, EachOwnerGetsHisRecordsInCodeOrderWhateverLettersHisCodeHolds)
     const QSet<QString> owners{ana[estno::num_mat], accented[estno::num_mat], "Ω"};
     const SubjectsByStudent subjects{run.open(tables::G_MATES), owners, mates::curso == "B1"};
 
-    EXPECT_EQ(codesOf(subjects.of(ana)), "B1 01, B1 02");
+    EXPECT_EQ(codesOf(subjects.of(ana)), "B1 01, B1 02, B1 05");
     EXPECT_EQ(codesOf(subjects.of(accented)), "B1 03");
     EXPECT_EQ(codesOf(subjects.of(notAsked)), "");
 }

@@ -5,6 +5,7 @@
 #include "platform/tables/code_page.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace tavorin {
@@ -76,21 +77,37 @@ namespace {
 
 // Each record's owner is read once, and found by its stored bytes: each text that the code page
 // gives stands for bytes of its own, and an owner's code that the code page cannot hold is nobody's.
+// A student's records mostly lie together, so that the owner of the record before is tried first.
 QHash<QString, CodedRecords> gather(const Table& grades, const QSet<QString>& owners, const Condition& where)
 {
-    std::unordered_map<std::string, QString> stored;
+    struct Owned {
+        QString code;
+        CodedRecords records;
+    };
+    std::unordered_map<std::string, Owned> stored;
     stored.reserve(static_cast<std::size_t>(owners.size()));
     for (const QString& owner : owners)
         if (std::string bytes = code_page::encode(owner); code_page::decode(bytes) == owner)
-            stored.emplace(std::move(bytes), owner);
-    QHash<QString, CodedRecords> coded;
+            stored.emplace(std::move(bytes), Owned{owner, {}});
+    std::optional<std::string> before;
+    Owned* owned = nullptr;
     grades.refresh();
     inStoredOrder(grades, [&](const Record& subject, int, int) {
-        if (where(subject))
-            if (const auto owner = stored.find(subject.storedText(mates::num_mat)); owner != stored.end())
-                coded[owner->second].emplace_back(subject.storedText(mates::cod_mat), subject);
+        if (!where(subject))
+            return true;
+        if (std::string owner = subject.storedText(mates::num_mat); owner != before) {
+            const auto found = stored.find(owner);
+            owned = found == stored.end() ? nullptr : &found->second;
+            before = std::move(owner);
+        }
+        if (owned)
+            owned->records.emplace_back(subject.storedText(mates::cod_mat), subject);
         return true;
     });
+    QHash<QString, CodedRecords> coded;
+    for (auto& [_, owner] : stored)
+        if (!owner.records.empty())
+            coded.emplace(std::move(owner.code), std::move(owner.records));
     return coded;
 }
 
