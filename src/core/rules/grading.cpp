@@ -20,10 +20,23 @@ Grade sumOverOwnCount(const Components& components, int componentCount)
 
 Components componentsOf(const Record& subject, Period period)
 {
-    Components components;
+    return componentsOf(subject, componentFieldsOf(period));
+}
+
+ComponentFields componentFieldsOf(Period period)
+{
+    ComponentFields fields;
     int number = 0;
-    for (Grade& component : components)
-        component = subject[mates::component(period, ++number)];
+    for (const GradeField*& field : fields)
+        field = &mates::component(period, ++number);
+    return fields;
+}
+
+Components componentsOf(const Record& subject, const ComponentFields& fields)
+{
+    Components components;
+    for (std::size_t i = 0; i < components.size(); ++i)
+        components[i] = subject[*fields[i]];
     return components;
 }
 
@@ -98,7 +111,12 @@ YearGrades yearGradesOf(const Record& subject)
 
 Grade gradeAfterRecuperacion(const Record& subject)
 {
-    return yearGradesOf(subject).recoveredBy(subject[mates::recupera]).value_or(subject[mates::pro_not]);
+    return gradeAfterRecuperacion(subject, yearGradesOf(subject));
+}
+
+Grade gradeAfterRecuperacion(const Record& subject, const YearGrades& year)
+{
+    return year.recoveredBy(subject[mates::recupera]).value_or(subject[mates::pro_not]);
 }
 
 bool isBehaviourLetter(const QString& text)

@@ -12,6 +12,10 @@ using Components = std::array<Grade, 5>;
 using Partials = std::array<Grade, 3>;
 
 Components componentsOf(const Record& subject, Period period);
+// The fields of a partial's components, looked up once by a batch that reads them in every record.
+using ComponentFields = std::array<const GradeField*, 5>;
+ComponentFields componentFieldsOf(Period period);
+Components componentsOf(const Record& subject, const ComponentFields& fields);
 Partials partialsOf(const Record& subject, Quimestre quimestre);
 
 // A subject of three components uses the first two and the last. Any other count means all five.
@@ -61,6 +65,8 @@ YearGrades yearGradesOf(const Record& subject);
 
 // The recuperación rule: the stored year mean, unless the recuperación mark raises it.
 Grade gradeAfterRecuperacion(const Record& subject);
+// The same, for a batch that has read the subject's quimestre grades already.
+Grade gradeAfterRecuperacion(const Record& subject, const YearGrades& year);
 
 // A supletorio, remedial or gracia exam gives exactly the pass mark, or nothing.
 constexpr Grade gradeAfterSupplementaryExam(Grade mark)

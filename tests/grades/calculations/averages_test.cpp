@@ -33,6 +33,26 @@ TEST_F(Averages, APartialFollowsTheCountOfItsQuimestreAndSparesAnAverageWithoutC
     EXPECT_EQ(onlyTyped[partial(period)], 9.5_grade);
 }
 
+TEST_F(Averages, APartialPassesOverDeletedRecordsAndAStoppedBatchKeepsTheRecordsItReached)
+{
+    const Record ana = student();
+    const Record luis = student();
+    const FieldValues marks = components(period, {7_grade, 8_grade, 9_grade, 8_grade, 8_grade});
+    const Record reached = grades(ana, "B1 01", marks);
+    const Record deleted = grades(ana, "B1 02", marks);
+    const Record stopped = grades(luis, "B1 01", marks);
+    deleted.markDeleted();
+    progress = Progress{[&](const QString& text, int, int) { return text != luis[estno::num_mat]; }, 0ms};
+
+    calculatePartialAverages(calculation, period);
+
+    const Table onDisk = DataFolder{path()}.open(tables::G_MATES);
+    EXPECT_EQ(onDisk.record(reached.number())[partial(period)], 8_grade);
+    EXPECT_TRUE(onDisk.record(deleted.number()).isDeleted());
+    EXPECT_EQ(onDisk.record(deleted.number())[partial(period)], 0_grade);
+    EXPECT_EQ(onDisk.record(stopped.number())[partial(period)], 0_grade);
+}
+
 TEST_F(Averages, TheDefinitiveGradeTakesTheRecuperacionEvenBelowThePassMark)
 {
     const Record ana = student();

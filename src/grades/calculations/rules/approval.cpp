@@ -15,10 +15,10 @@ using enum Result;
 // How a subject's year ended. The exams stand in the order in which they are sat.
 enum class Outcome { Incomplete, Passed, BySupletorio, ByRemedial, ByGracia, Lost };
 
-Outcome outcomeOf(const Record& subject)
+Outcome outcomeOf(const Record& subject, const YearGrades& year)
 {
     using enum Outcome;
-    if (!yearGradesOf(subject).complete())
+    if (!year.complete())
         return Incomplete;
     if (subject[mates::pro_not].passing())
         return Passed;
@@ -29,10 +29,15 @@ Outcome outcomeOf(const Record& subject)
     return subject[mates::gracia].passing() ? ByGracia : Lost;
 }
 
-Grade definitiveGrade(const Record& subject, Outcome outcome)
+Outcome outcomeOf(const Record& subject)
+{
+    return outcomeOf(subject, yearGradesOf(subject));
+}
+
+Grade definitiveGrade(const Record& subject, const YearGrades& year, Outcome outcome)
 {
     if (outcome == Outcome::Passed)
-        return gradeAfterRecuperacion(subject);
+        return gradeAfterRecuperacion(subject, year);
     return outcome == Outcome::Lost ? Grade{} : passMark;
 }
 
@@ -64,13 +69,14 @@ Result settleSecondary(Subjects subjects, GraciaRule graciaState, Result whenAll
 {
     Result result = subjects.empty() ? GradesMissing : whenAllPass;
     for (const Record& subject : subjects) {
-        const Outcome outcome = outcomeOf(subject);
+        const YearGrades year = yearGradesOf(subject);
+        const Outcome outcome = outcomeOf(subject, year);
         if (const std::optional state = graciaState(outcome))
             subject.set(mates::gracia_n, *state);
         if (outcome == Outcome::Incomplete)
             result = GradesMissing;
         else
-            subject.set(mates::pro_def, definitiveGrade(subject, outcome));
+            subject.set(mates::pro_def, definitiveGrade(subject, year, outcome));
         if (outcome == Outcome::Lost)
             result = Failed;
     }

@@ -7,21 +7,23 @@ namespace tavorin {
 
 void calculatePartialAverages(const Calculation& calculation, Period period)
 {
-    forEachRecord(
-        calculation.progress, calculation.folder.select(tables::G_MATES), [&](const Record& subject) {
-            const Components components = componentsOf(subject, period);
-            if (components != Components{})
-                subject.set(mates::partial(period),
-                            partialAverage(components, subject[mates::componentCount(period.quimestre)]));
-        });
+    const ComponentFields fields = componentFieldsOf(period);
+    const GradeField& average = mates::partial(period);
+    const IntField& count = mates::componentCount(period.quimestre);
+    forEachStoredRecord(calculation.progress, calculation.folder.open(tables::G_MATES),
+                        [&](const Record& subject) {
+                            const Components components = componentsOf(subject, fields);
+                            if (components != Components{})
+                                subject.set(average, partialAverage(components, subject[count]));
+                        });
 }
 
 void calculateQuimestreGrades(const Calculation& calculation, Quimestre quimestre)
 {
-    forEachRecord(calculation.progress, calculation.folder.select(tables::G_MATES),
-                  [&](const Record& subject) {
-                      subject.set(mates::quimestreGrade(quimestre), quimestreGrade(subject, quimestre));
-                  });
+    forEachStoredRecord(calculation.progress, calculation.folder.open(tables::G_MATES),
+                        [&](const Record& subject) {
+                            subject.set(mates::quimestreGrade(quimestre), quimestreGrade(subject, quimestre));
+                        });
 }
 
 void calculateDefinitiveGrades(const Calculation& calculation)
@@ -36,7 +38,7 @@ bool gradeYear(const Record& subject)
     if (!year.complete())
         return false;
     subject.set(mates::pro_not, year.mean());
-    subject.set(mates::pro_def, gradeAfterRecuperacion(subject));
+    subject.set(mates::pro_def, gradeAfterRecuperacion(subject, year));
     return true;
 }
 

@@ -2,8 +2,11 @@
 
 #include "core/rules/class_lists.h"
 #include "core/rules/tables/grade_records.h"
+#include "platform/tables/code_page.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 namespace tavorin {
 
@@ -31,6 +34,19 @@ std::vector<Record> those(Subjects subjects, const Condition& where)
 
 namespace {
 
+// The records that are not deleted, in stored order, until `visit` answers false. A pass so reads the
+// table once from start to end, where a view reads it once to list the records and again to give them.
+// Its callers take in what other desktops wrote first, as a view does when it is built, and before a
+// batch holds the table still.
+template <class Visit>
+void inStoredOrder(const Table& table, const Visit& visit)
+{
+    const int count = table.recordCount();
+    for (int number = 1; number <= count; ++number)
+        if (const Record record = table.record(number); !record.isDeleted() && !visit(record, number, count))
+            return;
+}
+
 // Read in stored order, so that the owners' table is read once from start to end.
 QSet<QString> codesOf(const View& owners)
 {
@@ -49,21 +65,49 @@ SubjectsByStudent::SubjectsByStudent(const Table& grades, const View& owners, co
     : SubjectsByStudent{grades, codesOf(owners), where}
 {}
 
+// Records stored in the order of their codes, as a student's usually are, stay as they are.
 void sortByCode(CodedRecords& records)
 {
-    std::ranges::stable_sort(records,
-                             [](const auto& a, const auto& b) { return paddedLess(a.first, b.first); });
+    const auto byCode = [](const auto& a, const auto& b) { return paddedLess(a.first, b.first); };
+    if (!std::ranges::is_sorted(records, byCode))
+        std::ranges::stable_sort(records, byCode);
 }
 
 namespace {
 
-// In stored order, so that the table is read once from start to end.
+// Each record's owner is read once, and found by its stored bytes: each text that the code page
+// gives stands for bytes of its own, and an owner's code that the code page cannot hold is nobody's.
+// A student's records mostly lie together, so that the owner of the record before is tried first.
 QHash<QString, CodedRecords> gather(const Table& grades, const QSet<QString>& owners, const Condition& where)
 {
-    const Condition owned = [&](const Record& subject) { return owners.contains(subject[mates::num_mat]); };
+    struct Owned {
+        QString code;
+        CodedRecords records;
+    };
+    std::unordered_map<std::string, Owned> stored;
+    stored.reserve(static_cast<std::size_t>(owners.size()));
+    for (const QString& owner : owners)
+        if (std::string bytes = code_page::encode(owner); code_page::decode(bytes) == owner)
+            stored.emplace(std::move(bytes), Owned{owner, {}});
+    std::optional<std::string> before;
+    Owned* owned = nullptr;
+    grades.refresh();
+    inStoredOrder(grades, [&](const Record& subject, int, int) {
+        if (!where(subject))
+            return true;
+        if (std::string owner = subject.storedText(mates::num_mat); owner != before) {
+            const auto found = stored.find(owner);
+            owned = found == stored.end() ? nullptr : &found->second;
+            before = std::move(owner);
+        }
+        if (owned)
+            owned->records.emplace_back(subject.storedText(mates::cod_mat), subject);
+        return true;
+    });
     QHash<QString, CodedRecords> coded;
-    for (const Record& subject : View{grades, where && owned})
-        coded[subject[mates::num_mat]].emplace_back(subject.storedText(mates::cod_mat), subject);
+    for (auto& [_, owner] : stored)
+        if (!owner.records.empty())
+            coded.emplace(std::move(owner.code), std::move(owner.records));
     return coded;
 }
 
@@ -156,6 +200,20 @@ void forEachStudent(const Calculation& calculation, const View& students,
     forEachRecord(
         calculation.progress, students, [&](const Record& student) { visit(student, subjects.of(student)); },
         label);
+    writes.commit();
+}
+
+void forEachStoredRecord(Progress& progress, const Table& table,
+                         const std::function<void(const Record&)>& visit, const RecordLabel& label)
+{
+    table.refresh();
+    WriteBatch writes{table};
+    inStoredOrder(table, [&](const Record& record, int number, int count) {
+        if (!progress.step(number - 1, count, [&] { return label(record); }))
+            return false;
+        visit(record);
+        return true;
+    });
     writes.commit();
 }
 

@@ -71,6 +71,14 @@ void forEachStudent(const Calculation& calculation, const View& students,
                     const std::function<void(const Record& student, Subjects subjects)>& visit,
                     const RecordLabel& label = studentCodeAfter());
 
+// A pass over the records of a table that are not deleted, for visits that each write only their own
+// record, in stored order: it reads the table once, where a view would read it once to list the
+// records and once more to visit them. Its writes reach the disk together when it ends, also when the
+// user stops it. The wait window counts the deleted records too.
+void forEachStoredRecord(Progress& progress, const Table& table,
+                         const std::function<void(const Record&)>& visit,
+                         const RecordLabel& label = studentCodeAfter());
+
 View enrolledByCode(DataFolder& folder, const Condition& where);
 
 } // namespace tavorin

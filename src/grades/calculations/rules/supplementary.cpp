@@ -26,7 +26,7 @@ void classifyForSchool(const Record& subject)
     const Code<SupplementaryState> exam = examCalledFor(year);
     subject.set(mates::pro_not, year.mean());
     subject.set(mates::suple_n, exam);
-    subject.set(mates::pro_def, exam.isBlank() ? gradeAfterRecuperacion(subject) : Grade{});
+    subject.set(mates::pro_def, exam.isBlank() ? gradeAfterRecuperacion(subject, year) : Grade{});
     if (!year.complete())
         subject.set(mates::gracia_n, GraciaState::GradesMissing);
 }
