@@ -72,10 +72,39 @@ void putText(char* into, int width, std::string_view text)
     std::memset(into + length, ' ', width - length);
 }
 
+// The digits that Decimal::toDigits(decimals) gives, written backwards from `end` where the number
+// in those decimals fits a machine word, as a grade or a count does; nothing otherwise.
+std::optional<std::string_view> shortDigits(Decimal number, int decimals, char* end)
+{
+    if (decimals < 0 || decimals > Decimal::places)
+        return std::nullopt;
+    const std::optional<std::int64_t> units = number.rounded(decimals).unitsAs<std::int64_t>(decimals);
+    if (!units || *units == INT64_MIN)
+        return std::nullopt;
+    auto rest = static_cast<std::uint64_t>(*units < 0 ? -*units : *units);
+    char* first = end;
+    int written = 0;
+    do {
+        if (written++ == decimals && decimals > 0)
+            *--first = '.';
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0 || written <= decimals);
+    if (*units < 0)
+        *--first = '-';
+    return std::string_view{first, static_cast<std::size_t>(end - first)};
+}
+
 // Where space is short, zeros that end the decimals are given up: 10.00 fits four places as "10.0".
 bool putDigits(char* into, int width, int decimals, Decimal number)
 {
-    const std::string digits = number.toDigits(decimals);
+    char room[24]; // a sign, 19 digits and a point, or a sign, "0." and 18 decimals
+    std::string wide;
+    std::string_view digits;
+    if (const std::optional<std::string_view> usual = shortDigits(number, decimals, std::end(room)))
+        digits = *usual;
+    else
+        digits = wide = number.toDigits(decimals);
     std::size_t length = digits.size();
     for (int left = decimals;
          length > static_cast<std::size_t>(width) && left > 0 && digits[length - 1] == '0'; --left)
