@@ -19,31 +19,33 @@ constexpr std::int64_t firstDay = 1'721'426, lastDay = 5'373'484; // the years 1
 // Blanks and NULs alone are an empty number.
 std::optional<Decimal> parseNumber(std::string_view digits)
 {
-    // The usual field, blanks and then up to 18 digits with a minus or a point or both, is read in
-    // one go: batches read thousands of them. Anything else takes the long way below.
-    std::size_t at = digits.find_first_not_of(' ');
-    if (at != std::string_view::npos) {
-        const bool negative = digits[at] == '-';
-        at += negative;
-        std::int64_t units = 0;
-        int count = 0;
-        int decimals = -1;
-        for (; at < digits.size(); ++at) {
-            const char c = digits[at];
-            if (c >= '0' && c <= '9') {
-                if (++count > 18)
-                    break;
-                units = units * 10 + (c - '0');
-                decimals += decimals >= 0;
-            } else if (c == '.' && decimals < 0) {
-                decimals = 0;
-            } else {
+    // The usual field, blanks alone or blanks and then up to 18 digits with a minus or a point or
+    // both, is read in one go: batches read thousands of them. Anything else takes the long way below.
+    const char* at = digits.data();
+    const char* const end = at + digits.size();
+    while (at != end && *at == ' ')
+        ++at;
+    if (at == end)
+        return Decimal{};
+    const bool negative = *at == '-';
+    at += negative;
+    std::int64_t units = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; at != end; ++at) {
+        if (const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'}; digit <= 9) {
+            if (++count > 18)
                 break;
-            }
+            units = units * 10 + digit;
+            decimals += decimals >= 0;
+        } else if (*at == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
         }
-        if (count > 0 && count <= 18 && withoutPadding(digits.substr(at)).empty())
-            return Decimal::fromUnits(negative ? -units : units, std::max(decimals, 0));
     }
+    if (count > 0 && count <= 18 && withoutPadding({at, end}).empty())
+        return Decimal::fromUnits(negative ? -units : units, std::max(decimals, 0));
     while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\0'))
         digits.remove_prefix(1);
     digits = withoutPadding(digits);
