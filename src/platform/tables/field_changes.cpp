@@ -114,23 +114,25 @@ std::uint32_t& FieldChanges::seenEntry(int number, std::uint32_t unit)
     return seen.entry;
 }
 
+// The unit is compared where it lies, and its values go straight to their places.
 void FieldChanges::noteUnit(int number, std::uint32_t u, const char* before, const char* after)
 {
     const Unit& unit = units_[u];
-    const int size = sizeOf(unit);
-    char* was = scratch_.data();
-    char* is = was + size;
-    copyOut(unit, before, was);
-    copyOut(unit, after, is);
-    if (std::memcmp(was, is, size) == 0)
+    if (std::memcmp(before + unit.offset, after + unit.offset, unit.width) == 0
+        && coding::bitAt(before, unit.nullBit) == coding::bitAt(after, unit.nullBit)
+        && coding::bitAt(before, unit.shortBit) == coding::bitAt(after, unit.shortBit))
         return;
+    const int size = sizeOf(unit);
     std::uint32_t& at = seenEntry(number, u);
     if (at != 0) {
-        std::memcpy(values_.data() + entries_[at - 1].place + size, is, size);
+        copyOut(unit, after, values_.data() + entries_[at - 1].place + size);
         return;
     }
-    entries_.push_back({u, first_[number], static_cast<std::uint32_t>(values_.size())});
-    values_.append(was, size).append(is, size);
+    const auto place = static_cast<std::uint32_t>(values_.size());
+    values_.resize(values_.size() + 2 * size);
+    copyOut(unit, before, values_.data() + place);
+    copyOut(unit, after, values_.data() + place + size);
+    entries_.push_back({u, first_[number], place});
     first_[number] = static_cast<std::uint32_t>(entries_.size());
     at = first_[number];
 }
