@@ -74,16 +74,23 @@ void putText(char* into, int width, std::string_view text)
     std::memset(into + length, ' ', width - length);
 }
 
-// The digits that Decimal::toDigits(decimals) gives, written backwards from `end` where the number
-// in those decimals fits a machine word, as a grade or a count does; nothing otherwise.
-std::optional<std::string_view> shortDigits(Decimal number, int decimals, char* end)
+// The number in so many decimals, rounded, as a count of their units, where that fits a machine
+// word, as a grade or a count does; nothing otherwise. A number of no more decimals needs no rounding.
+std::optional<std::int64_t> unitsOf(Decimal number, int decimals)
 {
     if (decimals < 0 || decimals > Decimal::places)
         return std::nullopt;
-    const std::optional<std::int64_t> units = number.rounded(decimals).unitsAs<std::int64_t>(decimals);
-    if (!units || *units == INT64_MIN)
-        return std::nullopt;
-    auto rest = static_cast<std::uint64_t>(*units < 0 ? -*units : *units);
+    const std::optional<std::int64_t> units =
+        (number.exponent() + decimals >= 0 ? number : number.rounded(decimals))
+            .unitsAs<std::int64_t>(decimals);
+    return units && *units != INT64_MIN ? units : std::nullopt;
+}
+
+// The digits that Decimal::toDigits(decimals) gives for a number of these units, written backwards
+// from `end`.
+std::string_view digitsOf(std::int64_t units, int decimals, char* end)
+{
+    auto rest = static_cast<std::uint64_t>(units < 0 ? -units : units);
     char* first = end;
     int written = 0;
     do {
@@ -92,21 +99,14 @@ std::optional<std::string_view> shortDigits(Decimal number, int decimals, char* 
         *--first = static_cast<char>('0' + rest % 10);
         rest /= 10;
     } while (rest != 0 || written <= decimals);
-    if (*units < 0)
+    if (units < 0)
         *--first = '-';
-    return std::string_view{first, static_cast<std::size_t>(end - first)};
+    return {first, end};
 }
 
 // Where space is short, zeros that end the decimals are given up: 10.00 fits four places as "10.0".
-bool putDigits(char* into, int width, int decimals, Decimal number)
+bool putFitting(char* into, int width, int decimals, std::string_view digits)
 {
-    char room[24]; // a sign, 19 digits and a point, or a sign, "0." and 18 decimals
-    std::string wide;
-    std::string_view digits;
-    if (const std::optional<std::string_view> usual = shortDigits(number, decimals, std::end(room)))
-        digits = *usual;
-    else
-        digits = wide = number.toDigits(decimals);
     std::size_t length = digits.size();
     for (int left = decimals;
          length > static_cast<std::size_t>(width) && left > 0 && digits[length - 1] == '0'; --left)
@@ -115,6 +115,24 @@ bool putDigits(char* into, int width, int decimals, Decimal number)
         return false;
     std::memset(into, ' ', width - length);
     std::memcpy(into + width - length, digits.data(), length);
+    return true;
+}
+
+// The usual number, whose digits fit the field as they are, goes straight into it.
+bool putDigits(char* into, int width, int decimals, Decimal number)
+{
+    const std::optional<std::int64_t> units = unitsOf(number, decimals);
+    if (!units)
+        return putFitting(into, width, decimals, number.toDigits(decimals));
+    char room[24]; // a sign, 19 digits and a point, or a sign, "0." and 18 decimals
+    const std::string_view digits = digitsOf(*units, decimals, std::end(room));
+    if (std::ssize(digits) > width)
+        return putFitting(into, width, decimals, digits);
+    char* at = into + width;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
+        *--at = *digit;
+    while (at != into)
+        *--at = ' ';
     return true;
 }
 
