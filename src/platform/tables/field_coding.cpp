@@ -141,7 +141,7 @@ bool fitsWithin(Decimal number, Decimal largest)
     return number <= largest && -number <= largest;
 }
 
-bool putNumber(const StoredField& field, char* into, Decimal number)
+bool putNumberInto(const StoredField& field, char* into, Decimal number)
 {
     switch (field.type) {
     case 'I':
@@ -190,7 +190,7 @@ bool putValue(const StoredField& field, char* into, const Value& value)
     }
     const auto type = field.readAs();
     return type
-           && (type == FieldType::Number ? putNumber(field, into, value.number())
+           && (type == FieldType::Number ? putNumberInto(field, into, value.number())
                                          : putDay(field, into, value));
 }
 
@@ -264,6 +264,16 @@ bool put(const StoredField& field, char* record, const Value& value)
         return false;
     if (field.nullBit >= 0)
         setBit(record, field.nullBit, value.kind() == Value::Kind::Null);
+    return true;
+}
+
+bool putNumber(const StoredField& field, char* record, Decimal number)
+{
+    if (field.type != 'N' && field.readAs() != FieldType::Number)
+        return put(field, record, number);
+    if (!putNumberInto(field, record + field.offset, number))
+        return false;
+    setBit(record, field.nullBit, false);
     return true;
 }
 
