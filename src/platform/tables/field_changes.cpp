@@ -48,14 +48,14 @@ FieldChanges::FieldChanges(const Structure& structure) : recordLength_{structure
 // The value of a unit: its bytes, then its two flag bits in one byte.
 void FieldChanges::copyOut(const Unit& unit, const char* record, char* into) const
 {
-    std::memcpy(into, record + unit.offset, unit.width);
+    copyFieldBytes(into, record + unit.offset, unit.width);
     into[unit.width] =
         static_cast<char>(coding::bitAt(record, unit.nullBit) | coding::bitAt(record, unit.shortBit) << 1);
 }
 
 void FieldChanges::copyIn(const Unit& unit, const char* from, char* record) const
 {
-    std::memcpy(record + unit.offset, from, unit.width);
+    copyFieldBytes(record + unit.offset, from, unit.width);
     if (unit.nullBit >= 0)
         coding::setBit(record, unit.nullBit, from[unit.width] & 1);
     if (unit.shortBit >= 0)
@@ -118,7 +118,7 @@ std::uint32_t& FieldChanges::seenEntry(int number, std::uint32_t unit)
 void FieldChanges::noteUnit(int number, std::uint32_t u, const char* before, const char* after)
 {
     const Unit& unit = units_[u];
-    if (std::memcmp(before + unit.offset, after + unit.offset, unit.width) == 0
+    if (sameFieldBytes(before + unit.offset, after + unit.offset, unit.width)
         && coding::bitAt(before, unit.nullBit) == coding::bitAt(after, unit.nullBit)
         && coding::bitAt(before, unit.shortBit) == coding::bitAt(after, unit.shortBit))
         return;
