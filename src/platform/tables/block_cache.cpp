@@ -18,6 +18,7 @@ char* BlockCache::take(std::int64_t block)
 {
     if (char* held = find(block))
         return held;
+    lastFound_ = -1;
     std::size_t chosen = places_.size();
     if (!free_.empty()) {
         chosen = free_.back();
@@ -48,6 +49,8 @@ void BlockCache::drop(std::int64_t block)
 {
     if (!holds(block))
         return;
+    if (block == lastFound_)
+        lastFound_ = -1;
     places_[placeOf_[block]].block = -1;
     places_[placeOf_[block]].used = false;
     free_.push_back(placeOf_[block]);
@@ -57,6 +60,7 @@ void BlockCache::drop(std::int64_t block)
 void BlockCache::clear()
 {
     free_.clear();
+    lastFound_ = -1;
     for (int place = 0; place < std::ssize(places_); ++place) {
         places_[place].block = -1;
         places_[place].used = false;

@@ -14,14 +14,19 @@ class BlockCache {
 public:
     BlockCache(std::int64_t blockBytes, std::int64_t budget);
 
-    // Nothing when the block is not held.
+    // Nothing when the block is not held. The block found last is found again at once: it stays
+    // marked used until a block is taken in, which forgets it.
     char* find(std::int64_t block)
     {
+        if (block == lastFound_)
+            return lastBytes_;
         if (!holds(block))
             return nullptr;
         Place& place = places_[placeOf_[block]];
         place.used = true;
-        return place.bytes.get();
+        lastFound_ = block;
+        lastBytes_ = place.bytes.get();
+        return lastBytes_;
     }
     bool holds(std::int64_t block) const
     {
@@ -48,6 +53,8 @@ private:
     std::vector<int> placeOf_; // by block; -1 when it is not held
     std::vector<int> free_;    // places whose block was dropped
     std::size_t hand_ = 0;
+    std::int64_t lastFound_ = -1;
+    char* lastBytes_ = nullptr;
 };
 
 } // namespace tavorin

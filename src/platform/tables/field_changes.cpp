@@ -48,14 +48,14 @@ FieldChanges::FieldChanges(const Structure& structure) : recordLength_{structure
 // The value of a unit: its bytes, then its two flag bits in one byte.
 void FieldChanges::copyOut(const Unit& unit, const char* record, char* into) const
 {
-    std::memcpy(into, record + unit.offset, unit.width);
+    copyFieldBytes(into, record + unit.offset, unit.width);
     into[unit.width] =
         static_cast<char>(coding::bitAt(record, unit.nullBit) | coding::bitAt(record, unit.shortBit) << 1);
 }
 
 void FieldChanges::copyIn(const Unit& unit, const char* from, char* record) const
 {
-    std::memcpy(record + unit.offset, from, unit.width);
+    copyFieldBytes(record + unit.offset, from, unit.width);
     if (unit.nullBit >= 0)
         coding::setBit(record, unit.nullBit, from[unit.width] & 1);
     if (unit.shortBit >= 0)
@@ -114,23 +114,25 @@ std::uint32_t& FieldChanges::seenEntry(int number, std::uint32_t unit)
     return seen.entry;
 }
 
+// The unit is compared where it lies, and its values go straight to their places.
 void FieldChanges::noteUnit(int number, std::uint32_t u, const char* before, const char* after)
 {
     const Unit& unit = units_[u];
-    const int size = sizeOf(unit);
-    char* was = scratch_.data();
-    char* is = was + size;
-    copyOut(unit, before, was);
-    copyOut(unit, after, is);
-    if (std::memcmp(was, is, size) == 0)
+    if (sameFieldBytes(before + unit.offset, after + unit.offset, unit.width)
+        && coding::bitAt(before, unit.nullBit) == coding::bitAt(after, unit.nullBit)
+        && coding::bitAt(before, unit.shortBit) == coding::bitAt(after, unit.shortBit))
         return;
+    const int size = sizeOf(unit);
     std::uint32_t& at = seenEntry(number, u);
     if (at != 0) {
-        std::memcpy(values_.data() + entries_[at - 1].place + size, is, size);
+        copyOut(unit, after, values_.data() + entries_[at - 1].place + size);
         return;
     }
-    entries_.push_back({u, first_[number], static_cast<std::uint32_t>(values_.size())});
-    values_.append(was, size).append(is, size);
+    const auto place = static_cast<std::uint32_t>(values_.size());
+    values_.resize(values_.size() + 2 * size);
+    copyOut(unit, before, values_.data() + place);
+    copyOut(unit, after, values_.data() + place + size);
+    entries_.push_back({u, first_[number], place});
     first_[number] = static_cast<std::uint32_t>(entries_.size());
     at = first_[number];
 }

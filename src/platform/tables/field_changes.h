@@ -2,6 +2,7 @@
 
 #include "platform/tables/structure.h"
 
+#include <cstring>
 #include <vector>
 
 namespace tavorin {
@@ -10,6 +11,53 @@ namespace tavorin {
 // last one, or {length, length} where none does. Eight bytes are compared at a time.
 std::pair<std::int64_t, std::int64_t> differingBytes(const char* before, const char* after,
                                                      std::int64_t length);
+
+// The bytes of a field, copied or compared without a call to the library: a field is seldom wider
+// than a word, and a batch copies and compares hundreds of thousands of them. Two words that overlap
+// cover up to sixteen bytes.
+template <class Word>
+Word wordAt(const char* bytes)
+{
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+inline void copyFieldBytes(char* to, const char* from, int width)
+{
+    const auto copy = [&]<class Word>(Word) {
+        const Word head = wordAt<Word>(from), tail = wordAt<Word>(from + width - sizeof(Word));
+        std::memcpy(to, &head, sizeof head);
+        std::memcpy(to + width - sizeof(Word), &tail, sizeof tail);
+    };
+    if (width > 16) {
+        std::memcpy(to, from, width);
+    } else if (width >= 8) {
+        copy(std::uint64_t{});
+    } else if (width >= 4) {
+        copy(std::uint32_t{});
+    } else if (width > 0) {
+        const char first = from[0], middle = from[width / 2], last = from[width - 1];
+        to[0] = first;
+        to[width / 2] = middle;
+        to[width - 1] = last;
+    }
+}
+
+inline bool sameFieldBytes(const char* a, const char* b, int width)
+{
+    const auto same = [&]<class Word>(Word) {
+        return wordAt<Word>(a) == wordAt<Word>(b)
+               && wordAt<Word>(a + width - sizeof(Word)) == wordAt<Word>(b + width - sizeof(Word));
+    };
+    if (width > 16)
+        return std::memcmp(a, b, width) == 0;
+    if (width >= 8)
+        return same(std::uint64_t{});
+    if (width >= 4)
+        return same(std::uint32_t{});
+    return width <= 0 || (a[0] == b[0] && a[width / 2] == b[width / 2] && a[width - 1] == b[width - 1]);
+}
 
 // The fields that a batch set in records of a table, each with the value that it had before and the
 // one that the batch gave it. The deleted mark counts as a field.

@@ -19,31 +19,33 @@ constexpr std::int64_t firstDay = 1'721'426, lastDay = 5'373'484; // the years 1
 // Blanks and NULs alone are an empty number.
 std::optional<Decimal> parseNumber(std::string_view digits)
 {
-    // The usual field, blanks and then up to 18 digits with a minus or a point or both, is read in
-    // one go: batches read thousands of them. Anything else takes the long way below.
-    std::size_t at = digits.find_first_not_of(' ');
-    if (at != std::string_view::npos) {
-        const bool negative = digits[at] == '-';
-        at += negative;
-        std::int64_t units = 0;
-        int count = 0;
-        int decimals = -1;
-        for (; at < digits.size(); ++at) {
-            const char c = digits[at];
-            if (c >= '0' && c <= '9') {
-                if (++count > 18)
-                    break;
-                units = units * 10 + (c - '0');
-                decimals += decimals >= 0;
-            } else if (c == '.' && decimals < 0) {
-                decimals = 0;
-            } else {
+    // The usual field, blanks alone or blanks and then up to 18 digits with a minus or a point or
+    // both, is read in one go: batches read thousands of them. Anything else takes the long way below.
+    const char* at = digits.data();
+    const char* const end = at + digits.size();
+    while (at != end && *at == ' ')
+        ++at;
+    if (at == end)
+        return Decimal{};
+    const bool negative = *at == '-';
+    at += negative;
+    std::int64_t units = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; at != end; ++at) {
+        if (const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'}; digit <= 9) {
+            if (++count > 18)
                 break;
-            }
+            units = units * 10 + digit;
+            decimals += decimals >= 0;
+        } else if (*at == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
         }
-        if (count > 0 && count <= 18 && withoutPadding(digits.substr(at)).empty())
-            return Decimal::fromUnits(negative ? -units : units, std::max(decimals, 0));
     }
+    if (count > 0 && count <= 18 && withoutPadding({at, end}).empty())
+        return Decimal::fromUnits(negative ? -units : units, std::max(decimals, 0));
     while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\0'))
         digits.remove_prefix(1);
     digits = withoutPadding(digits);
@@ -72,10 +74,39 @@ void putText(char* into, int width, std::string_view text)
     std::memset(into + length, ' ', width - length);
 }
 
-// Where space is short, zeros that end the decimals are given up: 10.00 fits four places as "10.0".
-bool putDigits(char* into, int width, int decimals, Decimal number)
+// The number in so many decimals, rounded, as a count of their units, where that fits a machine
+// word, as a grade or a count does; nothing otherwise. A number of no more decimals needs no rounding.
+std::optional<std::int64_t> unitsOf(Decimal number, int decimals)
 {
-    const std::string digits = number.toDigits(decimals);
+    if (decimals < 0 || decimals > Decimal::places)
+        return std::nullopt;
+    const std::optional<std::int64_t> units =
+        (number.exponent() + decimals >= 0 ? number : number.rounded(decimals))
+            .unitsAs<std::int64_t>(decimals);
+    return units && *units != INT64_MIN ? units : std::nullopt;
+}
+
+// The digits that Decimal::toDigits(decimals) gives for a number of these units, written backwards
+// from `end`.
+std::string_view digitsOf(std::int64_t units, int decimals, char* end)
+{
+    auto rest = static_cast<std::uint64_t>(units < 0 ? -units : units);
+    char* first = end;
+    int written = 0;
+    do {
+        if (written++ == decimals && decimals > 0)
+            *--first = '.';
+        *--first = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0 || written <= decimals);
+    if (units < 0)
+        *--first = '-';
+    return {first, end};
+}
+
+// Where space is short, zeros that end the decimals are given up: 10.00 fits four places as "10.0".
+bool putFitting(char* into, int width, int decimals, std::string_view digits)
+{
     std::size_t length = digits.size();
     for (int left = decimals;
          length > static_cast<std::size_t>(width) && left > 0 && digits[length - 1] == '0'; --left)
@@ -87,12 +118,30 @@ bool putDigits(char* into, int width, int decimals, Decimal number)
     return true;
 }
 
+// The usual number, whose digits fit the field as they are, goes straight into it.
+bool putDigits(char* into, int width, int decimals, Decimal number)
+{
+    const std::optional<std::int64_t> units = unitsOf(number, decimals);
+    if (!units)
+        return putFitting(into, width, decimals, number.toDigits(decimals));
+    char room[24]; // a sign, 19 digits and a point, or a sign, "0." and 18 decimals
+    const std::string_view digits = digitsOf(*units, decimals, std::end(room));
+    if (std::ssize(digits) > width)
+        return putFitting(into, width, decimals, digits);
+    char* at = into + width;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
+        *--at = *digit;
+    while (at != into)
+        *--at = ' ';
+    return true;
+}
+
 bool fitsWithin(Decimal number, Decimal largest)
 {
     return number <= largest && -number <= largest;
 }
 
-bool putNumber(const StoredField& field, char* into, Decimal number)
+bool putNumberInto(const StoredField& field, char* into, Decimal number)
 {
     switch (field.type) {
     case 'I':
@@ -141,7 +190,7 @@ bool putValue(const StoredField& field, char* into, const Value& value)
     }
     const auto type = field.readAs();
     return type
-           && (type == FieldType::Number ? putNumber(field, into, value.number())
+           && (type == FieldType::Number ? putNumberInto(field, into, value.number())
                                          : putDay(field, into, value));
 }
 
@@ -215,6 +264,16 @@ bool put(const StoredField& field, char* record, const Value& value)
         return false;
     if (field.nullBit >= 0)
         setBit(record, field.nullBit, value.kind() == Value::Kind::Null);
+    return true;
+}
+
+bool putNumber(const StoredField& field, char* record, Decimal number)
+{
+    if (field.type != 'N' && field.readAs() != FieldType::Number)
+        return put(field, record, number);
+    if (!putNumberInto(field, record + field.offset, number))
+        return false;
+    setBit(record, field.nullBit, false);
     return true;
 }
 

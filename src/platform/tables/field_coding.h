@@ -29,6 +29,7 @@ std::optional<Decimal> readableNumber(const StoredField& field, const char* reco
 
 // False, and nothing is changed, when the value does not fit.
 bool put(const StoredField& field, char* record, const Value& value);
+bool putNumber(const StoredField& field, char* record, Decimal number); // the same, without a Value
 [[noreturn]] void refuse(const StoredField& field, const Value& value, const QString& table);
 
 // Julian day 0 stands for a blank date.

@@ -29,6 +29,18 @@ void editAsOne(const Record& record, const Change& change)
     store.editAsOne(record.number(), [&](char* bytes) { change(store, bytes); });
 }
 
+// Writes one field with `put`, which says whether the value fits; one that does not is an Error.
+template <class Shown, class Put>
+void putOne(const Record& record, const AnyField& field, const Shown& value, const Put& put)
+{
+    TableStore& store = storeOf(record);
+    const StoredField& stored = store.field(field);
+    store.editField(record.number(), stored, [&](char* bytes) {
+        if (!put(stored, bytes))
+            coding::refuse(stored, value, store.name());
+    });
+}
+
 // Each memo gets blocks of its own in the target's memo file; one that cannot be read is left out.
 void copyMemos(const TableStore& from, const char* source, const TableStore& to, char* target,
                const FieldMap::Pairs& pairs)
@@ -135,12 +147,14 @@ Value Record::value(const AnyField& field) const
 
 void Record::setValue(const AnyField& field, const Value& value) const
 {
-    TableStore& store = storeOf(*this);
-    const StoredField& stored = store.field(field);
-    store.editField(number_, stored, [&](char* bytes) {
-        if (!coding::put(stored, bytes, value))
-            coding::refuse(stored, value, store.name());
-    });
+    putOne(*this, field, value,
+           [&](const StoredField& stored, char* bytes) { return coding::put(stored, bytes, value); });
+}
+
+void Record::setNumber(const AnyField& field, Decimal number) const
+{
+    putOne(*this, field, number,
+           [&](const StoredField& stored, char* bytes) { return coding::putNumber(stored, bytes, number); });
 }
 
 bool Record::isBlank(const AnyField& field) const

@@ -74,7 +74,10 @@ public:
     template <class T>
     void set(const Field<T>& field, const std::type_identity_t<T>& value) const
     {
-        setValue(field, Value{value});
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, Decimal> || Numeric<T>)
+            setNumber(field, decimalOf(value));
+        else
+            setValue(field, Value{value});
     }
 
     // A text as the file holds its bytes, in its code page, without the trailing blanks. Cheaper than
@@ -126,12 +129,13 @@ private:
     template <class T>
     static Decimal decimalOf(const T& number)
     {
-        if constexpr (std::is_same_v<T, int>)
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, Decimal>)
             return number;
         else
             return number.decimal();
     }
     [[noreturn]] void refuseToNarrow(const AnyField& field, Decimal number) const;
+    void setNumber(const AnyField& field, Decimal number) const;
     QString text(const AnyField& field) const;
     Decimal decimal(const AnyField& field) const;
     std::optional<Decimal> readableDecimal(const AnyField& field) const;

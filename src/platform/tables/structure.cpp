@@ -314,7 +314,7 @@ void Structure::listFields()
     for (const StoredField& field : stored_) {
         if (field.isNullFlags() || find(field.key))
             continue;
-        std::size_t slot = (field.key >> 32) & mask;
+        std::size_t slot = slotOf(field.key) & mask;
         while (slots_[slot])
             slot = (slot + 1) & mask;
         slots_[slot] = &field;

@@ -70,13 +70,16 @@ public:
     const StoredField* find(std::uint64_t key) const
     {
         const std::size_t mask = slots_.size() - 1;
-        std::size_t slot = (key >> 32) & mask;
+        std::size_t slot = slotOf(key) & mask;
         while (slots_[slot] && slots_[slot]->key != key)
             slot = (slot + 1) & mask;
         return slots_[slot];
     }
 
 private:
+    // Names that differ in their last letters, as "nota111" and "nota112", differ in the low bits of
+    // their keys: the multiplication brings those bits to the ones that choose the slot.
+    static std::size_t slotOf(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15u) >> 32; }
     void becomeCurrentVersion();
     void layOut();
     void handOutFlagBits();

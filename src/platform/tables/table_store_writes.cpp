@@ -58,7 +58,7 @@ void TableStore::editFieldGathered(int number, const StoredField& field, Functio
     char* place = const_cast<char*>(bytes(number));
     edited_.resize(recordLength());
     const auto copy = [&](const char* from, char* to) {
-        std::memcpy(to + field.offset, from + field.offset, field.width);
+        copyFieldBytes(to + field.offset, from + field.offset, field.width);
         for (const int bit : {field.nullBit, field.shortBit})
             if (bit >= 0)
                 to[bit / 8] = from[bit / 8];
@@ -68,7 +68,7 @@ void TableStore::editFieldGathered(int number, const StoredField& field, Functio
     const auto sameBit = [&](int bit) {
         return coding::bitAt(place, bit) == coding::bitAt(edited_.data(), bit);
     };
-    if (std::memcmp(place + field.offset, edited_.data() + field.offset, field.width) == 0
+    if (sameFieldBytes(place + field.offset, edited_.data() + field.offset, field.width)
         && sameBit(field.nullBit) && sameBit(field.shortBit))
         return;
     if (batches_ > 0) {

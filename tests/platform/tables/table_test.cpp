@@ -55,12 +55,17 @@ TEST_F(Tables, NumbersAreRoundedOrRefused)
                                          {7.925_dec, " 7.93"},
                                          {-7.925_dec, "-7.93"},
                                          {-0.004_dec, " 0.00"},
+                                         {0.005_dec, " 0.01"},
+                                         {9.999_dec, "10.00"},
+                                         {-10.2_dec, "-10.2"},
+                                         {99.995_dec, "100.0"},
                                          {100_dec, "100.0"},
                                          {1000_dec, " 1000"}}) {
         record.set(mark, number);
         EXPECT_EQ(stored(), digits);
     }
-    for (const Decimal number : {100.01_dec, -10.25_dec, 100000_dec}) {
+    for (const Decimal number :
+         {100.01_dec, -10.25_dec, 100000_dec, -10000_dec, 123456789012345678901234567890_dec}) {
         EXPECT_FALSE(record.fits(mark, number));
         EXPECT_THAT([&] { record.set(mark, number); }, FailsWith(ErrorCode::Overflow, "nota"));
         EXPECT_EQ(stored(), " 1000");
