@@ -180,7 +180,7 @@ private:
     void editGathered(int number, FunctionRef<void(char*)> change);
     void editFieldGathered(int number, const StoredField& field, FunctionRef<void(char*)> change);
     void writeDifference(int first, QByteArrayView before, QByteArrayView after);
-    void writeRecords(int first, const char* records, QByteArrayView before, const std::vector<Run>& spans);
+    void writeRecords(int first, const char* records, QByteArrayView before, std::span<const int> changed);
     void findEndOfFile();
     void saveEdits(Run run, const std::vector<int>& numbers);
     void numberAutomatically(char* record);
