@@ -45,6 +45,52 @@ FieldChanges::FieldChanges(const Structure& structure) : recordLength_{structure
     seen_.resize(units_.size());
 }
 
+namespace {
+
+// A field is a few bytes wide: a call to the library for each would cost more than the work. Words
+// are taken whole, the last one overlapping the one before where the width is not a multiple.
+template <typename Word>
+Word wordAt(const char* place)
+{
+    Word word;
+    std::memcpy(&word, place, sizeof word);
+    return word;
+}
+
+bool sameBytes(const char* one, const char* other, int length)
+{
+    if (length >= 8) {
+        for (int at = 0; at < length - 8; at += 8)
+            if (wordAt<std::uint64_t>(one + at) != wordAt<std::uint64_t>(other + at))
+                return false;
+        return wordAt<std::uint64_t>(one + length - 8) == wordAt<std::uint64_t>(other + length - 8);
+    }
+    if (length >= 4)
+        return wordAt<std::uint32_t>(one) == wordAt<std::uint32_t>(other)
+               && wordAt<std::uint32_t>(one + length - 4) == wordAt<std::uint32_t>(other + length - 4);
+    for (int at = 0; at < length; ++at)
+        if (one[at] != other[at])
+            return false;
+    return true;
+}
+
+void copyBytes(const char* from, char* to, int length)
+{
+    if (length >= 8) {
+        for (int at = 0; at < length - 8; at += 8)
+            std::memcpy(to + at, from + at, 8);
+        std::memcpy(to + length - 8, from + length - 8, 8);
+    } else if (length >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + length - 4, from + length - 4, 4);
+    } else {
+        for (int at = 0; at < length; ++at)
+            to[at] = from[at];
+    }
+}
+
+} // namespace
+
 // The value of a unit: its bytes, then its two flag bits in one byte.
 void FieldChanges::copyOut(const Unit& unit, const char* record, char* into) const
 {
@@ -55,7 +101,7 @@ void FieldChanges::copyOut(const Unit& unit, const char* record, char* into) con
 
 void FieldChanges::copyIn(const Unit& unit, const char* from, char* record) const
 {
-    std::memcpy(record + unit.offset, from, unit.width);
+    copyBytes(from, record + unit.offset, unit.width);
     if (unit.nullBit >= 0)
         coding::setBit(record, unit.nullBit, from[unit.width] & 1);
     if (unit.shortBit >= 0)
@@ -143,17 +189,23 @@ void FieldChanges::applyTo(int number, char* record) const
     }
 }
 
-void FieldChanges::mergeInto(int number, char* record) const
+bool FieldChanges::mergeInto(int number, char* record) const
 {
-    std::string now;
+    bool changed = false;
     for (std::uint32_t at = touches(number) ? first_[number] : 0; at != 0; at = entries_[at - 1].next) {
         const Entry& entry = entries_[at - 1];
         const Unit& unit = units_[entry.unit];
-        now.resize(sizeOf(unit));
-        copyOut(unit, record, now.data());
-        if (std::memcmp(now.data(), values_.data() + entry.place, now.size()) == 0)
-            copyIn(unit, values_.data() + entry.place + now.size(), record);
+        const char* was = values_.data() + entry.place;
+        const char* is = was + sizeOf(unit);
+        const char flags = static_cast<char>(coding::bitAt(record, unit.nullBit)
+                                             | coding::bitAt(record, unit.shortBit) << 1);
+        if (flags != was[unit.width] || !sameBytes(record + unit.offset, was, unit.width)
+            || sameBytes(was, is, sizeOf(unit)))
+            continue;
+        copyIn(unit, is, record);
+        changed = true;
     }
+    return changed;
 }
 
 void FieldChanges::undoIn(int number, char* record) const

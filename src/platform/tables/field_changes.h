@@ -31,7 +31,8 @@ public:
 
     // Puts the batch's values over `record` as the file holds it now, except in the fields that
     // changed in the file since the batch first read them: there the other desktop's value stays.
-    void mergeInto(int number, char* record) const;
+    // Whether `record` changed.
+    bool mergeInto(int number, char* record) const;
 
     // Puts back the values from before the batch.
     void undoIn(int number, char* record) const;

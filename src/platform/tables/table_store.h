@@ -199,6 +199,7 @@ private:
     bool drafting_ = false;
     int generation_ = 0;
     std::optional<FieldChanges> gathered_; // the batch's edits of saved records
+    std::string unwritten_;                // kept for the commit of the next run
 
     // The records of the file in blocks, and a fingerprint of each record as it was last read, by
     // which a fresh read tells the views what changed.

@@ -238,20 +238,20 @@ void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
     file_->write(structure(), run, [&] {
         checkBeforeReading(savedCount_, true);
         forEachRun(run.first, run.first + run.count - 1, [&](Run, char* records) {
-            const int length = recordLength();
-            QByteArray before; // the records that change, as the file holds them
+            const std::size_t length = recordLength();
+            // The records that change, as the file holds them.
+            unwritten_.resize(std::max(unwritten_.size(), numbers.size() * length));
+            char* before = unwritten_.data();
             std::vector<int> changed;
             for (const int number : numbers) {
-                char* record = records + std::int64_t{number - run.first} * length;
-                const qsizetype at = before.size();
-                before.append(record, length);
-                gathered_->mergeInto(number, record);
-                if (std::memcmp(before.constData() + at, record, length) == 0)
-                    before.truncate(at);
-                else
+                char* record = records + (number - run.first) * length;
+                std::memcpy(before, record, length);
+                if (gathered_->mergeInto(number, record)) {
                     changed.push_back(number);
+                    before += length;
+                }
             }
-            writeRecords(run.first, records, before, changed);
+            writeRecords(run.first, records, {unwritten_.data(), before}, changed);
             for (const int number : numbers) {
                 gathered_->forget(number);
                 changes_.add(number);
