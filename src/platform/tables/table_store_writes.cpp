@@ -265,8 +265,8 @@ namespace {
 
 // Of the system's cache of files and of the disk's blocks: a write dirties whole pages.
 constexpr std::int64_t pageSize = 4096;
-// A write of its own costs the system more than copying two pages more, and the sync takes many
-// small writes scattered over the file more slowly than a few longer ones.
+// A write of its own costs the system more than copying two more pages, and the sync takes many small
+// writes scattered over the file more slowly than a few longer ones.
 constexpr std::int64_t pagesBridged = 2;
 
 } // namespace
@@ -275,8 +275,8 @@ constexpr std::int64_t pagesBridged = 2;
 // `before` one after another as the file held them. The bytes that changed are written, those of
 // records near one another in one write with the unchanged bytes between, which were read under the
 // lock that the write holds; records with more than two unchanged pages between them are written
-// apart. A failure puts back what the writes so far held too: the run is as it was, and
-// each record as it was or as it was meant to be.
+// apart. A failure puts back what the writes so far held too: the run is as it was, and each record
+// as it was or as it was meant to be.
 void TableStore::writeRecords(int first, const char* records, QByteArrayView before,
                               std::span<const int> changed)
 {
