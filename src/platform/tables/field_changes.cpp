@@ -35,13 +35,9 @@ FieldChanges::FieldChanges(const Structure& structure) : recordLength_{structure
             flags_ = {field.offset, field.offset + field.width};
     }
     std::ranges::sort(units_, {}, &Unit::offset);
-    int widest = 0;
     unitAt_.resize(recordLength_ + 1);
-    for (std::uint32_t u = 0; u < units_.size(); ++u) {
-        widest = std::max(widest, units_[u].width);
+    for (std::uint32_t u = 0; u < units_.size(); ++u)
         unitAt_[units_[u].offset] = u;
-    }
-    scratch_.resize(2 * (widest + 1));
     seen_.resize(units_.size());
 }
 
@@ -145,17 +141,23 @@ void FieldChanges::applyTo(int number, char* record) const
     }
 }
 
-void FieldChanges::mergeInto(int number, char* record) const
+bool FieldChanges::mergeInto(int number, char* record) const
 {
-    std::string now;
+    bool changed = false;
     for (std::uint32_t at = touches(number) ? first_[number] : 0; at != 0; at = entries_[at - 1].next) {
         const Entry& entry = entries_[at - 1];
         const Unit& unit = units_[entry.unit];
-        now.resize(sizeOf(unit));
-        copyOut(unit, record, now.data());
-        if (std::memcmp(now.data(), values_.data() + entry.place, now.size()) == 0)
-            copyIn(unit, values_.data() + entry.place + now.size(), record);
+        const char* was = values_.data() + entry.place;
+        const char* is = was + sizeOf(unit);
+        const char flags = static_cast<char>(coding::bitAt(record, unit.nullBit)
+                                             | coding::bitAt(record, unit.shortBit) << 1);
+        if (flags != was[unit.width] || !sameFieldBytes(record + unit.offset, was, unit.width)
+            || sameFieldBytes(was, is, sizeOf(unit)))
+            continue;
+        copyIn(unit, is, record);
+        changed = true;
     }
+    return changed;
 }
 
 void FieldChanges::undoIn(int number, char* record) const

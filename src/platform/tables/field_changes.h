@@ -79,7 +79,8 @@ public:
 
     // Puts the batch's values over `record` as the file holds it now, except in the fields that
     // changed in the file since the batch first read them: there the other desktop's value stays.
-    void mergeInto(int number, char* record) const;
+    // Whether `record` changed.
+    bool mergeInto(int number, char* record) const;
 
     // Puts back the values from before the batch.
     void undoIn(int number, char* record) const;
@@ -121,7 +122,6 @@ private:
     std::vector<std::uint32_t> first_; // by record number: 1 + the place of its first entry
     std::vector<Entry> entries_;
     std::string values_;
-    std::string scratch_;
 
     // The entries of the record noted last, by unit, so that a record whose fields are set one by
     // one does not walk its list for each. Those of an earlier turn do not count.

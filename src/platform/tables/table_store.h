@@ -180,7 +180,7 @@ private:
     void editGathered(int number, FunctionRef<void(char*)> change);
     void editFieldGathered(int number, const StoredField& field, FunctionRef<void(char*)> change);
     void writeDifference(int first, QByteArrayView before, QByteArrayView after);
-    void writeRecords(int first, const char* records, QByteArrayView before, const std::vector<Run>& spans);
+    void writeRecords(int first, const char* records, QByteArrayView before, std::span<const int> changed);
     void findEndOfFile();
     void saveEdits(Run run, const std::vector<int>& numbers);
     void numberAutomatically(char* record);
@@ -199,6 +199,7 @@ private:
     bool drafting_ = false;
     int generation_ = 0;
     std::optional<FieldChanges> gathered_; // the batch's edits of saved records
+    std::string unwritten_;                // kept for the commit of the next run
 
     // The records of the file in blocks, and a fingerprint of each record as it was last read, by
     // which a fresh read tells the views what changed.

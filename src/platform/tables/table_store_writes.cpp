@@ -228,8 +228,8 @@ void TableStore::commit(bool synced)
 }
 
 // The run as the file has it now, with the batch's fields put over those that nobody else changed.
-// Only the records that change are written, neighbours together: a batch that changes one record in
-// ten writes a tenth of the run.
+// Only the records that change are written: a batch that changes one record in ten writes a tenth of
+// the run.
 void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
 {
     // Writes that come between this and the lock leave the file with news, which are read in full
@@ -238,22 +238,20 @@ void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
     file_->write(structure(), run, [&] {
         checkBeforeReading(savedCount_, true);
         forEachRun(run.first, run.first + run.count - 1, [&](Run, char* records) {
-            const int length = recordLength();
-            QByteArray before; // the records that change, as the file holds them
-            std::vector<Run> spans;
+            const std::size_t length = recordLength();
+            // The records that change, as the file holds them.
+            unwritten_.resize(std::max(unwritten_.size(), numbers.size() * length));
+            char* before = unwritten_.data();
+            std::vector<int> changed;
             for (const int number : numbers) {
-                char* record = records + std::int64_t{number - run.first} * length;
-                const qsizetype at = before.size();
-                before.append(record, length);
-                gathered_->mergeInto(number, record);
-                if (std::memcmp(before.constData() + at, record, length) == 0)
-                    before.truncate(at);
-                else if (!spans.empty() && spans.back().first + spans.back().count == number)
-                    ++spans.back().count;
-                else
-                    spans.push_back({number, 1});
+                char* record = records + (number - run.first) * length;
+                std::memcpy(before, record, length);
+                if (gathered_->mergeInto(number, record)) {
+                    changed.push_back(number);
+                    before += length;
+                }
             }
-            writeRecords(run.first, records, before, spans);
+            writeRecords(run.first, records, {unwritten_.data(), before}, changed);
             for (const int number : numbers) {
                 gathered_->forget(number);
                 changes_.add(number);
@@ -263,28 +261,70 @@ void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
     });
 }
 
-// The spans of records, which lie in `records` from the record `first` on and in `before` one after
-// another as the file held them. A failure puts back what the spans written so far held too: the run
-// is as it was, and each record as it was or as it was meant to be.
+namespace {
+
+// Of the system's cache of files and of the disk's blocks: a write dirties whole pages.
+constexpr std::int64_t pageSize = 4096;
+// A write of its own costs the system more than copying two more pages, and the sync takes many small
+// writes scattered over the file more slowly than a few longer ones.
+constexpr std::int64_t pagesBridged = 2;
+
+} // namespace
+
+// The records `changed`, in ascending order, lie in `records` from the record `first` on, and in
+// `before` one after another as the file held them. The bytes that changed are written, those of
+// records near one another in one write with the unchanged bytes between, which were read under the
+// lock that the write holds; records with more than two unchanged pages between them are written
+// apart. A failure puts back what the writes so far held too: the run is as it was, and each record
+// as it was or as it was meant to be.
 void TableStore::writeRecords(int first, const char* records, QByteArrayView before,
-                              const std::vector<Run>& spans)
+                              std::span<const int> changed)
 {
-    const qsizetype length = recordLength();
-    std::vector<qsizetype> at{0}; // of each span in `before`
-    for (const Run span : spans)
-        at.push_back(at.back() + span.count * length);
-    const auto was = [&](std::size_t span) { return before.sliced(at[span], at[span + 1] - at[span]); };
-    const auto is = [&](std::size_t span) {
-        return QByteArrayView{records + (spans[span].first - first) * length, at[span + 1] - at[span]};
+    const std::int64_t length = recordLength();
+    const std::int64_t start = structure().offsetOf(first);
+    const auto placeOf = [&](std::size_t k) { return (changed[k] - first) * length; };
+    struct Piece {
+        std::int64_t from; // bytes of the run
+        std::int64_t to;
+        std::size_t end; // past its last record in `changed`
+    };
+    std::vector<Piece> pieces;
+    for (std::size_t k = 0; k < changed.size(); ++k) {
+        const std::int64_t at = placeOf(k);
+        const auto [from, to] = differingBytes(before.data() + k * length, records + at, length);
+        if (from == length)
+            continue;
+        if (!pieces.empty()
+            && (start + at + from) / pageSize - (start + pieces.back().to - 1) / pageSize <= pagesBridged + 1)
+            pieces.back() = {pieces.back().from, at + to, k + 1};
+        else
+            pieces.push_back({at + from, at + to, k + 1});
+    }
+    const auto write = [&](const Piece& piece, const char* bytes) {
+        file_->os().write(start + piece.from, QByteArrayView{bytes, piece.to - piece.from});
     };
     std::size_t written = 0;
     try {
-        for (; written < spans.size(); ++written)
-            writeDifference(spans[written].first, was(written), is(written));
+        for (; written < pieces.size(); ++written)
+            write(pieces[written], records + pieces[written].from);
     } catch (const Error&) {
-        for (std::size_t span = 0; span < written; ++span) {
+        // A write cut short on a full disk or a failing share leaves some records half new. The
+        // bytes that were there go back, which asks for no new room on the disk, and the failure is
+        // still reported.
+        std::string was;
+        std::size_t k = 0;
+        for (std::size_t p = 0; p <= written; ++p) {
+            const Piece& piece = pieces[p];
+            was.assign(records + piece.from, piece.to - piece.from);
+            for (; k < piece.end; ++k) {
+                const std::int64_t from = std::max(placeOf(k), piece.from);
+                const std::int64_t to = std::min(placeOf(k) + length, piece.to);
+                if (from < to)
+                    std::memcpy(was.data() + (from - piece.from),
+                                before.data() + k * length + (from - placeOf(k)), to - from);
+            }
             try {
-                writeDifference(spans[span].first, is(span), was(span));
+                write(piece, was.data());
             } catch (const Error&) {
             }
         }

@@ -1,6 +1,7 @@
 #include "pupils.h"
 
 #include "platform/tables/memory_file.h"
+#include "platform/tables/record_image.h"
 #include "support/tools.h"
 
 #include <QDir>
@@ -115,28 +116,56 @@ TEST_F(Interruption, OfABatchLeavesMemoryEqualToTheFile)
     EXPECT_EQ(onDisk().count(mark == 9), 299);
 }
 
-// A batch writes records that lie apart each on its own: a write cut short or refused at any of them
-// leaves every record whole, and memory as the file. Four of the mark's five bytes change, so that
-// half a write tears it.
+// A batch writes records that lie apart, those near one another in one write with the records
+// between, those far apart each on its own: a write cut short or refused at any of them leaves every
+// record whole, each run of the commit as it was or as it was meant to be, and memory as the file.
+// Four of the mark's five bytes change, so that half a write tears it. The records are 258 bytes
+// long: every third lies close to the next, 4 and 60 two pages apart, 62 and 200 nine.
 TEST_F(Interruption, OfABatchOfRecordsApart)
 {
-    const auto prepare = [&] { files::write(path, start.bytes()); };
-    const auto setEveryThird = [&](const Table& table) {
-        WriteBatch batch{table};
-        for (int number = 1; number <= table.recordCount(); number += 3)
-            table.record(number).set(mark, 12.34_dec);
-        batch.commit();
-    };
-    prepare();
-    expectNoRecordTorn(path, prepare, [&] { setEveryThird(ours.open(schema)); });
-    std::optional<Table> table;
-    failEachStep({[&] {
-                      prepare();
-                      table = ours.open(schema);
-                  },
-                  [&] { setEveryThird(*table); },
-                  [&](bool) { EXPECT_EQ(contentsOf(*table), contentsOf(onDisk())); }});
-    EXPECT_EQ(onDisk().count(mark == 12.34_dec), 99);
+    static constexpr TextField remarks{"observa", 240};
+    const Schema wide{"ALUMNOS", [] { return Fields{name, mark, remarks}; }};
+    Table before = Table::inMemory(wide.fields());
+    for (int i = 0; i < 300; ++i)
+        before.append([&](const Record& record) { record.set(name, QString::number(i)); });
+    std::vector<int> everyThird;
+    for (int number = 1; number <= 300; number += 3)
+        everyThird.push_back(number);
+    for (const std::vector<int>& numbers : {everyThird, std::vector{1, 2, 4, 60, 62, 200, 260, 262, 300}}) {
+        SCOPED_TRACE(numbers.size());
+        const auto prepare = [&] { files::write(path, before.bytes()); };
+        const auto setThem = [&](const Table& table) {
+            WriteBatch batch{table};
+            for (const int number : numbers)
+                table.record(number).set(mark, 12.34_dec);
+            batch.commit();
+        };
+        const auto expectRunsWhole = [&] {
+            const Table file = onDisk();
+            for (const int first : {1, 1 + RecordImage::blockSize}) {
+                const auto inRun = [&](int number) {
+                    return number >= first && number < first + RecordImage::blockSize;
+                };
+                const auto set = std::ranges::count_if(numbers, [&](int number) {
+                    return inRun(number) && file.record(number).value(mark) == Value{12.34_dec};
+                });
+                EXPECT_TRUE(set == 0 || set == std::ranges::count_if(numbers, inRun)) << first;
+            }
+        };
+        prepare();
+        expectNoRecordTorn(path, prepare, [&] { setThem(ours.open(wide)); });
+        std::optional<Table> table;
+        failEachStep({[&] {
+                          prepare();
+                          table = ours.open(wide);
+                      },
+                      [&] { setThem(*table); },
+                      [&](bool) {
+                          EXPECT_EQ(contentsOf(*table), contentsOf(onDisk()));
+                          expectRunsWhole();
+                      }});
+        EXPECT_EQ(onDisk().count(mark == 12.34_dec), std::ssize(numbers));
+    }
 }
 
 // Other readers take every byte past the count for records: whatever step of an append fails or

@@ -130,6 +130,32 @@ TEST_F(Sharing, ABatchWritesOnlyItsOwnFieldsAndYieldsToAnotherDesktop)
     EXPECT_EQ(ana[mark], 9_dec);
 }
 
+// Another desktop's value stays whichever of its bytes differs from the one that the batch read: the
+// first, one in the middle or the last.
+TEST_F(Sharing, ABatchYieldsToAValueChangedInAnyOfItsBytes)
+{
+    const Table table = ours.open(schema);
+    const std::vector<std::pair<QString, Decimal>> changes{
+        {"Xnabel Lopez", 15.25_dec}, {"Anabel Xopez", 5.05_dec}, {"Anabel Lopex", 5.26_dec}};
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        add(table, "Anabel Lopez", "A", 5.25_dec);
+    const Table other = theirs.open(schema);
+    WriteBatch batch{table};
+    for (int number = 2; number <= 4; ++number) {
+        table.record(number).set(name, "Ana");
+        table.record(number).set(mark, 7);
+    }
+    for (int i = 0; i < 3; ++i) {
+        other.record(i + 2).set(name, changes[i].first);
+        other.record(i + 2).set(mark, changes[i].second);
+    }
+    batch.commit();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(onDisk().record(i + 2)[name], changes[i].first);
+        EXPECT_EQ(onDisk().record(i + 2)[mark], changes[i].second);
+    }
+}
+
 TEST_F(Sharing, WhatABatchDidNotCommitIsDropped)
 {
     const Table table = ours.open(schema);
