@@ -8,6 +8,13 @@
 
 namespace tavorin {
 
+namespace {
+
+// Of the file, what the commit reads and writes under one lock at most.
+constexpr int commitBudget = 1 << 20;
+
+} // namespace
+
 void TableStore::editInFile(int number, FunctionRef<void(char*)> change)
 {
     const Run run{number, 1};
@@ -212,13 +219,16 @@ void TableStore::commit(bool synced)
     const auto settle = qScopeGuard([this] { dropUnsaved(); });
     if (gathered_ && file_) {
         const std::vector<int> numbers = gathered_->numbers();
+        // The edited records of about a megabyte of the file, written under one short lock: each
+        // lock, stamp and look at the count costs a few calls to the system, which that spreads over
+        // enough records, and a read of that much takes far less time than another desktop waits.
+        const int span =
+            RecordImage::blockSize * std::max(1, commitBudget / (RecordImage::blockSize * recordLength()));
         for (auto next = numbers.begin(); next != numbers.end();) {
-            // The edited records of one run, written under one short lock.
-            const int blockEnd =
-                (*next - 1) / RecordImage::blockSize * RecordImage::blockSize + RecordImage::blockSize;
-            const auto end = std::find_if(next, numbers.end(), [&](int number) { return number > blockEnd; });
-            saveEdits({*next, *(end - 1) - *next + 1}, {next, end});
-            next = end;
+            const int end = (*next - 1) / span * span + span;
+            const auto past = std::find_if(next, numbers.end(), [&](int number) { return number > end; });
+            saveEdits({*next, *(past - 1) - *next + 1}, {next, past});
+            next = past;
         }
     }
     gathered_.reset();
@@ -237,27 +247,28 @@ void TableStore::saveEdits(Run run, const std::vector<int>& numbers)
     const bool news = file_->hasNews();
     file_->write(structure(), run, [&] {
         checkBeforeReading(savedCount_, true);
-        forEachRun(run.first, run.first + run.count - 1, [&](Run, char* records) {
-            const std::size_t length = recordLength();
-            // The records that change, as the file holds them.
-            unwritten_.resize(std::max(unwritten_.size(), numbers.size() * length));
-            char* before = unwritten_.data();
-            std::vector<int> changed;
-            for (const int number : numbers) {
-                char* record = records + (number - run.first) * length;
-                std::memcpy(before, record, length);
-                if (gathered_->mergeInto(number, record)) {
-                    changed.push_back(number);
-                    before += length;
-                }
+        const std::size_t length = recordLength();
+        buffer_.resize(std::max(buffer_.size(), std::size_t(run.count) * length));
+        char* records = buffer_.data();
+        file_->os().read(structure().offsetOf(run.first), records, std::int64_t{run.count} * length);
+        // The records that change, as the file holds them.
+        unwritten_.resize(std::max(unwritten_.size(), numbers.size() * length));
+        char* before = unwritten_.data();
+        std::vector<int> changed;
+        for (const int number : numbers) {
+            char* record = records + (number - run.first) * length;
+            std::memcpy(before, record, length);
+            if (gathered_->mergeInto(number, record)) {
+                changed.push_back(number);
+                before += length;
             }
-            writeRecords(run.first, records, {unwritten_.data(), before}, changed);
-            for (const int number : numbers) {
-                gathered_->forget(number);
-                changes_.add(number);
-            }
-            takeIn(run, records, news, numbers);
-        });
+        }
+        writeRecords(run.first, records, {unwritten_.data(), before}, changed);
+        for (const int number : numbers) {
+            gathered_->forget(number);
+            changes_.add(number);
+        }
+        takeIn(run, records, news, numbers);
     });
 }
 
