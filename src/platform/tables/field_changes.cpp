@@ -124,8 +124,11 @@ void FieldChanges::noteUnit(int number, std::uint32_t u, const char* before, con
         copyOut(unit, after, values_.data() + entries_[at - 1].place + size);
         return;
     }
-    const auto place = static_cast<std::uint32_t>(values_.size());
-    values_.resize(values_.size() + 2 * size);
+    // The room grows by halves, so that a batch of many fields neither fills nor moves it at each.
+    const auto place = static_cast<std::uint32_t>(valuesEnd_);
+    valuesEnd_ += 2 * size;
+    if (valuesEnd_ > values_.size())
+        values_.resize(std::max(valuesEnd_ + 4096, values_.size() * 3 / 2));
     copyOut(unit, before, values_.data() + place);
     copyOut(unit, after, values_.data() + place + size);
     entries_.push_back({u, first_[number], place});
@@ -173,6 +176,7 @@ void FieldChanges::clear()
     first_.clear();
     entries_.clear();
     values_.clear();
+    valuesEnd_ = 0;
     seenRecord_ = 0;
 }
 

@@ -122,6 +122,7 @@ private:
     std::vector<std::uint32_t> first_; // by record number: 1 + the place of its first entry
     std::vector<Entry> entries_;
     std::string values_;
+    std::size_t valuesEnd_ = 0; // past the last value; the rest of `values_` is room
 
     // The entries of the record noted last, by unit, so that a record whose fields are set one by
     // one does not walk its list for each. Those of an earlier turn do not count.
