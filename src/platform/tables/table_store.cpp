@@ -205,6 +205,14 @@ void TableStore::load()
     mustLoad_ = false;
 }
 
+// A record that is not in the file yet, or whose block is not held.
+const char* TableStore::bytesApart(int number) const
+{
+    if (!file_ || number > savedCount_)
+        return unsaved(number);
+    return readBlock(blockOf(number)) + std::int64_t{placeInBlock(number)} * recordLength();
+}
+
 // Reads a block that is not held, and the blocks after it when the reads go in stored order, and
 // tells the views of what changed in them since they were last read. The file's bytes go straight
 // into the places of the blocks.

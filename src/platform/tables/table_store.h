@@ -55,14 +55,15 @@ public:
     const SharedStructure& sharedStructure() const { return structures_.back(); }
     int count() const { return held() - drafting_; }
 
-    // They hold until a few dozen other blocks of the table have been read.
+    // They hold until a few dozen other blocks of the table have been read. A record of a block
+    // that is held is found here, in the caller: a batch reads a million fields this way.
     const char* bytes(int number) const
     {
-        if (!file_ || number > savedCount_)
-            return unsaved(number);
-        const std::int64_t block = blockOf(number);
-        const char* held = cache_.find(block);
-        return (held ? held : readBlock(block)) + std::int64_t{placeInBlock(number)} * recordLength();
+        if (file_ && number <= savedCount_) {
+            if (const char* held = cache_.find(blockOf(number)))
+                return held + std::int64_t{placeInBlock(number)} * recordLength();
+        }
+        return bytesApart(number);
     }
 
     int generation() const { return generation_; }
@@ -161,6 +162,7 @@ private:
     int held() const { return file_ ? savedCount_ + records_.count() : records_.count(); }
     char* unsaved(int number) const { return records_.at(file_ ? number - savedCount_ : number); }
 
+    const char* bytesApart(int number) const;
     const char* readBlock(std::int64_t block) const;
     void checkBeforeReading(int last, bool evenWithoutNews) const;
     // The bytes are the store's own until the next read, and may be changed.
