@@ -82,7 +82,8 @@ void FieldChanges::note(int number, const char* before, const char* after)
         const bool hasFlags = unit.nullBit >= 0 || unit.shortBit >= 0;
         if ((unit.offset >= to || unit.offset + unit.width <= from) && !(hasFlags && flagsDiffer))
             continue;
-        noteUnit(number, u, before, after);
+        if (differs(unit, before, after))
+            noteUnit(number, u, before, after);
     }
 }
 
@@ -110,14 +111,17 @@ std::uint32_t& FieldChanges::seenEntry(int number, std::uint32_t unit)
     return seen.entry;
 }
 
-// The unit is compared where it lies, and its values go straight to their places.
+bool FieldChanges::differs(const Unit& unit, const char* before, const char* after)
+{
+    return !sameFieldBytes(before + unit.offset, after + unit.offset, unit.width)
+           || coding::bitAt(before, unit.nullBit) != coding::bitAt(after, unit.nullBit)
+           || coding::bitAt(before, unit.shortBit) != coding::bitAt(after, unit.shortBit);
+}
+
+// The unit's values go straight to their places.
 void FieldChanges::noteUnit(int number, std::uint32_t u, const char* before, const char* after)
 {
     const Unit& unit = units_[u];
-    if (sameFieldBytes(before + unit.offset, after + unit.offset, unit.width)
-        && coding::bitAt(before, unit.nullBit) == coding::bitAt(after, unit.nullBit)
-        && coding::bitAt(before, unit.shortBit) == coding::bitAt(after, unit.shortBit))
-        return;
     const int size = sizeOf(unit);
     std::uint32_t& at = seenEntry(number, u);
     if (at != 0) {

@@ -71,7 +71,8 @@ public:
     // Notes the fields in which `after` differs from `before`. A field set twice keeps its first
     // value before.
     void note(int number, const char* before, const char* after);
-    // The same where only this field can differ: the two need hold only its bytes and its flags.
+    // The same where only this field can differ, and does: the two need hold only its bytes and its
+    // flags.
     void note(int number, const StoredField& field, const char* before, const char* after);
 
     // Puts the values that the batch gave over `record`.
@@ -114,6 +115,8 @@ private:
     int sizeOf(const Unit& unit) const { return unit.width + 1; }
     void copyOut(const Unit& unit, const char* record, char* into) const;
     void copyIn(const Unit& unit, const char* from, char* record) const;
+    static bool differs(const Unit& unit, const char* before, const char* after);
+    // Where the unit differs.
     void noteUnit(int number, std::uint32_t u, const char* before, const char* after);
 
     int recordLength_;
