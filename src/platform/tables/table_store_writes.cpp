@@ -63,7 +63,9 @@ void TableStore::editGathered(int number, FunctionRef<void(char*)> change)
 void TableStore::editFieldGathered(int number, const StoredField& field, FunctionRef<void(char*)> change)
 {
     char* place = const_cast<char*>(bytes(number));
-    edited_.resize(recordLength());
+    // Only its room is needed, which stays from one edit to the next.
+    if (std::ssize(edited_) != recordLength())
+        edited_.resize(recordLength());
     const auto copy = [&](const char* from, char* to) {
         copyFieldBytes(to + field.offset, from + field.offset, field.width);
         for (const int bit : {field.nullBit, field.shortBit})
