@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <list>
 
 namespace tavorin::pupils {
@@ -153,6 +154,47 @@ TEST_F(Sharing, ABatchYieldsToAValueChangedInAnyOfItsBytes)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(onDisk().record(i + 2)[name], changes[i].first);
         EXPECT_EQ(onDisk().record(i + 2)[mark], changes[i].second);
+    }
+}
+
+// Records longer than a page go to the file in runs of 256, each under its own lock: the batch's
+// fields reach every record, and another desktop's stay theirs on both sides of each boundary.
+TEST_F(Sharing, ABatchOverSeveralRunsYieldsToAnotherDesktopInEach)
+{
+    static constexpr std::array<std::string_view, 17> padding{
+        "relleno01", "relleno02", "relleno03", "relleno04", "relleno05", "relleno06",
+        "relleno07", "relleno08", "relleno09", "relleno10", "relleno11", "relleno12",
+        "relleno13", "relleno14", "relleno15", "relleno16", "relleno17"};
+    const Schema wide{"ANCHOS", [] {
+                          Fields fields{name, mark, absences};
+                          for (const std::string_view each : padding)
+                              fields.push_back(TextField{each, 250});
+                          return fields;
+                      }};
+    const Table table = ours.openOrCreate(wide);
+    {
+        WriteBatch appends{table};
+        for (int i = 1; i <= 600; ++i)
+            table.append([&](const Record& record) { record.set(name, QString::number(i)); });
+        appends.commit();
+    }
+    const Table other = theirs.open(wide);
+    const std::vector<int> theirNumbers{1, 256, 257, 512, 513, 600};
+    WriteBatch batch{table};
+    for (int number = 1; number <= 600; ++number)
+        table.record(number).set(mark, 7);
+    for (const int number : theirNumbers) {
+        other.record(number).set(mark, 9);
+        other.record(number).set(absences, number);
+    }
+    batch.commit();
+
+    const QString path = folder.path("ANCHOS.dbf");
+    const Table file = Table::parse(files::read(path), path);
+    EXPECT_EQ(file.count(mark == 7 && absences == 0), 600 - std::ssize(theirNumbers));
+    for (const int number : theirNumbers) {
+        EXPECT_EQ(file.record(number)[mark], 9_dec) << number;
+        EXPECT_EQ(file.record(number)[absences], number) << number;
     }
 }
 
