@@ -18,9 +18,12 @@ namespace {
 //
 // Alone, five interleaved repetitions (--benchmark_repetitions=5
 // --benchmark_enable_random_interleaving=true) then repeat within 3 % from one run to the next on a
-// lightly loaded machine. Among the batches, while other programs wrote to the same disk, two runs of
-// five agreed within 4 % at 3,000 students and differed by 12 % at 30,000, where a repetition is one
-// round; repetitions of 2.5 s (five to seven rounds) did not narrow that. What still moves is the disk.
+// lightly loaded machine. What still moves is the disk, and it moves from hour to hour: alone at
+// 30,000 students the floor read 446 to 475 ms in one hour, 521 to 554 ms in the next and 416 ms
+// later. Runs compare only when made one after the other. Two such runs of five among the batches
+// agreed within 1 % at 30,000 (416 and 417 ms) and differed by 12 % at 3,000 (43.9 and 49.0 ms),
+// where a repetition of ten rounds still carries a slow sync or two; ten repetitions there gave
+// 47.3 ms, within 8 % of both.
 void rewriteGradeFile(benchmark::State& state)
 {
     const QString path = sampleSchool(state).path("G_MATES.dbf");
