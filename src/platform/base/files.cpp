@@ -177,6 +177,13 @@ void makeFolder(const QString& path)
 }
 
 StepWatch::StepWatch(std::function<void(const QString& path)> before)
+    : StepWatch{[before = std::move(before)](const QString& path, os::Step step) {
+          if (step == os::Step::Change)
+              before(path);
+      }}
+{}
+
+StepWatch::StepWatch(std::function<void(const QString& path, os::Step step)> before)
     : outer_{os::exchangeStepHook(std::move(before))}
 {}
 

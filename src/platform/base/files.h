@@ -10,7 +10,10 @@
 
 namespace tavorin {
 class StagedFile;
+namespace os {
+enum class Step;
 }
+} // namespace tavorin
 
 // Checked file operations. Each one either completes or throws an Error that names the file.
 namespace tavorin::files {
@@ -59,15 +62,18 @@ void remove(const QString& path);                    // a missing file is no err
 void makeFolder(const QString& path);                // with its parents
 
 // While it lives, `before` is called ahead of every system call that changes a file, here and in
-// the table engine. Tests use it to fail or kill each step in turn.
+// the table engine. Tests use it to fail or kill each step in turn. Given the kind of step too, it
+// is also called ahead of each write of records, before their locks are taken, where a test lets
+// another desktop write.
 class StepWatch {
 public:
     explicit StepWatch(std::function<void(const QString& path)> before);
+    explicit StepWatch(std::function<void(const QString& path, os::Step step)> before);
     ~StepWatch();
     StepWatch(const StepWatch&) = delete;
 
 private:
-    std::function<void(const QString& path)> outer_;
+    std::function<void(const QString& path, os::Step step)> outer_;
 };
 
 } // namespace tavorin::files

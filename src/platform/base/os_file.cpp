@@ -38,7 +38,7 @@ int beforeWrite(const QString& path)
 {
     try {
         if (stepHook)
-            stepHook(path);
+            stepHook(path, os::Step::Change);
         return 0;
     } catch (const os::DiskFull&) {
         return ENOSPC;
@@ -561,6 +561,12 @@ void StagedFile::removeAbandoned(const QString& folder, const QStringList& alsoN
 os::StepHook os::exchangeStepHook(StepHook hook)
 {
     return std::exchange(stepHook, std::move(hook));
+}
+
+void os::beforeLocking(const QString& path)
+{
+    if (stepHook)
+        stepHook(path, Step::Lock);
 }
 
 } // namespace tavorin

@@ -136,12 +136,19 @@ void makeFolder(const QString& path);
 // their lock. Files whose names match a pattern of `alsoNamed` count as staged files too.
 void removeAbandonedStagedFiles(const QString& folder, const QStringList& alsoNamed = {});
 
-// Sets what is called ahead of each step that changes a file, and gives back what was set before.
-// The hook may throw; if it throws DiskFull ahead of a write, half of the bytes reach the file and
-// the write fails as it does on a full disk. If it throws ReadOnly, nothing is done and the step
-// fails as it does on a read-only medium. Either failure is a WriteRefused.
-using StepHook = std::function<void(const QString& path)>;
+// Sets what is called ahead of each step that changes a file, and ahead of each write of records
+// before it locks them, and gives back what was set before. The hook may throw; if it throws
+// DiskFull ahead of a write, half of the bytes reach the file and the write fails as it does on a
+// full disk. If it throws ReadOnly, nothing is done and the step fails as it does on a read-only
+// medium. Either failure is a WriteRefused.
+enum class Step {
+    Change, // a system call that changes the file
+    Lock,   // a write of records is about to lock them: until then another desktop may write there
+};
+using StepHook = std::function<void(const QString& path, Step step)>;
 StepHook exchangeStepHook(StepHook hook);
+// Tells the hook that the records of a write of `path` are about to be locked.
+void beforeLocking(const QString& path);
 struct DiskFull {};
 struct ReadOnly {};
 

@@ -252,6 +252,7 @@ void TableFile::write(const std::function<void()>& write)
 
 void TableFile::write(const Structure& structure, RecordImage::Run run, const std::function<void()>& write)
 {
+    os::beforeLocking(path());
     const RangeLock newer{file_, {newerLocks - (run.first + run.count - 1), run.count}};
     const RangeLock older{file_,
                           {olderLocks + structure.offsetOf(run.first),

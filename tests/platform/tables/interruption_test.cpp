@@ -1,5 +1,6 @@
 #include "pupils.h"
 
+#include "platform/base/os_file.h"
 #include "platform/tables/memory_file.h"
 #include "platform/tables/record_image.h"
 #include "support/tools.h"
@@ -120,18 +121,23 @@ TEST_F(Interruption, OfABatchLeavesMemoryEqualToTheFile)
 // between, those far apart each on its own: a write cut short or refused at any of them leaves every
 // record whole, each run of the commit as it was or as it was meant to be, and memory as the file.
 // Four of the mark's five bytes change, so that half a write tears it. The records are 258 bytes
-// long: every third lies close to the next, 4 and 60 two pages apart, 62 and 200 nine.
+// long, so the commit goes in runs of 15 blocks of 256, 3,840 records, and 8,000 make three runs:
+// every third lies close to the next, 4 and 60 two pages apart, 62 and 200 nine, and some stand on
+// either side of the boundary between two runs.
 TEST_F(Interruption, OfABatchOfRecordsApart)
 {
     static constexpr TextField remarks{"observa", 240};
+    constexpr int count = 8000;
+    constexpr int runLength = 15 * RecordImage::blockSize;
     const Schema wide{"ALUMNOS", [] { return Fields{name, mark, remarks}; }};
     Table before = Table::inMemory(wide.fields());
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < count; ++i)
         before.append([&](const Record& record) { record.set(name, QString::number(i)); });
     std::vector<int> everyThird;
-    for (int number = 1; number <= 300; number += 3)
+    for (int number = 1; number <= count; number += 3)
         everyThird.push_back(number);
-    for (const std::vector<int>& numbers : {everyThird, std::vector{1, 2, 4, 60, 62, 200, 260, 262, 300}}) {
+    for (const std::vector<int>& numbers :
+         {everyThird, std::vector{1, 2, 4, 60, 62, 200, 260, 262, 300, 3840, 3841, 7680, 7681, 8000}}) {
         SCOPED_TRACE(numbers.size());
         const auto prepare = [&] { files::write(path, before.bytes()); };
         const auto setThem = [&](const Table& table) {
@@ -142,10 +148,8 @@ TEST_F(Interruption, OfABatchOfRecordsApart)
         };
         const auto expectRunsWhole = [&] {
             const Table file = onDisk();
-            for (const int first : {1, 1 + RecordImage::blockSize}) {
-                const auto inRun = [&](int number) {
-                    return number >= first && number < first + RecordImage::blockSize;
-                };
+            for (int first = 1; first <= count; first += runLength) {
+                const auto inRun = [&](int number) { return number >= first && number < first + runLength; };
                 const auto set = std::ranges::count_if(numbers, [&](int number) {
                     return inRun(number) && file.record(number).value(mark) == Value{12.34_dec};
                 });
@@ -153,6 +157,13 @@ TEST_F(Interruption, OfABatchOfRecordsApart)
             }
         };
         prepare();
+        int runs = 0;
+        {
+            const files::StepWatch watch{
+                [&](const QString&, os::Step step) { runs += step == os::Step::Lock; }};
+            setThem(ours.open(wide));
+        }
+        EXPECT_EQ(runs, 3);
         expectNoRecordTorn(path, prepare, [&] { setThem(ours.open(wide)); });
         std::optional<Table> table;
         failEachStep({[&] {

@@ -1,5 +1,6 @@
 #include "pupils.h"
 
+#include "platform/base/os_file.h"
 #include "support/processes.h"
 
 #include <QFile>
@@ -196,6 +197,83 @@ TEST_F(Sharing, ABatchOverSeveralRunsYieldsToAnotherDesktopInEach)
         EXPECT_EQ(file.record(number)[mark], 9_dec) << number;
         EXPECT_EQ(file.record(number)[absences], number) << number;
     }
+}
+
+// Records of a few hundred bytes go to the file in runs of several blocks. Just before each run is
+// locked, another desktop writes into records that lie between two of the batch's, which the batch's
+// writes span, and into a field of the batch's records that lies between two that the batch sets: all
+// that it wrote stays, in the run about to be written, in those written before and in those still to
+// come. Every third record is the batch's to leave alone; each step of the other desktop takes its
+// own records, one triplet in 32.
+TEST_F(Sharing, ABatchKeepsWhatAnotherDesktopWroteJustBeforeEachRun)
+{
+    static constexpr TextField remarks{"observa", 240};
+    const Schema shape{"CLASE", [] { return Fields{name, mark, absences, group, remarks}; }};
+    // 264 bytes a record: runs of 15 blocks of 256 records, 3,840 records, so three runs.
+    constexpr int count = 9000;
+    constexpr int spread = 32;
+    const Table table = ours.openOrCreate(shape);
+    {
+        WriteBatch appends{table};
+        for (int i = 1; i <= count; ++i)
+            add(table, QString::number(i), "A", 5);
+        appends.commit();
+    }
+    ChildProcess other{[&] {
+        const Table theirTable = theirs.open(shape);
+        for (int step = 1;; ++step) {
+            ChildProcess::pause();
+            for (int first = 3 * (step - 1) + 1; first <= count; first += 3 * spread) {
+                theirTable.record(first).set(absences, step);
+                theirTable.record(first + 1).set(absences, step);
+                theirTable.record(first + 2).set(remarks, QString{"paso %1"}.arg(step));
+            }
+        }
+    }};
+    ASSERT_TRUE(other.waitUntilPaused());
+
+    WriteBatch batch{table};
+    for (int number = 1; number <= count; ++number) {
+        if (number % 3 != 0) {
+            table.record(number).set(mark, 7);
+            table.record(number).set(group, "B");
+        }
+    }
+    int steps = 0;
+    {
+        const files::StepWatch watch{[&](const QString&, os::Step step) {
+            if (step != os::Step::Lock)
+                return;
+            ++steps;
+            other.resume();
+            ASSERT_TRUE(other.waitUntilPaused()) << "the other desktop failed at step " << steps;
+        }};
+        batch.commit();
+    }
+    other.kill();
+    ASSERT_GE(steps, 3) << "the batch went to the file in fewer than three runs";
+    ASSERT_LE(steps, spread);
+
+    const QString path = folder.path("CLASE.dbf");
+    const Table file = Table::parse(files::read(path), path);
+    ASSERT_EQ(file.recordCount(), count);
+    QStringList wrong;
+    for (int number = 1; number <= count; ++number) {
+        const Record record = file.record(number);
+        const bool ofTheBatch = number % 3 != 0;
+        const int turn = (number - 1) / 3 % spread; // of the other desktop's steps, the one that wrote here
+        const int step = turn < steps ? turn + 1 : 0;
+        const QString remark = !ofTheBatch && step > 0 ? QString{"paso %1"}.arg(step) : QString{};
+        if (record[name] != QString::number(number) || record[mark] != (ofTheBatch ? 7_dec : 5_dec)
+            || record[group] != (ofTheBatch ? "B" : "A") || record[absences] != (ofTheBatch ? step : 0)
+            || record[remarks] != remark) {
+            QString& told = wrong.emplace_back(QString::number(number) + u':');
+            for (const AnyField& field : file.fields())
+                told += u' ' + record.value(field).text();
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " records wrong, as\n"
+                                 << wrong.mid(0, 10).join(u'\n').toStdString();
 }
 
 TEST_F(Sharing, WhatABatchDidNotCommitIsDropped)
