@@ -62,7 +62,11 @@ void SheetRecord::write(const Fields& fields, const std::function<void()>& chang
                               refused ? refused->reason() : error.message()};
         for (const AnyField& field : fields)
             unstored_.insert_or_assign(field.title(), refusal);
-        throw;
+        if (!refused)
+            throw;
+        if (!std::exchange(told_, true))
+            tell_(refusal);
+        return;
     }
     for (const AnyField& field : fields)
         unstored_.erase(field.title());

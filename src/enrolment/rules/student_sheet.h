@@ -22,7 +22,10 @@ public:
         QString reason;
     };
 
-    explicit SheetRecord(Record student) : student_{std::move(student)} {}
+    // `tell` hears of the first write that the medium refuses, which goes no further, as a grid's cell
+    // does: the user may carry on, and each box shows what is stored. Any other failure is thrown on.
+    using Tell = std::function<void(const Refusal&)>;
+    SheetRecord(Record student, Tell tell) : student_{std::move(student)}, tell_{std::move(tell)} {}
 
     const Record& record() const { return student_; }
 
@@ -30,7 +33,7 @@ public:
     Value value(const AnyField& field) const { return student_.value(field); }
     void setValue(const AnyField& field, const Value& value);
 
-    // Runs a change that sets some of `fields`, and passes on what it throws.
+    // Runs a change that sets some of `fields`.
     void write(const Fields& fields, const std::function<void()>& change);
 
     // Why some field is unstored, or nothing when every write went through.
@@ -38,6 +41,8 @@ public:
 
 private:
     Record student_;
+    Tell tell_;
+    bool told_ = false;
     std::map<QString, Refusal> unstored_; // by field
 };
 

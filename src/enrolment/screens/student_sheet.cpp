@@ -139,7 +139,12 @@ private:
     bool folioTaken_ = false;
     bool confirmed_ = false;
 
-    SheetRecord sheet_{student_};
+    SheetRecord sheet_{student_, [this](const SheetRecord::Refusal& refusal) {
+                           run_.ui.stop(
+                               QString{"No se pueden guardar los cambios en %1: %2.\n"
+                                       "Cada dato que no se pueda guardar volverá a mostrar lo guardado."}
+                                   .arg(refusal.table, refusal.reason));
+                       }};
     LivesWith livesWith_{sheet_};
     Form form_{
         run_.ui, "f_am_cr2", "Matrículas " + run_.settings[it::anolec], {.escape = false, .closeBox = false}};
