@@ -300,6 +300,31 @@ TEST_F(EnrollingRules, TheParentsBaseGivesBackWhatItWasGivenWithoutCuttingIt)
               (QStringList{longName, "ECUATORIANA", "DOCENTE", "0992", ""}));
 }
 
+// A write-back cut short by a full disk or a failing share, at any step, leaves each parent as he was
+// or as the student's record has him: never a name of one with the telephone of the other.
+TEST_F(EnrollingRules, EachParentReachesTheBaseWholeOrNotAtAll)
+{
+    add(tables::G_PADRES, {{cedula, "1710034065"},
+                           {personas::apellidos, "PAZ LUIS"},
+                           {personas::telefono, "0991111111"},
+                           {personas::profesion, "CHOFER"}});
+    add(tables::G_PADRES, {{cedula, "0926687856"}, {personas::apellidos, "MORA ELSA"}});
+    const QString code = addStudent("PAZ", "EVA", "B1A",
+                                    {{ced_pad, "1710034065"},
+                                     {n_padre, "PAZ LEÓN LUIS"},
+                                     {telefo_p, "0992222222"},
+                                     {ced_mad, "0926687856"},
+                                     {n_madre, "MORA RUIZ ELSA"},
+                                     {pro_mad, "DOCENTE"}})[num_mat];
+    const FolderFiles saved{path()};
+    const auto writeBack = [&] {
+        storeFamily(run.open(tables::G_PADRES), run.open(tables::G_ESTNO).first(num_mat == code));
+    };
+    for (const StepCutter cut : {fillDiskAtEachStep, failEachStep})
+        expectEachRecordBeforeOrAfter(
+            cut, path("G_PADRES.dbf"), [&] { saved.restore(); }, writeBack);
+}
+
 TEST_F(EnrollingRules, ARelationCopiesItsPersonIntoTheRepresentative)
 {
     const std::vector<std::pair<int, QStringList>> cases{

@@ -3,11 +3,16 @@
 #include "enrolment/screens/student_sheet.h"
 #include "platform/base/files.h"
 #include "platform/base/os_file.h"
+#include "support/failures.h"
 #include "support/printed.h"
 #include "support/processes.h"
 #include "support/school.h"
+#include "support/tools.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace tavorin {
 namespace {
@@ -45,6 +50,48 @@ struct Enrolling : testing::Test, School {
         QImage photo{130, 154, QImage::Format_RGB32};
         photo.fill(Qt::darkCyan);
         photo.save(path("fotos/" + name + ".JPG"), "JPG");
+    }
+
+    // A father whom other students share, as the parents base holds him, and what dbfread reads there.
+    void addSharedFather()
+    {
+        add(tables::G_PADRES, {{cedula, "1710034065"},
+                               {personas::apellidos, "PAZ LEÓN LUIS"},
+                               {personas::naciona, "ECUA"},
+                               {personas::profesion, "CHOFER"},
+                               {personas::telefono, "0991234567"},
+                               {personas::nivel_e, "BACHILLERATO"},
+                               {email, "luis.paz@correo.example"},
+                               {personas::lug_tra, "AV. LOJA 4-12"}});
+        for (const QString surname : {"PAZ ROJAS", "PAZ VERA", "PAZ MORA", "PAZ LUNA", "PAZ SOTO"})
+            addStudent(surname, "ANA", "B2A", {{ced_pad, "1710034065"}, {n_padre, "PAZ LEÓN LUIS"}});
+    }
+
+    // As compact JSON, which a failure shows plainly.
+    QString parentsOnDisk() const
+    {
+        return QJsonDocument{python("import dbfread\n"
+                                    "result = [dict(r) for r in dbfread.DBF(sys.argv[1], encoding='cp1252')]",
+                                    {path("G_PADRES.dbf")})
+                                 .toArray()}
+            .toJson(QJsonDocument::Compact);
+    }
+
+    // Answers whether the enrolment was confirmed. Whatever the user is told of a write that failed is
+    // thrown, as the fault harness expects of an operation cut short.
+    bool enrolTold(const Record& student, const User::Script& sheet)
+    {
+        user.takesWhatComes = true;
+        user.takesErrors = true;
+        user.prompts.clear();
+        user.errors.clear();
+        user.expectForm("f_am_cr2", sheet);
+        const bool confirmed = confirmEnrolment(run, student, offerFolio(run, student));
+        for (const Prompt& prompt : user.prompts)
+            user.errors << prompt.text;
+        if (!user.errors.isEmpty())
+            throw Error{user.errors.join(u'\n')};
+        return confirmed;
     }
 
     static Screen& tabTo(Screen& screen, const QString& control)
@@ -439,6 +486,113 @@ TEST_F(Enrolling, AStudentThatCannotBeStoredLeavesTheCodeBoxBlank)
         });
     }
     EXPECT_EQ(files::read(path("G_ESTNO.dbf")), students);
+}
+
+// The father's number finds him in the parents base, and the disk refuses one write of the sheet: the
+// look-up's copy of his name, say. The user goes on to "Matricular Imprimir", which must not write
+// the blank that the record holds over the name of a father whom five other students share.
+TEST_F(Enrolling, ARefusedWriteOfTheSheetNeverReachesTheParentsBase)
+{
+    addSharedFather();
+    const QString code = addWaiting("PAZ", {{ced_p, 1}, {fec_mat, run.today()}})[num_mat];
+    const FolderFiles saved{path()};
+    const QByteArray parents = saved.bytes("G_PADRES.dbf");
+    const QString parentsRead = parentsOnDisk();
+    ASSERT_TRUE(parentsRead.contains("\"APELLIDOS\":\"PAZ LEÓN LUIS\"")) << parentsRead.toStdString();
+
+    bool confirmed = false;
+    bool refusedAtTheButton = false;
+    const auto sheet = [&](Screen& screen) {
+        screen.turnTo("Padres y Representante").fill("ced_pad", "1710034065").click("Padre");
+        const auto told = user.prompts.size();
+        screen.click("Matricular Imprimir");
+        const QString refusal = "No se pudieron grabar en G_ESTNO.dbf los datos del estudiante";
+        if (user.prompts.size() > told && user.prompts[told].text.startsWith(refusal))
+            refusedAtTheButton = true;
+    };
+    for (const StepCutter cut : {fillDiskAtEachStep, failEachStep}) {
+        SCOPED_TRACE(cut == failEachStep ? "a failing step" : "a full disk");
+        cut({[&] {
+                 saved.restore();
+                 confirmed = false;
+             },
+             [&] { confirmed = enrolTold(stored(code), sheet); },
+             [&](bool completed) {
+                 EXPECT_EQ(files::read(path("G_PADRES.dbf")), parents);
+                 EXPECT_EQ(parentsOnDisk(), parentsRead);
+                 EXPECT_EQ(confirmed, completed);
+                 const Record student = stored(code);
+                 if (completed)
+                     EXPECT_EQ((QStringList{student[n_padre], student[represe], student[tel_rep]}),
+                               (QStringList{"PAZ LEÓN LUIS", "PAZ LEÓN LUIS", "0991234567"}));
+             }});
+    }
+    EXPECT_TRUE(refusedAtTheButton) << "no refused write of the sheet was left for the button";
+}
+
+// A student whose way in was refused at some step is not there to enrol, or is there whole: either way
+// his enrolment leaves the father whom he shares with five others as the base holds him.
+TEST_F(Enrolling, ARefusedNewStudentNeverReachesTheParentsBase)
+{
+    addSharedFather();
+    add(tables::G_INSCRIP, {{inscrip::num_ins, 12},
+                            {apellid, "PAZ"},
+                            {nombres, "EVA"},
+                            {curso, "B1"},
+                            {ced_pad, "1710034065"},
+                            {n_padre, "PAZ LEÓN LUIS"},
+                            {nac_pad, "ECUATORIANA"},
+                            {pro_pad, "CHOFER"},
+                            {telefo_p, "0991234567"},
+                            {nivel_p, "BACHILLERATO"},
+                            {ema_p, "luis.paz@correo.example"},
+                            {lug_t_p, "AV. LOJA 4-12"}});
+    const FolderFiles saved{path()};
+    const QByteArray parents = saved.bytes("G_PADRES.dbf");
+    const auto takeOver = [&] {
+        user.takesWhatComes = true;
+        user.takesErrors = true;
+        user.prompts.clear();
+        user.expectForm("f_am_cre", [&](Screen& screen) {
+            user.expectForm("f_alu_ins", [](Screen& list) { list.click("Matricular Alumno"); });
+            user.expectForm("f_alu_nuev", [](Screen& form) { form.click("Grabar y Salir"); });
+            screen.click("Alumno Inscrito");
+        });
+        choose("ACADEMICO", "Matriculas");
+        if (!user.prompts.empty())
+            throw Error{user.prompts.front().text};
+    };
+    fillDiskAtEachStep({[&] { saved.restore(); }, takeOver,
+                        [&](bool completed) {
+                            const Record newcomer = stored("2026-0006");
+                            ASSERT_EQ(static_cast<bool>(newcomer), completed);
+                            if (newcomer) {
+                                fill(newcomer, {{matri, "X"}, {vivecon, 1}});
+                                EXPECT_TRUE(enrolTold(newcomer, [](Screen& screen) {
+                                    screen.turnTo("Padres y Representante").click("Matricular Imprimir");
+                                }));
+                            }
+                            EXPECT_EQ(files::read(path("G_PADRES.dbf")), parents);
+                        }});
+}
+
+// What the user clears on purpose, and confirms by enrolling, is cleared for every student of that
+// father; what he types replaces what the base held.
+TEST_F(Enrolling, AFieldClearedOnTheSheetIsClearedInTheParentsBase)
+{
+    addSharedFather();
+    const Record student = addWaiting("PAZ", {{ced_p, 1}});
+    EXPECT_TRUE(enrolTold(student, [](Screen& screen) {
+        screen.turnTo("Padres y Representante")
+            .fill("ced_pad", "1710034065")
+            .fill("pro_pad", "")
+            .fill("lug_t_p", "Av. Quito 1-20")
+            .click("Matricular Imprimir");
+    }));
+    const QJsonObject father = QJsonDocument::fromJson(parentsOnDisk().toUtf8()).array().at(0).toObject();
+    EXPECT_EQ((QStringList{father["APELLIDOS"].toString(), father["PROFESION"].toString(),
+                           father["LUG_TRA"].toString(), father["TELEFONO"].toString()}),
+              (QStringList{"PAZ LEÓN LUIS", "", "Av. Quito 1-20", "0991234567"}));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "platform/forms/look.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -26,10 +25,13 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         qunsetenv(variable);
+    // Nor may a test pass because the desktop that runs it speaks Spanish.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_TIME", "LC_MESSAGES", "LC_NUMERIC"})
+        qunsetenv(variable);
+    qputenv("LANG", "C.UTF-8");
 
     qInstallMessageHandler(printUnlessNoise);
     testing::InitGoogleMock(&argc, argv);
-    QApplication application{argc, argv};
-    tavorin::applyLook(application);
+    tavorin::Application application{argc, argv};
     return RUN_ALL_TESTS();
 }

@@ -47,8 +47,7 @@ bool runInCurrentFolder(DesktopUi& ui)
 
 int main(int argc, char** argv)
 {
-    QApplication application{argc, argv};
-    applyLook(application);
+    Application application{argc, argv};
     DesktopUi ui{"Ardemo V."};
 
     bool worked = false;

@@ -1,7 +1,10 @@
 #include "enrolment/rules/student_sheet.h"
 
 #include "core/rules/tables/students.h"
+#include "platform/base/error.h"
 #include "platform/tables/memory_file.h"
+
+#include <QFileInfo>
 
 namespace tavorin {
 namespace {
@@ -42,6 +45,36 @@ void fillSheetDefaults(const Settings& settings, const Record& student)
     fillIfEmpty(student, {ced_est, ced_p, ced_m, ced_r}, 1);
     fillIfEmpty(student, {ciudad, canton}, settings[it::ciudad]);
     fillIfEmpty(student, {dir_pro}, settings[it::prov]);
+}
+
+void SheetRecord::setValue(const AnyField& field, const Value& value)
+{
+    write({field}, [&] { student_.setValue(field, value); });
+}
+
+void SheetRecord::write(const Fields& fields, const std::function<void()>& change)
+{
+    try {
+        change();
+    } catch (const Error& error) {
+        const auto* refused = dynamic_cast<const WriteRefused*>(&error);
+        const Refusal refusal{QFileInfo{student_.table().path()}.fileName(),
+                              refused ? refused->reason() : error.message()};
+        for (const AnyField& field : fields)
+            unstored_.insert_or_assign(field.title(), refusal);
+        if (!refused)
+            throw;
+        if (!std::exchange(told_, true))
+            tell_(refusal);
+        return;
+    }
+    for (const AnyField& field : fields)
+        unstored_.erase(field.title());
+}
+
+std::optional<SheetRecord::Refusal> SheetRecord::refusal() const
+{
+    return unstored_.empty() ? std::nullopt : std::optional{unstored_.begin()->second};
 }
 
 void storeFees(const Run& run, const Record& student)

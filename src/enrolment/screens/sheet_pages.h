@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rules/run.h"
+#include "enrolment/rules/student_sheet.h"
 #include "platform/forms/form.h"
 
 // The parts of the student sheet that only edit his record.
@@ -9,7 +10,7 @@ namespace tavorin {
 // The options of "3.VIVE CON", to which the sheet sends a user who has chosen none.
 class LivesWith {
 public:
-    explicit LivesWith(const Record& student);
+    explicit LivesWith(SheetRecord& sheet);
 
     Item group() const;
     void focus() const { first_.focus(); }
@@ -19,8 +20,8 @@ private:
     Option first_;
 };
 
-Item personalPage(Run& run, const Record& student, const LivesWith& livesWith);
-Item parentsGroups(Run& run, const Record& student);
-Item representativeGroup(Run& run, const Record& student);
+Item personalPage(Run& run, SheetRecord& sheet, const LivesWith& livesWith);
+Item parentsGroups(Run& run, SheetRecord& sheet);
+Item representativeGroup(Run& run, SheetRecord& sheet);
 
 } // namespace tavorin

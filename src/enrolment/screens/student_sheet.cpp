@@ -35,9 +35,9 @@ public:
         form_.onKey(Qt::Key_Escape, [this] { leave(); });
         form_.show(Column{
             head(),
-            Tabs{{"Datos del Estudiante", personalPage(run_, student_, livesWith_)},
-                 {"Padres y Representante", Column{parentsGroups(run_, student_),
-                                                   Row{representativeGroup(run_, student_), printBlock()}}}},
+            Tabs{{"Datos del Estudiante", personalPage(run_, sheet_, livesWith_)},
+                 {"Padres y Representante",
+                  Column{parentsGroups(run_, sheet_), Row{representativeGroup(run_, sheet_), printBlock()}}}},
             Row{label("Para que la matricula quede confirmada, debe imprimir el documento")
                     .alert()
                     .shown(enrolling_),
@@ -83,6 +83,14 @@ private:
     // Tested before the folio is taken, so that a refusal uses none up.
     bool readyToPrint()
     {
+        // What the record lacks would reach the book and, from there, the parents whom other
+        // students share.
+        if (const std::optional<SheetRecord::Refusal> refusal = sheet_.refusal()) {
+            run_.ui.stop(QString{"No se pudieron grabar en %1 los datos del estudiante: %2.\n"
+                                 "Vuelva a escribirlos; mientras tanto la matrícula no se confirma."}
+                             .arg(refusal->table, refusal->reason));
+            return false;
+        }
         if (student_[vivecon] == 0) {
             run_.ui.stop("Vive Con ?", 1500ms);
             livesWith_.focus();
@@ -131,7 +139,13 @@ private:
     bool folioTaken_ = false;
     bool confirmed_ = false;
 
-    LivesWith livesWith_{student_};
+    SheetRecord sheet_{student_, [this](const SheetRecord::Refusal& refusal) {
+                           run_.ui.stop(
+                               QString{"No se pueden guardar los cambios en %1: %2.\n"
+                                       "Cada dato que no se pueda guardar volverá a mostrar lo guardado."}
+                                   .arg(refusal.table, refusal.reason));
+                       }};
+    LivesWith livesWith_{sheet_};
     Form form_{
         run_.ui, "f_am_cr2", "Matrículas " + run_.settings[it::anolec], {.escape = false, .closeBox = false}};
 };

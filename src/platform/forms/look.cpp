@@ -60,13 +60,48 @@ QPalette calmPalette()
     return palette;
 }
 
+// Qt's Spanish translations, where some texts of its file chooser still stand under the dialog's
+// name, as they stood before the toolkit moved them: "Folder" is "Carpeta" there.
+class QtInSpanish : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        const QString found = QTranslator::translate(context, source, disambiguation, n);
+        if (found.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0)
+            return QTranslator::translate("QFileDialog", source, disambiguation, n);
+        return found;
+    }
+};
+
 } // namespace
+
+// On Windows Qt asks the system, and reads none of these.
+detail::DatesInSpanish::DatesInSpanish()
+{
+    // What LC_ALL says stands for each part alone, so that the part of the dates can differ.
+    if (const QByteArray all = qgetenv("LC_ALL"); !all.isEmpty()) {
+        for (const char* part :
+             {"LANG", "LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES", "LC_PAPER",
+              "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+            qputenv(part, all);
+        qunsetenv("LC_ALL");
+    }
+    qputenv("LC_TIME", "es_EC.UTF-8");
+}
+
+Application::Application(int& argc, char** argv) : QApplication{argc, argv}
+{
+    applyLook(*this);
+}
 
 void applyLook(QApplication& application)
 {
     const QLocale spanish{QLocale::Spanish, QLocale::Ecuador};
     QLocale::setDefault(spanish);
-    auto* translator = new QTranslator{&application};
+    auto* translator = new QtInSpanish{&application};
     if (translator->load(spanish, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 

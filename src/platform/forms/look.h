@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QApplication>
 #include <QColor>
-
-class QApplication;
 
 namespace tavorin {
 
@@ -19,5 +18,19 @@ inline constexpr QColor setApart{210, 210, 210}; // a row that the list shows bu
 
 // The program's one look, and Spanish in Qt's own dialogs and dates whatever the desktop's locale.
 void applyLook(QApplication& application);
+
+namespace detail {
+// Qt reads the desktop's locale once, as the application is made, and its file chooser writes dates
+// by that locale, not by ours: so it is told of ours first.
+struct DatesInSpanish {
+    DatesInSpanish();
+};
+} // namespace detail
+
+// The application of every program and of the tests, in the look above.
+class Application : private detail::DatesInSpanish, public QApplication {
+public:
+    Application(int& argc, char** argv);
+};
 
 } // namespace tavorin

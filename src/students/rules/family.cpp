@@ -27,7 +27,7 @@ Person personOf(const ParentFields& parent)
              {parent.workPhone, personas::tel_tra}}};
 }
 
-Person representative()
+Person representativePerson()
 {
     return {ced_repre,
             {{represe, personas::apellidos}, {tel_rep, personas::telefono}, {email, personas::email}}};
@@ -62,6 +62,14 @@ void gather(const View& known, const Record& student, const Person& person)
             stored.set(inBase, student[inStudent].trimmed());
 }
 
+Fields fieldsOf(const Person& person)
+{
+    Fields fields;
+    for (const auto& [inStudent, inBase] : person.fields)
+        fields.push_back(inStudent);
+    return fields;
+}
+
 void setRepresentative(const Record& student, const QString& name, const QString& number,
                        const QString& phone, const QString& address)
 {
@@ -78,14 +86,36 @@ void lookUpParent(const Table& people, const Record& student, const ParentFields
     lookUp(people, student, personOf(parent));
 }
 
+Fields fieldsOfLookUp(const ParentFields& parent)
+{
+    return fieldsOf(personOf(parent));
+}
+
+Fields fieldsOfLookUp(Representative)
+{
+    return fieldsOf(representativePerson());
+}
+
+Fields fieldsOfTaking()
+{
+    Fields fields{represe, ced_repre, tel_rep, email, telefo3};
+    std::ranges::copy(billingFields(), std::back_inserter(fields));
+    return fields;
+}
+
+Fields billingFields()
+{
+    return {ced_rep, nom_rep, dir_rep};
+}
+
 void lookUpRepresentative(const Table& people, const Record& student)
 {
-    lookUp(people, student, representative());
+    lookUp(people, student, representativePerson());
 }
 
 void storeFamily(const Table& people, const Record& student)
 {
-    for (const Person& person : {personOf(father), personOf(mother), representative()}) {
+    for (const Person& person : {personOf(father), personOf(mother), representativePerson()}) {
         if (student.isBlank(person.number))
             continue;
         storePerson(people, student[person.number].trimmed(), [&](const Record& stored) {
@@ -97,7 +127,7 @@ void storeFamily(const Table& people, const Record& student)
 
 void gatherFamilies(const Table& people, const Table& students, Progress& progress)
 {
-    const std::array family{personOf(father), personOf(mother), representative()};
+    const std::array family{personOf(father), personOf(mother), representativePerson()};
     const View byCode{students, {}, {num_mat}};
     const TableLock lock{people};
     const View known{people, {}, {personas::cedula}};

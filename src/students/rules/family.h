@@ -33,6 +33,14 @@ inline constexpr ParentFields mother{estno::ced_mad, estno::ced_m,    estno::n_m
 void lookUpParent(const Table& people, const Record& student, const ParentFields& parent);
 void lookUpRepresentative(const Table& people, const Record& student);
 
+// The fields of the student's record that each of these may write.
+struct Representative {};
+inline constexpr Representative representative;
+Fields fieldsOfLookUp(const ParentFields& parent);
+Fields fieldsOfLookUp(Representative);
+Fields fieldsOfTaking(); // takeRepresentative
+Fields billingFields();  // fillBilling
+
 void storeFamily(const Table& people, const Record& student); // those of the three who have a number
 
 // Brings every student's family into the parents base, by ascending code. A blank never replaces a value.
