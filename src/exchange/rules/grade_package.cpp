@@ -288,7 +288,7 @@ std::optional<ReturnedGradeFile> readReturnedGradeFile(const QString& path, Peri
     stageForHistory(returned, history, now, initials);
     const Fields letters = lettersOf(*file, period);
     for (const Record& row : View{*file})
-        if (!lettersFit(row, records, letters))
+        if (!(period.isExam() ? textsFit(row, records, letters) : lettersFit(row, records, letters)))
             returned.leftOut.insert(row.number());
     return returned;
 }

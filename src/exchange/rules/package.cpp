@@ -310,13 +310,34 @@ std::optional<Table> openReturnedFile(const QString& path, const ReturnedColumns
     }
 }
 
+namespace {
+
+bool fitAsShown(const Record& row, const Table& table, const Fields& fields, bool (*shown)(QStringView))
+{
+    return std::ranges::all_of(fields, [&](const AnyField& field) {
+        const QString text = row.value(field).text();
+        const AnyField* into = table.field(field.title());
+        return shown(text) && (!into || std::ssize(code_page::encode(text)) <= into->width);
+    });
+}
+
+bool showsOverLines(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) {
+        return c == u'\r' || c == u'\n' || c == u'\t' || code_page::shows(QStringView{&c, 1});
+    });
+}
+
+} // namespace
+
 bool lettersFit(const Record& row, const Table& table, const Fields& letters)
 {
-    return std::ranges::all_of(letters, [&](const AnyField& field) {
-        const QString letter = row.value(field).text();
-        const AnyField* into = table.field(field.title());
-        return code_page::shows(letter) && (!into || std::ssize(code_page::encode(letter)) <= into->width);
-    });
+    return fitAsShown(row, table, letters, code_page::shows);
+}
+
+bool textsFit(const Record& row, const Table& table, const Fields& texts)
+{
+    return fitAsShown(row, table, texts, showsOverLines);
 }
 
 ReturnedRows::ReturnedRows(Run& run, const Schema& records, const Tell& tell)

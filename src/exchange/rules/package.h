@@ -169,6 +169,10 @@ inline bool lettersFit(const Record& row, const Record& record, const Fields& le
     return lettersFit(row, record.table(), letters);
 }
 
+// The teacher's recommendation and plan are written over lines and may hold tabs: a line break or a
+// tab stands in them as it came. Any other control character leaves the row out, as in a letter.
+bool textsFit(const Record& row, const Table& into, const Fields& texts);
+
 // The records that the rows of returned class files may change: each row its student's record of its
 // subject, found by the row's own codes. A row changes only the class that its file was sent for: it
 // must name the subject of the file's header row, and a student who is now, by the students' table, of
