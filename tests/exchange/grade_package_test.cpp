@@ -1081,6 +1081,36 @@ TEST_F(GradePackage, ManyUnknownRowsAskThreeTimesAndAreAllCounted)
     EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 3 + 2001 + 3 + 4);
 }
 
+// A surname holding a line break cannot add a line of its own to a box, nor a stranger's code one to
+// the main window: each control character that the file holds shows as a blank. The history keeps the
+// surname as it came.
+TEST_F(GradePackage, WhatAReturnedFileSaysShowsOnOneLine)
+{
+    sendToDrive();
+    const QString forged = "DÍAZ\r\nDescargada toda";
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0003", QJsonObject{{"apellid", forged}}}});
+    QJsonArray strangers;
+    for (const char* code : {"2027-0001", "2027-0002", "2027-0003", "2027\r\n009"})
+        strangers.append(QJsonObject{{"num_mat", code}, {"cod_mat", "B1 02"}, {"nota11", "9"}});
+    teacherAddsRows(package("001B1_02A.dbf"), strangers);
+    QStringList lines;
+    run.printLine = [&](const QString& line) { lines << line; };
+    receiveFromDrive([&](Screen& screen) {
+        for (int box = 0; box < 4; ++box)
+            user.expectMessage("hay un error en Materia: B1 0");
+        user.expectMessage("Descargada toda la informacion de");
+        screen.click("Descargar");
+    });
+    const auto box = std::ranges::find_if(
+        user.prompts, [](const auto& prompt) { return prompt.text.contains("2026-0003"); });
+    ASSERT_NE(box, user.prompts.end());
+    EXPECT_EQ(box->text,
+              "hay un error en Materia: B1 01 LENGUA\nEstudiante: 2026-0003 DÍAZ  Descargada toda\n"
+              "Es posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su Matricula!!!");
+    EXPECT_EQ(lines.filter("no encuentro"), QStringList{"no encuentro B1 02  2027  009"});
+    EXPECT_EQ(storedBytes(path("notas1q1p.dbf"), {"apellid"}, {3}), QStringList{forged.leftJustified(30)});
+}
+
 // A grade file brings the counts of its partial and leaves the quimestre's totals as they were; one
 // without the justified count brings no count at all.
 TEST_F(GradePackage, AGradeFileLeavesTheQuimestreAbsenceTotals)

@@ -125,7 +125,7 @@ int mergeAbsenceFile(Run& run, const Table& file, Period asked)
     for (const Record& row : View{file}) {
         const Record record = records.find(row[cod_mat], row[num_mat]);
         if (!record) {
-            run.printLine("no encuentro " + row[cod_mat].leftJustified(7) + row[num_mat]);
+            run.printLine("no encuentro " + keyShown(row));
             ++missing;
             continue;
         }

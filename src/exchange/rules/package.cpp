@@ -5,6 +5,7 @@
 #include "core/rules/settings.h"
 #include "core/rules/tables/all.h"
 #include "platform/base/files.h"
+#include "platform/base/shown_text.h"
 #include "platform/tables/code_page.h"
 #include "platform/tables/memory_file.h"
 
@@ -380,14 +381,18 @@ void ReturnedRows::unknown(const Record& returned, const std::function<QString()
         ++boxes_;
         tell_(box(), tone);
     } else {
-        run_.printLine("no encuentro " + returned[mates::cod_mat].leftJustified(7)
-                       + returned[mates::num_mat]);
+        run_.printLine("no encuentro " + keyShown(returned));
     }
+}
+
+QString keyShown(const Record& returned)
+{
+    return shownOnOneLine(returned[mates::cod_mat].leftJustified(7) + returned[mates::num_mat]);
 }
 
 QString unknownRowBox(const Record& returned)
 {
-    return "hay un error en : " + returned[mates::cod_mat].leftJustified(7) + returned[mates::num_mat];
+    return "hay un error en : " + keyShown(returned);
 }
 
 QString withSkipped(const QString& notice, int files, int rows)

@@ -204,8 +204,11 @@ private:
     int boxes_ = 0;
 };
 
+// The key of a returned row as the user is told of it, its subject seven wide: "B1 01  2026-0001".
+QString keyShown(const Record& returned);
+
 // The box of the supplementary and initial-level merges for a row that finds no record:
-// "hay un error en : " and the row's key, its subject seven wide.
+// "hay un error en : " and the row's key.
 QString unknownRowBox(const Record& returned);
 
 // The closing notice, with what was left out when there was something.
