@@ -248,8 +248,9 @@ std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, co
         return !theirs || theirs->trimmed() != ours.trimmed();
     };
     if (differs(section, settings[it::seccion]) || differs(year, settings[it::anolec]))
-        return PackageRefusal{"Ojo chequear Sección o Año Lectivo !!!\n" + section.value_or("") + "\n"
-                              + year.value_or("")};
+        return PackageRefusal{"Ojo chequear Sección o Año Lectivo !!!\n"
+                              + shownOnOneLine(section.value_or("")) + "\n"
+                              + shownOnOneLine(year.value_or(""))};
     return std::nullopt;
 }
 
