@@ -927,6 +927,8 @@ TEST_F(GradePackage, LineBreaksAndTabsInTheTeachersTextsMergeAsTheyCame)
     }
 }
 
+// The second quimestre's recommendation and plan, line breaks and all, no longer keep their row's
+// grades out; they go only into the history, as always.
 TEST_F(GradePackage, TheSecondExamMergesARowWithLineBreaksAndKeepsItsTextsInTheHistory)
 {
     using namespace mates;
