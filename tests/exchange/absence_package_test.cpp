@@ -148,6 +148,22 @@ TEST_F(AbsencePackage, ACountTooLargeForACounterLeavesItsRowOut)
     EXPECT_EQ(files::read(file), sent);
 }
 
+// The user is asked about the partial of the first row, and only that one is merged: a row of another
+// partial is left out and counted, its stale total as it was; one of no partial 1 to 6 changes nothing.
+TEST_F(AbsencePackage, ARowOfAnotherPartialThanTheOneAskedIsLeftOut)
+{
+    sendToDrive("Parcial 2#2");
+    const QString file = package("g_faltas.dbf");
+    teacherFills(file, {{"#1", QJsonObject{{"f22ju", "2"}}},
+                        {"#2", QJsonObject{{"tr", "4"}, {"f21ju", "6"}, {"f21in", "2"}, {"f22ju", "9"}}},
+                        {"#3", QJsonObject{{"tr", "0"}, {"f22in", "3"}}}});
+    receive("2do. Quimestre 2do. Parcial");
+    EXPECT_THAT(user.prompts.back().text.toStdString(), testing::EndsWith("\nFilas omitidas: 1"));
+    EXPECT_EQ(countsOfSecondPartial(), "2 4 3 4 | 0 0 0 7 | 0 0 0 0");
+    const Period first{Second, 1};
+    EXPECT_EQ(held(anaGrammar, {mates::justified(first), mates::unjustified(first)}), "0 1");
+}
+
 // A count or a period that is no whole number leaves its row out, counted.
 TEST_F(AbsencePackage, ACountThatIsNoWholeNumberLeavesItsRowOut)
 {

@@ -359,6 +359,10 @@ TEST_F(GradePackage, ABadReturnIsRefusedWithItsMessageAndChangesNoTable)
          withSettings([](MemoryFile& copy) { copy.set("it_seccion", "VESPERTINA"); }),
          {},
          "Ojo chequear Sección o Año Lectivo !!!\nVESPERTINA\n2026-2027"},
+        {"another section that would start a line of its own",
+         withSettings([](MemoryFile& copy) { copy.set("it_seccion", "VESPERTINA\r\nDescargada"); }),
+         {},
+         "Ojo chequear Sección o Año Lectivo !!!\nVESPERTINA  Descargada\n2026-2027"},
         {"another year",
          withSettings([](MemoryFile& copy) { copy.set("it_anolec", "2025-2026"); }),
          {},
@@ -837,6 +841,111 @@ TEST_F(GradePackage, ASecondExamRowThatDoesNotFitWholeIsNotClassifiedAnew)
     }
 }
 
+// The bytes of some fields of some records, found through the table's own header, a memo followed into
+// the memo file beside it: as another program reads what we stored.
+QStringList storedBytes(const QString& table, const QStringList& fields, const std::vector<int>& numbers)
+{
+    QStringList numbered;
+    for (const int number : numbers)
+        numbered << QString::number(number);
+    QStringList bytes;
+    for (const QJsonValue& cell : python(R"(
+import struct
+path, names, numbers = sys.argv[1], sys.argv[2].split(','), [int(n) for n in sys.argv[3].split(',')]
+data = open(path, 'rb').read()
+count, header, length = struct.unpack('<IHH', data[4:12])
+fields, at, offset = {}, 32, 1
+while data[at] != 0x0D:
+    fields[data[at:at + 11].split(b'\0')[0].decode('ascii').lower()] = (offset, chr(data[at + 11]), data[at + 16])
+    offset += data[at + 16]
+    at += 32
+result = []
+for number in numbers:
+    record = header + (number - 1) * length
+    for name in names:
+        start, kind, width = fields[name]
+        cell = data[record + start:record + start + width]
+        if kind == 'M':
+            memos = open(path[:-4] + '.fpt', 'rb').read()
+            block = (struct.unpack('<I', cell)[0] if width == 4 else int(cell.strip() or 0)) * struct.unpack('>H', memos[6:8])[0]
+            size = struct.unpack('>I', memos[block + 4:block + 8])[0]
+            cell = memos[block + 8:block + 8 + size] if block else b''
+        result.append(cell.decode('latin-1'))
+)",
+                                         {table, fields.join(u','), numbered.join(u',')})
+                                      .toArray())
+        bytes << cell.toString();
+    return bytes;
+}
+
+// The teacher writes his recommendation and plan over lines and with tabs: the first quimestre's exam
+// brings them into the grade records byte for byte, and into the history. A school whose other program
+// keeps these two as memos has no text columns for them: its memos stay as they were, the row's grades
+// merge and the texts stay in the history. Any other control character still leaves its row out.
+TEST_F(GradePackage, LineBreaksAndTabsInTheTeachersTextsMergeAsTheyCame)
+{
+    using namespace mates;
+    const QString ana = "2026-0001";
+    const QString luis = "2026-0002";
+    const auto languageOf = [&](const QString& student) {
+        return run.open(tables::G_MATES).first(cod_mat == "B1 01" && num_mat == student);
+    };
+    for (const bool memos : {false, true}) {
+        SCOPED_TRACE(memos ? "memos" : "text columns");
+        for (const QString& student : {ana, luis}) {
+            languageOf(student).set(recome1, "Antes");
+            languageOf(student).set(plande1, "Antes");
+        }
+        mathsOf(ana).set(recome1, "Repasar");
+        if (memos) {
+            teacherRetypes(path("G_MATES.dbf"),
+                           {{"recome1", QJsonArray{"M", 4, 0}}, {"plande1", QJsonArray{"M", 4, 0}}});
+            QDir{package()}.removeRecursively();
+        }
+        sendToDrive("Exámen");
+        teacherFills(
+            package("001B1_01A.dbf"),
+            {{ana, QJsonObject{{"nota1", "9.00"}, {"recome", "linea1\r\nlinea2"}, {"plande", "uno\tdos"}}},
+             {luis, QJsonObject{{"nota1", "8.00"}, {"recome", "solo\nsalto"}, {"plande", "a\r\nb\tc"}}}});
+        teacherFills(package("001B1_02A.dbf"),
+                     {{ana, QJsonObject{{"nota1", "9.00"}, {"recome", QString{"nu"} + QChar{0} + "lo"}}},
+                      {luis, QJsonObject{{"nota1", "9.00"}, {"plande", "escape\x1b"}}}});
+        const std::vector<int> maths{mathsOf(ana).number(), mathsOf(luis).number()};
+        const QByteArray before = recordBytes(path("G_MATES.dbf"), maths);
+        EXPECT_THAT(mergeFromDrive().toStdString(), testing::EndsWith("\nFilas omitidas: 3"));
+        EXPECT_EQ(recordBytes(path("G_MATES.dbf"), maths), before);
+        const auto cell = [&](const QString& text) { return memos ? "Antes" : text.leftJustified(150); };
+        EXPECT_EQ(storedBytes(path("G_MATES.dbf"), {"nota1", "recome1", "plande1"},
+                              {languageOf(ana).number(), languageOf(luis).number()}),
+                  (QStringList{" 9.00", cell("linea1\r\nlinea2"), cell("uno\tdos"), " 8.00",
+                               cell("solo\nsalto"), cell("a\r\nb\tc")}));
+        const int stored = memos ? 6 : 0; // the rows of both files of the first pass
+        EXPECT_EQ(storedBytes(path("notas1q.dbf"), {"recome", "plande"}, {stored + 1, stored + 2}),
+                  (QStringList{
+                      QString{"linea1\r\nlinea2"}.leftJustified(150), QString{"uno\tdos"}.leftJustified(150),
+                      QString{"solo\nsalto"}.leftJustified(150), QString{"a\r\nb\tc"}.leftJustified(150)}));
+    }
+}
+
+// The second quimestre's recommendation and plan, line breaks and all, no longer keep their row's
+// grades out; they go only into the history, as always.
+TEST_F(GradePackage, TheSecondExamMergesARowWithLineBreaksAndKeepsItsTextsInTheHistory)
+{
+    using namespace mates;
+    anaLanguage.set(nota1, 8_grade);
+    anaLanguage.set(recome1, "Antes");
+    sendToDrive("Exámen#2");
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0001", QJsonObject{{"nota2", "9"},
+                                                                      {"nota2ex", "9"},
+                                                                      {"recome", "linea1\r\nlinea2"},
+                                                                      {"plande", "uno\tdos"}}}});
+    EXPECT_THAT(mergeFromDrive().toStdString(), testing::EndsWith("\nFilas omitidas: 1")); // Dora's
+    EXPECT_EQ(held(anaLanguage, {nota2, pro_not, recome1, plande1}), "9 8.5 Antes _");
+    EXPECT_EQ(storedBytes(path("notas2q.dbf"), {"recome", "plande"}, {1}),
+              (QStringList{QString{"linea1\r\nlinea2"}.leftJustified(150),
+                           QString{"uno\tdos"}.leftJustified(150)}));
+}
+
 // A row that the teacher's program marked deleted is not there: it merges nothing, asks nothing, is
 // not counted and is not kept in the history, whatever it holds, and the rows beside it merge.
 TEST_F(GradePackage, ARowMarkedDeletedIsNotRead)
@@ -976,6 +1085,36 @@ TEST_F(GradePackage, ManyUnknownRowsAskThreeTimesAndAreAllCounted)
     EXPECT_EQ(unknown[1999], "no encuentro B1 02  2028-0004");
     EXPECT_EQ(skipped.rows, 2002 + 4);
     EXPECT_EQ(run.open(tables::history(firstPartial)).recordCount(), 3 + 2001 + 3 + 4);
+}
+
+// A surname holding a line break cannot add a line of its own to a box, nor a stranger's code one to
+// the main window: each control character that the file holds shows as a blank. The history keeps the
+// surname as it came.
+TEST_F(GradePackage, WhatAReturnedFileSaysShowsOnOneLine)
+{
+    sendToDrive();
+    const QString forged = "DÍAZ\r\nDescargada toda";
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0003", QJsonObject{{"apellid", forged}}}});
+    QJsonArray strangers;
+    for (const char* code : {"2027-0001", "2027-0002", "2027-0003", "2027\r\n009"})
+        strangers.append(QJsonObject{{"num_mat", code}, {"cod_mat", "B1 02"}, {"nota11", "9"}});
+    teacherAddsRows(package("001B1_02A.dbf"), strangers);
+    QStringList lines;
+    run.printLine = [&](const QString& line) { lines << line; };
+    receiveFromDrive([&](Screen& screen) {
+        for (int box = 0; box < 4; ++box)
+            user.expectMessage("hay un error en Materia: B1 0");
+        user.expectMessage("Descargada toda la informacion de");
+        screen.click("Descargar");
+    });
+    const auto box = std::ranges::find_if(
+        user.prompts, [](const auto& prompt) { return prompt.text.contains("2026-0003"); });
+    ASSERT_NE(box, user.prompts.end());
+    EXPECT_EQ(box->text,
+              "hay un error en Materia: B1 01 LENGUA\nEstudiante: 2026-0003 DÍAZ  Descargada toda\n"
+              "Es posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su Matricula!!!");
+    EXPECT_EQ(lines.filter("no encuentro"), QStringList{"no encuentro B1 02  2027  009"});
+    EXPECT_EQ(storedBytes(path("notas1q1p.dbf"), {"apellid"}, {3}), QStringList{forged.leftJustified(30)});
 }
 
 // A grade file brings the counts of its partial and leaves the quimestre's totals as they were; one

@@ -116,7 +116,7 @@ std::optional<ReturnedCounts> readReturnedCounts(const Table& file, const Record
     return ReturnedCounts{period, *unjustifiedCount, *justifiedCount};
 }
 
-int mergeAbsenceFile(Run& run, const Table& file)
+int mergeAbsenceFile(Run& run, const Table& file, Period asked)
 {
     const Table table = run.open(tables::G_MATES);
     const RecordsByKey records{run.folder, tables::G_MATES};
@@ -125,12 +125,14 @@ int mergeAbsenceFile(Run& run, const Table& file)
     for (const Record& row : View{file}) {
         const Record record = records.find(row[cod_mat], row[num_mat]);
         if (!record) {
-            run.printLine("no encuentro " + row[cod_mat].leftJustified(7) + row[num_mat]);
+            run.printLine("no encuentro " + keyShown(row));
             ++missing;
             continue;
         }
+        // The user agreed to the partial of the first row; a row of another would write counts of a
+        // partial that he was never asked about.
         const std::optional<ReturnedCounts> counts = readReturnedCounts(file, row);
-        if (!counts
+        if (!counts || (counts->period && *counts->period != asked)
             || (counts->period
                 && !takeReturnedAbsences(record, *counts->period, counts->unjustified, counts->justified)))
             ++missing;

@@ -26,9 +26,10 @@ std::optional<Period> absencePeriodOf(const Table& file);
 // withdrawn and without the parent subject of a group, by surname, names and subject.
 void writeAbsenceFile(Run& run, const Condition& among, Period period, const QString& path);
 
-// Each row's counts of its own partial, where above 0, and both totals of its quimestre again. Rows
-// without a grade record are named on the main window; their number is given back.
-int mergeAbsenceFile(Run& run, const Table& file);
+// Each row's counts of the partial that the user was asked about, where above 0, and both totals of its
+// quimestre again. Rows without a grade record are named on the main window; they, and the rows of
+// another partial, are left out and their number is given back.
+int mergeAbsenceFile(Run& run, const Table& file, Period asked);
 
 // A returned absence file, opened as the merge reads it. Nothing when it cannot be read, lacks the
 // key, the period or the two counts of its first row's period, or has a count that is no number or a

@@ -4,6 +4,7 @@
 #include "core/rules/tables/field_family.h"
 #include "core/rules/tables/history.h"
 #include "platform/base/files.h"
+#include "platform/base/shown_text.h"
 #include "platform/tables/code_page.h"
 
 #include <set>
@@ -288,7 +289,7 @@ std::optional<ReturnedGradeFile> readReturnedGradeFile(const QString& path, Peri
     stageForHistory(returned, history, now, initials);
     const Fields letters = lettersOf(*file, period);
     for (const Record& row : View{*file})
-        if (!lettersFit(row, records, letters))
+        if (!(period.isExam() ? textsFit(row, records, letters) : lettersFit(row, records, letters)))
             returned.leftOut.insert(row.number());
     return returned;
 }
@@ -345,7 +346,8 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
                                          records, run.now(), run.account.inicial)
                  : std::nullopt;
         if (!read) {
-            tell("Existe error en la carpeta origen\n" + path + "\no chequear: " + row[pro_mat::cod_mat],
+            tell("Existe error en la carpeta origen\n" + path
+                     + "\no chequear: " + shownOnOneLine(row[pro_mat::cod_mat]),
                  Tone::Question);
             ++skipped.files;
             continue;
@@ -364,15 +366,15 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
             const QString subject = returned[cod_mat];
             const QString student = returned[num_mat];
             if (subject.trimmed().isEmpty() || student.trimmed().isEmpty()) {
-                rows.tellUnknown(returned, "error en: " + subject + student, Tone::Stop);
+                rows.tellUnknown(returned, "error en: " + shownOnOneLine(subject + student), Tone::Stop);
                 omitted.insert(returned.number());
                 continue;
             }
             const Record record = rows.recordOf(
                 returned,
                 [&] {
-                    return "hay un error en Materia: " + subject + " " + returned[nom_mat]
-                           + "\nEstudiante: " + student + " " + returned[apellid]
+                    return "hay un error en Materia: " + shownOnOneLine(subject + " " + returned[nom_mat])
+                           + "\nEstudiante: " + shownOnOneLine(student + " " + returned[apellid])
                            + "\nEs posible que deba ejecutar Academico/Genera Mater-Estud\no Anuló su "
                              "Matricula!!!";
                 },

@@ -2,6 +2,7 @@
 
 #include "core/rules/tables/field_family.h"
 #include "core/rules/tables/grade_records.h"
+#include "platform/base/shown_text.h"
 
 namespace tavorin {
 namespace {
@@ -106,7 +107,8 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
         const std::optional<ReturnedInitialFile> read =
             name ? readReturnedInitialFile(path, *period) : std::nullopt;
         if (!read) {
-            tell("Existe error en la carpeta origen\n" + path + "\no chequear: " + row[pro_mat::cod_mat],
+            tell("Existe error en la carpeta origen\n" + path
+                     + "\no chequear: " + shownOnOneLine(row[pro_mat::cod_mat]),
                  Tone::Question);
             ++skipped.files;
             continue;

@@ -5,6 +5,7 @@
 #include "core/rules/settings.h"
 #include "core/rules/tables/all.h"
 #include "platform/base/files.h"
+#include "platform/base/shown_text.h"
 #include "platform/tables/code_page.h"
 #include "platform/tables/memory_file.h"
 
@@ -247,8 +248,9 @@ std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, co
         return !theirs || theirs->trimmed() != ours.trimmed();
     };
     if (differs(section, settings[it::seccion]) || differs(year, settings[it::anolec]))
-        return PackageRefusal{"Ojo chequear Sección o Año Lectivo !!!\n" + section.value_or("") + "\n"
-                              + year.value_or("")};
+        return PackageRefusal{"Ojo chequear Sección o Año Lectivo !!!\n"
+                              + shownOnOneLine(section.value_or("")) + "\n"
+                              + shownOnOneLine(year.value_or(""))};
     return std::nullopt;
 }
 
@@ -310,13 +312,34 @@ std::optional<Table> openReturnedFile(const QString& path, const ReturnedColumns
     }
 }
 
+namespace {
+
+bool fitAsShown(const Record& row, const Table& table, const Fields& fields, bool (*shown)(QStringView))
+{
+    return std::ranges::all_of(fields, [&](const AnyField& field) {
+        const QString text = row.value(field).text();
+        const AnyField* into = table.field(field.title());
+        return shown(text) && (!into || std::ssize(code_page::encode(text)) <= into->width);
+    });
+}
+
+bool showsOverLines(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) {
+        return c == u'\r' || c == u'\n' || c == u'\t' || code_page::shows(QStringView{&c, 1});
+    });
+}
+
+} // namespace
+
 bool lettersFit(const Record& row, const Table& table, const Fields& letters)
 {
-    return std::ranges::all_of(letters, [&](const AnyField& field) {
-        const QString letter = row.value(field).text();
-        const AnyField* into = table.field(field.title());
-        return code_page::shows(letter) && (!into || std::ssize(code_page::encode(letter)) <= into->width);
-    });
+    return fitAsShown(row, table, letters, code_page::shows);
+}
+
+bool textsFit(const Record& row, const Table& table, const Fields& texts)
+{
+    return fitAsShown(row, table, texts, showsOverLines);
 }
 
 ReturnedRows::ReturnedRows(Run& run, const Schema& records, const Tell& tell)
@@ -359,14 +382,18 @@ void ReturnedRows::unknown(const Record& returned, const std::function<QString()
         ++boxes_;
         tell_(box(), tone);
     } else {
-        run_.printLine("no encuentro " + returned[mates::cod_mat].leftJustified(7)
-                       + returned[mates::num_mat]);
+        run_.printLine("no encuentro " + keyShown(returned));
     }
+}
+
+QString keyShown(const Record& returned)
+{
+    return shownOnOneLine(returned[mates::cod_mat].leftJustified(7) + returned[mates::num_mat]);
 }
 
 QString unknownRowBox(const Record& returned)
 {
-    return "hay un error en : " + returned[mates::cod_mat].leftJustified(7) + returned[mates::num_mat];
+    return "hay un error en : " + keyShown(returned);
 }
 
 QString withSkipped(const QString& notice, int files, int rows)

@@ -169,6 +169,10 @@ inline bool lettersFit(const Record& row, const Record& record, const Fields& le
     return lettersFit(row, record.table(), letters);
 }
 
+// The teacher's recommendation and plan are written over lines and may hold tabs: a line break or a
+// tab stands in them as it came. Any other control character leaves the row out, as in a letter.
+bool textsFit(const Record& row, const Table& into, const Fields& texts);
+
 // The records that the rows of returned class files may change: each row its student's record of its
 // subject, found by the row's own codes. A row changes only the class that its file was sent for: it
 // must name the subject of the file's header row, and a student who is now, by the students' table, of
@@ -200,8 +204,11 @@ private:
     int boxes_ = 0;
 };
 
+// The key of a returned row as the user is told of it, its subject seven wide: "B1 01  2026-0001".
+QString keyShown(const Record& returned);
+
 // The box of the supplementary and initial-level merges for a row that finds no record:
-// "hay un error en : " and the row's key, its subject seven wide.
+// "hay un error en : " and the row's key.
 QString unknownRowBox(const Record& returned);
 
 // The closing notice, with what was left out when there was something.

@@ -263,7 +263,7 @@ bool mergeReturned(Run& run, const QString& folder)
         run.ui.prompt({.text = refusal->text});
         return false;
     }
-    const int missing = mergeAbsenceFile(run, *file);
+    const int missing = mergeAbsenceFile(run, *file, *period);
     run.ui.prompt({.text = withSkipped("Información descargada", 0, missing), .timeout = 1s});
     return true;
 }

@@ -6,6 +6,7 @@
 #include "exchange/screens/package_steps.h"
 #include "exchange/screens/returned_files.h"
 #include "platform/base/files.h"
+#include "platform/base/shown_text.h"
 #include "platform/forms/form.h"
 #include "platform/services/drives.h"
 
@@ -180,7 +181,7 @@ private:
     {
         const QString teacher = rows_.table().first()[pro_mat::nom_pro];
         const Skipped skipped = kind_.merge(run_, package_, rows_.table(), tellOf(run_));
-        run_.ui.inform(withSkipped("Descargada toda la informacion de\n" + teacher
+        run_.ui.inform(withSkipped("Descargada toda la informacion de\n" + shownOnOneLine(teacher)
                                        + "\n desde: " + package_.folder + " ",
                                    skipped.files, skipped.rows),
                        kind_.specialty ? 1s : 0s);

@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/base/os_file.h"
+#include "platform/base/shown_text.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -405,7 +406,8 @@ void ZipReader::refuseFor(const QString& name, zip_error_t* error) const
 
 void ZipReader::refuse(const QString& reason) const
 {
-    throw Error{QString{"No se puede leer %1: %2"}.arg(archive_, reason), ErrorCode::BadFile};
+    // The reason may name an entry, whose name the archive's maker chose.
+    throw Error{QString{"No se puede leer %1: %2"}.arg(archive_, shownOnOneLine(reason)), ErrorCode::BadFile};
 }
 
 } // namespace tavorin
