@@ -14,6 +14,8 @@ constexpr Period firstPartial{Quimestre::First, 1};
 // The header of a teacher with eight classes of the sample school: its eight largest of the first
 // campus, subject by subject.
 struct Teacher {
+    static constexpr auto cod_pro = "0999999999";
+    static constexpr auto nombres = "DOCENTE DE PRUEBA";
     TemporaryFolder place;
     int students = 0;
 
@@ -36,7 +38,8 @@ struct Teacher {
                 row.set(pro_mat::cod_ext, school.run.campus.cod_ext);
                 row.set(pro_mat::cod_mat, cls.first);
                 row.set(pro_mat::paral, cls.second);
-                row.set(pro_mat::nom_pro, "DOCENTE DE PRUEBA");
+                row.set(pro_mat::cod_pro, cod_pro);
+                row.set(pro_mat::nom_pro, nombres);
                 row.set(prof_tmp::tr, 1);
                 row.set(prof_tmp::parcial, 1);
             });
@@ -44,9 +47,24 @@ struct Teacher {
     }
 
     Table header() const { return DataFolder{place.path()}.open(prof_tmp::fileName); }
+
+    // Into a copy of the school: the teacher, and the header's classes as his load.
+    void hire(School& school) const
+    {
+        school.add(tables::G_PROFESOR, {{profesor::cod_pro, cod_pro}, {profesor::nombres, nombres}});
+        const Table load = school.run.open(tables::G_PRO_MAT);
+        for (const Record& row : View{header()})
+            load.append([&](const Record& assignment) { assignment.copyFrom(row); });
+    }
 };
 
 const Tell quietly = [](const QString&, Tone) {};
+
+int historyRows(School& school)
+{
+    const Schema& history = tables::history(firstPartial);
+    return school.run.folder.has(history) ? school.run.open(history).recordCount() : 0;
+}
 
 // The package as "Cargar" writes it: staged among the scratch files, then copied into the drive's folder.
 void writePackage(School& school, const Table& header, const QString& drive)
@@ -79,10 +97,21 @@ void packageBack(benchmark::State& state)
     const TemporaryFolder drive;
     writePackage(sample, teacher.header(), drive.path());
     const ReturnedPackage package{files::resolve(drive.path(), "G_Notas")};
-    timeOnCopies(state, [&](School& school) {
-        const Table header = DataFolder{package.folder}.open(prof_tmp::fileName);
-        mergeGradePackage(school.run, package, header, quietly);
-    });
+    const int stored = historyRows(sample);
+    timeOnCopies(
+        state,
+        [&](School& school) {
+            const Table header = DataFolder{package.folder}.open(prof_tmp::fileName);
+            mergeGradePackage(school.run, package, header, quietly);
+        },
+        [&](School& school) { teacher.hire(school); },
+        [&](School& school) {
+            // Every student's row of every class reached the history of the period.
+            const int added = historyRows(school) - stored;
+            return added == teacher.students ? std::string{}
+                                             : "the history took " + std::to_string(added) + " rows, not "
+                                                   + std::to_string(teacher.students);
+        });
     state.counters["students"] = teacher.students;
 }
 

@@ -119,5 +119,38 @@ TEST_F(BehaviourPackage, TheSecondClassTravelsInItsOwnFolderAndAnExamLetterBring
     EXPECT_EQ(held(eva, {estno::comp2, estno::behaviourFixed(Quimestre::Second)}), "A false");
 }
 
+// The tutor's list merges by student code, so of its header only the teacher is checked: the name
+// shown is the school's whatever the header says, and a code that no teacher has is refused whole.
+TEST_F(BehaviourPackage, TheHeaderNamesATeacherOfTheSchool)
+{
+    send("Parcial 2", "Cargar Tutor 1");
+    const QString header = package("G_Comp", "g_prof_tmp.dbf");
+    teacherFills(package("G_Comp", "comporta.dbf"), {{"2026-0001", QJsonObject{{"comp12", "A"}}}});
+    const QByteArray sent = files::read(header);
+
+    teacherFills(header, {{"#1", QJsonObject{{"cod_pro", "9999999999"}}}});
+    const QByteArray students = files::read(path("G_ESTNO.dbf"));
+    user.expectForm("comp_descarga", [&](Screen& screen) {
+        user.expectMessage("No existe el docente con cédula 9999999999");
+        screen.fill("Unidad origuen :", "E:").click("Procesar Tutor 1");
+        EXPECT_TRUE(screen.isOpen());
+    });
+    choose("ACADEMICO", behaviourMenu, "Descargar Archivos");
+    EXPECT_EQ(files::read(path("G_ESTNO.dbf")), students);
+
+    files::write(header, sent);
+    teacherFills(header, {{"#1", QJsonObject{{"nombres", "OTRO DOCENTE"}}}});
+    user.expectForm("comp_descarga", [&](Screen& screen) {
+        user.expectForm("comp_descargar", [&](Screen& merge) {
+            EXPECT_EQ(merge.text("Nombre:"), "LIC. ROSA MODELO");
+            user.expectMessage("Proceso terminado");
+            merge.click("Descargar");
+        });
+        screen.fill("Unidad origuen :", "E:").click("Procesar Tutor 1");
+    });
+    choose("ACADEMICO", behaviourMenu, "Descargar Archivos");
+    EXPECT_EQ(held(ana, {estno::behaviour(Period{Quimestre::First, 2})}), "A");
+}
+
 } // namespace
 } // namespace tavorin

@@ -321,21 +321,6 @@ TEST_F(GradePackage, AnExamTravelsByMailAndItsMarksAndRecommendationsComeBackInT
 
 constexpr Period firstPartial{Quimestre::First, 1};
 
-// The package as the teacher would mail it back: the drive folder, zipped, with `extra` entries beside it.
-QString zipped(const QString& folder, const QString& zip, const QStringList& extra = {})
-{
-    python(R"(
-import os, zipfile
-with zipfile.ZipFile(sys.argv[2], 'w') as archive:
-    for name in sorted(os.listdir(sys.argv[1])):
-        archive.write(os.path.join(sys.argv[1], name), name)
-    for name in sys.argv[3:]:
-        archive.writestr(name, 'fuera')
-)",
-           QStringList{folder, zip} + extra);
-    return zip;
-}
-
 TEST_F(GradePackage, ABadReturnIsRefusedWithItsMessageAndChangesNoTable)
 {
     sendToDrive();
@@ -547,10 +532,6 @@ TEST_F(GradePackage, AFileThatCannotBeReadIsSkippedAndTheOthersMerge)
              QByteArray bytes = files::read(other);
              bytes.replace(QByteArray{"NOTA11\0", 7}, QByteArray{"NOTAXX\0", 7});
              files::write(other, bytes);
-         }},
-        {"of a campus that leads out of the folder",
-         [&] {
-             teacherFills(package("g_prof_tmp.dbf"), {{"#2", QJsonObject{{"cod_ext", "../"}}}});
          }},
         {"whose header ends before its descriptors do", [&] { shortenHeader(other, 32); }},
         {"whose header ends a byte early", [&] { shortenHeader(other, 1); }},
@@ -1337,6 +1318,225 @@ TEST_F(GradePackage, TheFolderWayRefusesABlankAndAnUnreadableHeader)
         EXPECT_TRUE(screen.isOpen());
     });
     choose("ACADEMICO", gradesMenu, "Descargar Arch. desde USB");
+}
+
+// The header comes back from the teacher's machine too, and claims only what his load holds now: a
+// class that nobody assigned him, a class named a second time, a campus that leads out of the folder
+// or an assignment removed since the package left is left out, counted, and neither merged nor kept
+// in the history, while the package's other classes merge. Its names are copies, and the teacher's
+// name shown is the school's. A header of a teacher that the school does not have, or of two, is
+// refused whole. The same holds through the zip way.
+TEST_F(GradePackage, TheHeaderClaimsOnlyTheTeachersOwnClasses)
+{
+    using namespace mates;
+    addSubject("B1 03", "CIENCIAS");
+    const Record anaSciences = grades(ana, "B1 03", {{partial(firstPartial), 4_grade}});
+    sendToDrive();
+    const QString header = package("g_prof_tmp.dbf");
+    teacherFills(package("001B1_01A.dbf"), {{"2026-0001", QJsonObject{{"nota11", "8.5"}}}});
+    teacherFills(package("001B1_02A.dbf"), {{"2026-0001", QJsonObject{{"nota11", "7"}}}});
+    // The class file of a subject that nobody assigned him, written as his program writes one.
+    const QString sciences = package("001B1_03A.dbf");
+    files::copy(package("001B1_01A.dbf"), sciences);
+    const QJsonObject ofSciences{{"cod_mat", "B1 03"}, {"nota11", "9"}};
+    teacherFills(sciences, {{"#1", ofSciences}, {"#2", ofSciences}, {"#3", ofSciences}});
+    const QJsonObject languageRow = rowsOf(header)[0].toObject();
+    const auto appendRow = [&](const QJsonObject& changes) {
+        QJsonObject row = languageRow;
+        for (auto change = changes.begin(); change != changes.end(); ++change)
+            row[change.key()] = change.value();
+        teacherAddsRows(header, {row});
+    };
+    const Record mathsAssignment =
+        run.open(tables::G_PRO_MAT)
+            .first(pro_mat::cod_mat == "B1 02" && pro_mat::cod_pro == rosa[profesor::cod_pro]);
+    const Record languageAssignment =
+        run.open(tables::G_PRO_MAT)
+            .first(pro_mat::cod_mat == "B1 01" && pro_mat::cod_pro == rosa[profesor::cod_pro]);
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        bool byZip;
+        QString refusal; // nothing merges; else the classes that do
+        QStringList merged;
+        QString line; // on the main window, of the row left out
+    };
+    const QStringList both{"B1 01", "B1 02"};
+    const std::vector<Case> cases{
+        {"a class that nobody assigned him",
+         [&] {
+             appendRow({{"cod_mat", "B1 03"}, {"nom_mat", "CIENCIAS"}});
+         },
+         false,
+         {},
+         both,
+         "La asignatura B1 03 paralelo A no está en la carga horaria del docente"},
+        {"the same by mail",
+         [&] {
+             appendRow({{"cod_mat", "B1 03"}});
+         },
+         true,
+         {},
+         both,
+         "La asignatura B1 03 paralelo A no está en la carga horaria del docente"},
+        {"a class named a second time",
+         [&] { appendRow({}); },
+         false,
+         {},
+         both,
+         "La asignatura B1 01 paralelo A no está otra vez en la carga horaria del docente: 001B1_01A.dbf"},
+        {"a campus that leads out of the folder",
+         [&] {
+             teacherFills(header, {{"#2", QJsonObject{{"cod_ext", "../"}}}});
+         },
+         false,
+         {},
+         {"B1 01"},
+         "La asignatura B1 02 paralelo "},
+        {"an assignment removed since the package left",
+         [&] { mathsAssignment.markDeleted(); },
+         false,
+         {},
+         {"B1 01"},
+         "La asignatura B1 02 paralelo A no está en la carga horaria del docente"},
+        {"another teacher's name in the header, and a course label refreshed since",
+         [&] {
+             teacherFills(header, {{"#1", QJsonObject{{"nom_pro", "OTRO DOCENTE"}}},
+                                   {"#2", QJsonObject{{"nom_pro", "OTRO DOCENTE"}, {"curso", "B1X"}}}});
+             languageAssignment.set(pro_mat::curso, "8VO");
+         },
+         true,
+         {},
+         both,
+         {}},
+        {"a teacher that the school does not have",
+         [&] {
+             teacherFills(header, {{"#1", QJsonObject{{"cod_pro", "9999999999"}}},
+                                   {"#2", QJsonObject{{"cod_pro", "9999999999"}}}});
+         },
+         false,
+         "No existe el docente con cédula 9999999999 que indica el archivo ",
+         {},
+         {}},
+        {"a second row of another teacher",
+         [&] {
+             teacherFills(header, {{"#2", QJsonObject{{"cod_pro", "0000000001"}}}});
+         },
+         true,
+         " trae asignaturas de más de un docente",
+         {},
+         {}},
+    };
+    const QByteArray sent = files::read(header);
+    const TemporaryFolder mail;
+    QStringList lines;
+    run.printLine = [&](const QString& line) { lines << line; };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        files::write(header, sent);
+        mathsAssignment.recall();
+        languageAssignment.set(pro_mat::curso, "B1");
+        anaLanguage.set(partial(firstPartial), 6_grade);
+        mathsOf("2026-0001").set(partial(firstPartial), Grade{});
+        each.spoil();
+        lines.clear();
+        const QByteArray sciencesRecord = recordBytes(path("G_MATES.dbf"), {anaSciences.number()});
+        const QByteArray grades = files::read(path("G_MATES.dbf"));
+        const QByteArray history = files::read(path("notas1q1p.dbf"));
+        const int stored = run.open(tables::history(firstPartial)).recordCount();
+        const QString zip = each.byZip ? zipped(package(), mail.path("respuesta.zip")) : QString{};
+        user.expectForm(each.byZip ? "nota_descarga_email" : "nota_descarga", [&](Screen& screen) {
+            if (!each.refusal.isEmpty()) {
+                user.expectMessage(each.refusal);
+            } else {
+                user.expectForm("nota_descargar", [&](Screen& merge) {
+                    EXPECT_EQ(merge.text("Codigo:"), rosa[profesor::cod_pro]);
+                    EXPECT_EQ(merge.text("Nombre:"), "LIC. ROSA MODELO");
+                    if (each.merged.contains("B1 01"))
+                        user.expectMessage("hay un error en Materia: B1 01"); // Dora has no record of it
+                    user.expectMessage("Descargada toda la informacion de\nLIC. ROSA MODELO\n desde: "
+                                       + (each.byZip ? zip : package()) + " ");
+                    merge.click("Descargar");
+                });
+            }
+            if (each.byZip)
+                screen.fill("Archivo ZIP :", zip);
+            else
+                screen.fill("Unidad origuen del USB", "E:");
+            screen.click("Ver Información");
+            EXPECT_EQ(screen.isOpen(), !each.refusal.isEmpty());
+        });
+        choose("ACADEMICO", gradesMenu,
+               each.byZip ? "Recibir Archivos desde Email" : "Descargar Arch. desde USB");
+
+        EXPECT_EQ(recordBytes(path("G_MATES.dbf"), {anaSciences.number()}), sciencesRecord);
+        if (!each.refusal.isEmpty()) {
+            EXPECT_EQ(files::read(path("G_MATES.dbf")), grades);
+            EXPECT_EQ(files::read(path("notas1q1p.dbf")), history);
+            continue;
+        }
+        const QString notice = user.prompts.back().text;
+        EXPECT_EQ(notice.contains("\nArchivos omitidos: 1"), !each.line.isEmpty());
+        if (!each.line.isEmpty())
+            EXPECT_EQ(lines.filter(each.line).size(), 1) << lines.join(u'\n').toStdString();
+        QStringList keys;
+        for (const QString& subject : each.merged)
+            for (const QString& student : {"2026-0001", "2026-0002", "2026-0003"})
+                keys << subject + ' ' + student;
+        EXPECT_EQ(historyKeys(run, firstPartial).mid(stored), keys);
+        EXPECT_EQ(held(anaLanguage, {partial(firstPartial)}), "8.5");
+        EXPECT_EQ(held(mathsOf("2026-0001"), {partial(firstPartial)}),
+                  each.merged.contains("B1 02") ? "7" : "0");
+    }
+}
+
+// A zip that holds the package inside a folder, or nothing, is told by the zip that the user chose,
+// on the way back of the grades and of the absences alike.
+TEST_F(GradePackage, AZipWithoutThePackageAtItsTopIsToldByItsOwnName)
+{
+    sendToDrive();
+    const TemporaryFolder mail;
+    const QString inFolder = mail.path("en_carpeta.zip");
+    const QString empty = mail.path("vacio.zip");
+    python(R"(
+import os, zipfile
+folder, inFolder, empty = sys.argv[1:]
+with zipfile.ZipFile(inFolder, 'w') as archive:
+    for name in sorted(os.listdir(folder)):
+        archive.write(os.path.join(folder, name), 'G_Notas/' + name)
+zipfile.ZipFile(empty, 'w').close()
+)",
+           {package(), inFolder, empty});
+    struct Case {
+        QString zip;
+        const char* form;
+        const char* menu;
+        const char* bar;
+        const char* box;
+        const char* button;
+        const char* missing;
+    };
+    const Case grades{inFolder,        "nota_descarga_email", gradesMenu,      "Recibir Archivos desde Email",
+                      "Archivo ZIP :", "Ver Información",     "g_prof_tmp.dbf"};
+    const Case absences{empty,
+                        "falta_descarga_email",
+                        "Ingreso de Faltas",
+                        "Recibir Archivos desde eMail",
+                        "Archivo ZIP origuen:",
+                        "Descargar",
+                        "G_memo.mem"};
+    Case emptyGrades = grades;
+    emptyGrades.zip = empty;
+    for (const Case& each : {grades, emptyGrades, absences}) {
+        SCOPED_TRACE(each.zip.toStdString() + ' ' + each.form);
+        user.expectForm(each.form, [&](Screen& screen) {
+            user.expectMessage("No hay ARCHIVO  ");
+            screen.fill(each.box, each.zip).click(each.button);
+            EXPECT_EQ(user.prompts.back().text, "No hay ARCHIVO  " + each.zip + " (" + each.missing + ")");
+        });
+        choose("ACADEMICO", each.menu, each.bar);
+    }
 }
 
 } // namespace

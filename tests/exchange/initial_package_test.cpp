@@ -199,5 +199,88 @@ TEST_F(InitialPackage, AnExamFileWithoutItsExamCodeLeavesTheWholeRowAsItWas)
     EXPECT_EQ(held(leo, {code(Period::exam(Quimestre::Second)), result(Quimestre::Second)}), "AA _");
 }
 
+// The header claims only the teacher's own load, by the drive and by the zip: a class that nobody
+// assigned him is left out, counted and told, the good class merges, and the name shown is the
+// school's. A header of a teacher that the school does not have, or of two, is refused whole.
+TEST_F(InitialPackage, TheHeaderClaimsOnlyTheTeachersOwnClasses)
+{
+    using namespace inicial;
+    const Period second{Quimestre::First, 2};
+    const Record leoOther =
+        addInitialGrades(zapata, addSubject("P1 02", "EXPRESIÓN"), {{code(second), "IN"}});
+    addTeacher("MORA PEDRO");
+    send("Parcial 2");
+    const QString header = package("g_prof_tmp.dbf");
+    teacherFills(package("001P1_01A.dbf"), QJsonObject{{zapata[estno::num_mat], QJsonObject{{"n12", "DA"}}}});
+    const QString other = package("001P1_02A.dbf");
+    files::copy(package("001P1_01A.dbf"), other);
+    teacherFills(other,
+                 QJsonObject{{zapata[estno::num_mat], QJsonObject{{"cod_mat", "P1 02"}, {"n12", "AA"}}}});
+    QJsonObject unassigned = rowsOf(header)[0].toObject();
+    unassigned["cod_mat"] = "P1 02";
+    const TemporaryFolder mail;
+    struct Case {
+        const char* what;
+        QJsonObject header; // by row, as the teacher's program leaves it
+        bool byZip;
+        QString refusal;
+    };
+    const std::vector<Case> cases{
+        {"a class that nobody assigned him, and another teacher's name",
+         {{"#1", QJsonObject{{"nom_pro", "OTRO DOCENTE"}}}, {"#3", QJsonObject{}}},
+         true,
+         {}},
+        {"a teacher that the school does not have",
+         {{"#1", QJsonObject{{"cod_pro", "9999999999"}}}, {"#2", QJsonObject{{"cod_pro", "9999999999"}}}},
+         false,
+         "No existe el docente con cédula 9999999999"},
+        {"a second row of another teacher",
+         {{"#2", QJsonObject{{"cod_pro", "0000000002"}}}},
+         true,
+         "trae asignaturas de más de un docente"},
+    };
+    const QByteArray sent = files::read(header);
+    QStringList lines;
+    run.printLine = [&](const QString& line) { lines << line; };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        files::write(header, sent);
+        if (each.header.contains("#3"))
+            teacherAddsRows(header, {unassigned});
+        teacherFills(header, each.header);
+        leo.set(code(second), "EP");
+        const QByteArray records = files::read(path("G_INICIAL.dbf"));
+        const QString zip = each.byZip ? zipped(package(""), mail.path("inicial.zip")) : QString{};
+        user.expectForm(each.byZip ? "nota_descarga_imail" : "nota_descarga_i", [&](Screen& screen) {
+            if (!each.refusal.isEmpty()) {
+                user.expectMessage(each.refusal);
+            } else {
+                user.expectForm("nota_descargar_i", [&](Screen& merge) {
+                    EXPECT_EQ(merge.text("Nombre:"), "LIC. ROSA MODELO");
+                    user.expectMessage("hay un error en : P1 01  " + ortiz[estno::num_mat]);
+                    user.expectMessage("Descargada toda la informacion de\nLIC. ROSA MODELO\n desde: " + zip);
+                    merge.click("Descargar");
+                    EXPECT_THAT(user.prompts.back().text.toStdString(),
+                                testing::EndsWith("\nArchivos omitidos: 1\nFilas omitidas: 1"));
+                });
+            }
+            if (each.byZip)
+                screen.fill("Archivo ZIP :", zip).click("Ver Información");
+            else
+                screen.fill("Unidad origuen USB", "E:").click("Procesar");
+        });
+        choose("ACADEMICO", initialMenu,
+               each.byZip ? "Recibir Archivos desde Email" : "Descargar Archivos USB");
+        EXPECT_EQ(leoOther[code(second)], "IN");
+        if (!each.refusal.isEmpty()) {
+            EXPECT_EQ(files::read(path("G_INICIAL.dbf")), records);
+            continue;
+        }
+        EXPECT_EQ(leo[code(second)], "DA");
+        EXPECT_EQ(
+            lines.filter("La asignatura P1 02 paralelo A no está en la carga horaria del docente").size(), 1);
+    }
+}
+
 } // namespace
 } // namespace tavorin

@@ -212,5 +212,62 @@ TEST_F(SupplementaryPackage, AFileNamingTheMarkTwiceIsRefused)
     EXPECT_EQ(held(ana, {mates::suple, mates::pro_def}), "0 0");
 }
 
+// The header claims only the teacher's own load: a group that nobody assigned him is left out,
+// counted and told, though a student of his list has moved into it since, while the assigned group
+// merges and the name shown is the school's. A header of a teacher that the school does not have is
+// refused whole.
+TEST_F(SupplementaryPackage, TheHeaderClaimsOnlyTheTeachersOwnGroups)
+{
+    send("Cargar Archivo Supletorio", "Cargar Supletorio");
+    luisStudent.set(estno::grupo, "Y");
+    const QString header = package("G_Suple", "g_prof_tmp.dbf");
+    const QString file = package("G_Suple", "001D1C03X.dbf");
+    const QString otherGroup = package("G_Suple", "001D1C03Y.dbf");
+    files::copy(file, otherGroup);
+    teacherFills(file, {{"2026-0001", QJsonObject{{"suple", "8"}, {"pro_def", "7"}}}});
+    teacherFills(otherGroup, {{"2026-0002", QJsonObject{{"suple", "9"}, {"pro_def", "8"}}}});
+    QJsonObject unassigned = rowsOf(header)[0].toObject();
+    unassigned["grupo"] = "Y";
+    teacherAddsRows(header, {unassigned});
+    const QByteArray claimed = files::read(header);
+    QStringList lines;
+    run.printLine = [&](const QString& line) { lines << line; };
+    for (const auto& [name, refusal] :
+         {std::pair{QString{"OTRO DOCENTE"}, QString{}},
+          std::pair{QString{}, QString{"No existe el docente con cédula 9999999999"}}}) {
+        SCOPED_TRACE(refusal.toStdString());
+        files::write(header, claimed);
+        teacherFills(header,
+                     {{"#1", refusal.isEmpty() ? QJsonObject{{"nom_pro", name}}
+                                               : QJsonObject{{"cod_pro", "9999999999"}}},
+                      {"#2", refusal.isEmpty() ? QJsonObject{} : QJsonObject{{"cod_pro", "9999999999"}}}});
+        const QByteArray grades = files::read(path("G_MATES.dbf"));
+        user.expectForm("suple_descarga", [&](Screen& screen) {
+            if (!refusal.isEmpty()) {
+                user.expectMessage(refusal);
+            } else {
+                user.expectForm("suple_descargar", [&](Screen& merge) {
+                    EXPECT_EQ(merge.text("Nombre:"), "LIC. ROSA MODELO");
+                    user.expectMessage("Descargada toda la informacion de\nLIC. ROSA MODELO\n desde: ");
+                    merge.click("Descargar Supletorio");
+                    // Luis's row of his old group too, which is no longer his.
+                    EXPECT_THAT(user.prompts.back().text.toStdString(),
+                                testing::EndsWith("\nArchivos omitidos: 1\nFilas omitidas: 1"));
+                });
+            }
+            screen.fill("Unidad origuen del USB :", "E").click("Procesar");
+        });
+        choose("ACADEMICO", gradesMenu, "Descargar Supletorio");
+        EXPECT_EQ(held(luis, {mates::suple, mates::pro_def}), "0 0");
+        if (!refusal.isEmpty()) {
+            EXPECT_EQ(files::read(path("G_MATES.dbf")), grades);
+            continue;
+        }
+        EXPECT_EQ(held(ana, {mates::suple, mates::pro_def}), "8 7");
+        EXPECT_EQ(lines.filter("La asignatura D1C03 paralelo  grupo Y no está en la carga horaria").size(),
+                  1);
+    }
+}
+
 } // namespace
 } // namespace tavorin

@@ -135,6 +135,20 @@ void teacherAddsRows(const QString& classFile, const QJsonArray& rows)
     teacherRewrites(classFile, {}, rows);
 }
 
+QString zipped(const QString& folder, const QString& zip, const QStringList& extra)
+{
+    python(R"(
+import os, zipfile
+with zipfile.ZipFile(sys.argv[2], 'w') as archive:
+    for name in sorted(os.listdir(sys.argv[1])):
+        archive.write(os.path.join(sys.argv[1], name), name)
+    for name in sys.argv[3:]:
+        archive.writestr(name, 'fuera')
+)",
+           QStringList{folder, zip} + extra);
+    return zip;
+}
+
 QJsonArray columnsOf(const QString& table)
 {
     return python(R"(

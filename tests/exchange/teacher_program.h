@@ -23,6 +23,10 @@ void teacherRetypes(const QString& classFile, const QJsonObject& columns);
 // the names of the columns, the others blank.
 void teacherAddsRows(const QString& classFile, const QJsonArray& rows);
 
+// The package as the teacher would mail it back: the drive folder, zipped, with `extra` entries beside
+// it. Gives the zip.
+QString zipped(const QString& folder, const QString& zip, const QStringList& extra = {});
+
 // How an independent reader sees a table: [[name, type, width, decimals, nullable], ...], and the rows
 // as texts by name.
 QJsonArray columnsOf(const QString& table);

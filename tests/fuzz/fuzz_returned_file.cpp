@@ -1,6 +1,7 @@
 #include "core/rules/absences.h"
 #include "core/rules/tables/grade_records.h"
 #include "core/rules/tables/history.h"
+#include "core/rules/tables/staff.h"
 #include "exchange/rules/absence_package.h"
 #include "exchange/rules/grade_package.h"
 #include "exchange/rules/initial_package.h"
@@ -9,6 +10,8 @@
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
 #include "platform/tables/view.h"
+
+#include <QFileInfo>
 
 using namespace tavorin;
 
@@ -80,10 +83,44 @@ void readAbsenceFile(const QString& path)
                 takeReturnedAbsences(grades, *counts->period, counts->unjustified, counts->justified);
 }
 
+// A school of one teacher, whose load is one class: the one that the header's seed claims first.
+DataFolder& oneTeachersSchool()
+{
+    static const TemporaryFolder place;
+    static DataFolder school{place.path()};
+    static const bool made = [] {
+        school.openOrCreate(tables::G_PROFESOR).append([](const Record& teacher) {
+            teacher.set(profesor::cod_pro, "0102030405");
+            teacher.set(profesor::nombres, "DOCENTE");
+        });
+        school.openOrCreate(tables::G_PRO_MAT).append([](const Record& assignment) {
+            assignment.set(pro_mat::cod_pro, "0102030405");
+            assignment.set(pro_mat::cod_ext, "001");
+            assignment.set(pro_mat::cod_mat, "B101");
+            assignment.set(pro_mat::paral, "A");
+        });
+        return true;
+    }();
+    std::ignore = made;
+    return school;
+}
+
+// The header's period, its teacher and the classes it claims, as the return screens and the merges
+// read them.
 void readHeader(const QString& path)
 {
-    if (const std::optional<Table> header = openReturnedFile(path, {}))
-        std::ignore = periodOf(*header);
+    const std::optional<Table> header = openReturnedFile(path, {});
+    if (!header)
+        return;
+    std::ignore = periodOf(*header);
+    DataFolder& school = oneTeachersSchool();
+    std::ignore = packageTeacher(school, *header, path, false);
+    HeaderClaims claims{school, ReturnedPackage{QFileInfo{path}.path()}, *header, [](const QString&) {}};
+    if (claims.refusal())
+        return;
+    for (const Record& row : View{*header})
+        std::ignore = claims.take(
+            row, classFileName(row[pro_mat::cod_ext], row[pro_mat::cod_mat], row[pro_mat::paral]));
 }
 
 } // namespace

@@ -133,9 +133,11 @@ SUPPLEMENTARY = [("cod_mat", "C", 7, 0), ("num_mat", "C", 9, 0), ("suple", "N", 
 ABSENCES = [("cod_mat", "C", 7, 0), ("num_mat", "C", 9, 0), ("tr", "N", 1, 0)] + [
     (f"f{q}{p}{kind}", "N", 3, 0) for q in (1, 2) for p in (1, 2, 3) for kind in ("in", "ju")]
 HEADER = [("cod_mat", "C", 7, 0), ("cod_ext", "C", 3, 0), ("paral", "C", 1, 0), ("grupo", "C", 1, 0),
-          ("tr", "N", 1, 0), ("parcial", "N", 1, 0)]
+          ("cod_pro", "C", 10, 0), ("nom_pro", "C", 40, 0), ("tr", "N", 1, 0), ("parcial", "N", 1, 0)]
 ANA = {"num_mat": "2026-0001", "cod_mat": "B101", "nom_mat": "LENGUA", "apellid": "ALVAREZ", "nombres": "ANA"}
 LUIS = dict(ANA, num_mat="2026-0002", apellid="BRAVO", nombres="LUIS")
+CLAIM = {"cod_mat": "B101", "cod_ext": "001", "paral": "A", "cod_pro": "0102030405", "nom_pro": "DOCENTE", "tr": 1,
+         "parcial": 1}
 
 
 def dbf(fields, records, version=0x30, backlink=True):
@@ -157,7 +159,8 @@ CLASS_FILES = {
     10: dbf(SUPPLEMENTARY, [{"cod_mat": "B101", "num_mat": "2026-0001", "suple": 8, "pro_def": 7},
                             {"cod_mat": "B101", "num_mat": "2026-0002", "suple": "9e-0", "pro_def": "inf"}]),
     12: dbf(ABSENCES, [{"cod_mat": "B101", "num_mat": "2026-0001", "tr": 3, "f13in": 4, "f13ju": 5}], version=0x03),
-    14: dbf(HEADER, [{"cod_mat": "B101", "cod_ext": "001", "paral": "A", "tr": 1, "parcial": 1}]),
+    # The class of the fuzz target's one teacher, another class, and that one again.
+    14: dbf(HEADER, [dict(CLAIM), dict(CLAIM, cod_mat="B103"), dict(CLAIM)]),
 }
 write("fuzz_returned_file", [bytes([kind]) + data for kind, data in CLASS_FILES.items()])
 

@@ -325,16 +325,29 @@ void classifyAfterSecondExam(const Record& grades)
     }
 }
 
+Skipped refusedWhole(const Table& header, const QString& refusal, const Tell& tell)
+{
+    tell(refusal, Tone::Stop);
+    return {.files = View{header}.size()};
+}
+
 Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table& header, const Tell& tell)
 {
     Skipped skipped;
     const std::optional<Period> period = periodOf(header);
     if (!period)
         return skipped;
+    HeaderClaims claims{run.folder, package, header, run.printLine};
+    if (const std::optional<QString>& refusal = claims.refusal())
+        return refusedWhole(header, *refusal, tell);
     const Table records = run.open(tables::G_MATES);
     ReturnedRows rows{run, tables::G_MATES, tell};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = fileNameOf(row);
+        if (!claims.take(row, name)) {
+            ++skipped.files;
+            continue;
+        }
         const QString path = package.path(name.value_or(""));
         // A refused file leaves a missing history missing.
         const Schema& historySchema = tables::history(*period);
@@ -346,7 +359,7 @@ Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table&
                                          records, run.now(), run.account.inicial)
                  : std::nullopt;
         if (!read) {
-            tell("Existe error en la carpeta origen\n" + path
+            tell("Existe error en la carpeta origen\n" + shownOnOneLine(package.shown(name.value_or("")))
                      + "\no chequear: " + shownOnOneLine(row[pro_mat::cod_mat]),
                  Tone::Question);
             ++skipped.files;

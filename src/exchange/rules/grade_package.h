@@ -24,6 +24,9 @@ struct Skipped {
     int rows = 0;
 };
 
+// A header that names no teacher of ours, or several: told, and every file of it left out.
+Skipped refusedWhole(const Table& header, const QString& refusal, const Tell& tell);
+
 // Every class file of the package goes into the history of the period, and its values into the
 // grade records.
 Skipped mergeGradePackage(Run& run, const ReturnedPackage& package, const Table& header, const Tell& tell);

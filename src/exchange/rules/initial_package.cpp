@@ -99,15 +99,22 @@ Skipped mergeInitialPackage(Run& run, const ReturnedPackage& package, const Tabl
     if (!period)
         return skipped;
     const TextField& periodCode = code(*period);
+    HeaderClaims claims{run.folder, package, header, run.printLine};
+    if (const std::optional<QString>& refusal = claims.refusal())
+        return refusedWhole(header, *refusal, tell);
     const Table table = run.open(tables::G_INICIAL);
     ReturnedRows rows{run, tables::G_INICIAL, tell};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = fileNameOf(row);
+        if (!claims.take(row, name)) {
+            ++skipped.files;
+            continue;
+        }
         const QString path = package.path(name.value_or(""));
         const std::optional<ReturnedInitialFile> read =
             name ? readReturnedInitialFile(path, *period) : std::nullopt;
         if (!read) {
-            tell("Existe error en la carpeta origen\n" + path
+            tell("Existe error en la carpeta origen\n" + shownOnOneLine(package.shown(name.value_or("")))
                      + "\no chequear: " + shownOnOneLine(row[pro_mat::cod_mat]),
                  Tone::Question);
             ++skipped.files;

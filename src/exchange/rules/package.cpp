@@ -228,6 +228,98 @@ bool ReturnedPackage::has(const QString& name) const
     return QFileInfo{path(name)}.isFile();
 }
 
+QString ReturnedPackage::origin() const
+{
+    return zip.isEmpty() ? folder : zip;
+}
+
+QString ReturnedPackage::shown(const QString& name) const
+{
+    if (zip.isEmpty())
+        return path(name);
+    return name.isEmpty() ? zip : zip + " (" + name + ")";
+}
+
+namespace {
+
+// The columns of a header that tell whose it is and which classes it claims: of text, and each once.
+bool tellsOf(const Table& header, const Fields& fields)
+{
+    return std::ranges::all_of(fields, [&](const AnyField& field) {
+        return header.hasOfType(field) && header.columnsNamed(field) == 1;
+    });
+}
+
+} // namespace
+
+std::variant<PackageTeacher, QString> packageTeacher(DataFolder& folder, const Table& header,
+                                                     const QString& shownHeader, bool classFiles)
+{
+    const View rows{header};
+    if (rows.empty())
+        return PackageTeacher{};
+    if (!tellsOf(header, {profesor::cod_pro}))
+        return "El archivo " + shownHeader + " no indica el docente";
+    if (classFiles
+        && (!tellsOf(header, {pro_mat::cod_ext, pro_mat::cod_mat, pro_mat::paral})
+            || (header.has(pro_mat::grupo) && !tellsOf(header, {pro_mat::grupo}))))
+        return "El archivo " + shownHeader + " no indica las asignaturas";
+    const QString code = rows.at(0)[profesor::cod_pro];
+    for (const Record& row : rows)
+        if (row[profesor::cod_pro] != code)
+            return "El archivo " + shownHeader + " trae asignaturas de más de un docente";
+    const Record teacher = folder.open(tables::G_PROFESOR).first(profesor::cod_pro == code);
+    if (!teacher)
+        return "No existe el docente con cédula " + shownOnOneLine(code) + " que indica el archivo "
+               + shownHeader;
+    return PackageTeacher{code, teacher[profesor::nombres]};
+}
+
+HeaderClaims::HeaderClaims(DataFolder& folder, const ReturnedPackage& package, const Table& header, Line line)
+    : line_{std::move(line)}, grouped_{header.has(pro_mat::grupo)}
+{
+    const auto teacher = packageTeacher(folder, header, package.shown(prof_tmp::fileName), true);
+    if (const QString* refused = std::get_if<QString>(&teacher)) {
+        refusal_ = *refused;
+        return;
+    }
+    for (const Record& assignment :
+         folder.select(tables::G_PRO_MAT, pro_mat::cod_pro == std::get<PackageTeacher>(teacher).cod_pro))
+        load_.push_back({assignment[pro_mat::cod_ext], assignment[pro_mat::cod_mat],
+                         assignment[pro_mat::paral], assignment[pro_mat::grupo]});
+}
+
+HeaderClaims::Assignment HeaderClaims::of(const Record& row) const
+{
+    return {row[pro_mat::cod_ext], row[pro_mat::cod_mat], row[pro_mat::paral],
+            grouped_ ? row[pro_mat::grupo] : QString{}};
+}
+
+bool HeaderClaims::take(const Record& row, const std::optional<QString>& fileName)
+{
+    const Assignment claimed = of(row);
+    const bool inLoad = std::ranges::any_of(load_, [&](Assignment assignment) {
+        if (!grouped_)
+            assignment.grupo.clear();
+        return assignment == claimed;
+    });
+    const QString folded = fileName.value_or(QString{}).toCaseFolded();
+    const bool again = fileName && taken_.contains(folded);
+    if (inLoad && !again) {
+        if (fileName)
+            taken_ << folded;
+        return true;
+    }
+    QString named = "La asignatura " + claimed.cod_mat + " paralelo " + claimed.paral;
+    if (claimed.paral.isEmpty() && !claimed.grupo.isEmpty())
+        named += " grupo " + claimed.grupo;
+    named = shownOnOneLine(named);
+    line_(again ? named + " no está otra vez en la carga horaria del docente: " + shownOnOneLine(*fileName)
+                      + " ya se descargó"
+                : named + " no está en la carga horaria del docente");
+    return false;
+}
+
 std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, const ReturnedPackage& package)
 {
     const QString path = package.path(settingsCopyName);
@@ -235,7 +327,7 @@ std::optional<PackageRefusal> sectionAndYearRefusal(const Settings& settings, co
     try {
         copy = MemoryFile::load(path);
     } catch (const Error&) {
-        return PackageRefusal{"No se puede leer el archivo " + path, true};
+        return PackageRefusal{"No se puede leer el archivo " + package.shown(settingsCopyName), true};
     }
     const auto text = [&](const char* name) {
         const std::optional<Value> value = copy->find(name);
@@ -264,7 +356,7 @@ std::optional<QString> UnpackedZip::refusal(const QString& zipPath, bool blanksA
     return std::nullopt;
 }
 
-UnpackedZip::UnpackedZip(const Run& run, const QString& zipPath) : place_{run.scratchFolder}
+UnpackedZip::UnpackedZip(const Run& run, const QString& zipPath) : zip_{zipPath}, place_{run.scratchFolder}
 {
     const ZipResult result = Zip{.ArchivoZip = zipPath,
                                  .DirectorioDestino = place_.path(),

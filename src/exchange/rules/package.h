@@ -7,6 +7,8 @@
 #include "platform/services/zip.h"
 #include "platform/tables/key_seek.h"
 
+#include <variant>
+
 // What every teacher package shares, on its way out and on its way back. A package is a folder of
 // files for one teacher and one period: a header table, a copy of the settings, the campuses, the
 // class files and the sender file. The teacher's program fills the class files and sends it back.
@@ -116,9 +118,61 @@ std::optional<Period> oldPackagePeriod(const DriveFolder& drive); // of its head
 // A package coming back.
 struct ReturnedPackage {
     QString folder;
+    QString zip; // the received zip that it was unpacked from, which is what the user knows of it
 
     QString path(const QString& name) const; // without regard to case
     bool has(const QString& name) const;
+    // What the user chose: the folder, or the zip.
+    QString origin() const;
+    // A file of the package as the user is told of it: its path, or the zip and the file's name; with
+    // no name, the package.
+    QString shown(const QString& name) const;
+};
+
+// The teacher of a returned package, as the teachers' table knows him. The header table comes back
+// from the teacher's machine like the class files: what it says of him is a claim, and his name is
+// the table's.
+struct PackageTeacher {
+    QString cod_pro;
+    QString nombres;
+};
+
+// The teacher whose code every row of a returned header carries, as its first row does; an empty
+// header names nobody and merges nothing. Otherwise the refusal to show: the header names no code,
+// several, or one that no teacher has, or, for a package of class files, not the class of each row.
+std::variant<PackageTeacher, QString> packageTeacher(DataFolder& folder, const Table& header,
+                                                     const QString& shownHeader, bool classFiles);
+
+// The classes that a returned header may claim: a row is taken only where the teacher's load in the
+// assignments table holds it now, with the same campus, subject code, parallel and, where the header
+// has one, group; names, descriptions and the course label are copies and are not compared. A row
+// whose class file an earlier row took is not taken again. An assignment removed since the package
+// left is no longer of the load.
+class HeaderClaims {
+public:
+    using Line = std::function<void(const QString&)>; // on the main window
+    HeaderClaims(DataFolder& folder, const ReturnedPackage& package, const Table& header, Line line);
+    // What `packageTeacher` refuses the header for, which then merges nothing.
+    const std::optional<QString>& refusal() const { return refusal_; }
+    // Whether the row's class file may be merged. When not, the main window says so, and the caller
+    // counts it with the files left out.
+    bool take(const Record& row, const std::optional<QString>& fileName);
+
+private:
+    struct Assignment {
+        QString cod_ext;
+        QString cod_mat;
+        QString paral;
+        QString grupo;
+        bool operator==(const Assignment&) const = default;
+    };
+    Assignment of(const Record& row) const;
+
+    Line line_;
+    std::optional<QString> refusal_;
+    bool grouped_ = false; // the header has the group letter
+    std::vector<Assignment> load_;
+    QStringList taken_; // the class files' names, case folded
 };
 
 // The section and the school year of a returned package must be ours. Its copy of the settings is read
@@ -141,9 +195,11 @@ public:
     static std::optional<QString> refusal(const QString& zipPath, bool blanksAllowed = false);
     UnpackedZip(const Run& run, const QString& zipPath);
     const QString& folder() const { return place_.path(); }
+    ReturnedPackage package() const { return {place_.path(), zip_}; }
     int files() const { return files_; }
 
 private:
+    QString zip_;
     StagingFolder place_;
     int files_ = 0;
 };

@@ -133,14 +133,22 @@ Skipped mergeSupplementaryPackage(Run& run, const ReturnedPackage& package, cons
     Skipped skipped;
     const GradeField& mark = examMark(kind);
     const Grade highest = Grade{Decimal{run.settings[it::pt]}};
+    HeaderClaims claims{run.folder, package, header, run.printLine};
+    if (const std::optional<QString>& refusal = claims.refusal())
+        return refusedWhole(header, *refusal, tell);
     const Table table = run.open(tables::G_MATES);
     ReturnedRows rows{run, tables::G_MATES, tell};
     for (const Record& row : View{header}) {
         const std::optional<QString> name = supplementaryFileName(row);
+        if (!claims.take(row, name)) {
+            ++skipped.files;
+            continue;
+        }
         const QString path = package.path(name.value_or(""));
         const std::optional<Table> file = name ? openReturnedSupplementaryFile(path, kind) : std::nullopt;
         if (!file) {
-            tell("Existe error en la carpeta origen\nubicar en una carpeta mas corta\n" + path,
+            tell("Existe error en la carpeta origen\nubicar en una carpeta mas corta\n"
+                     + package.shown(name.value_or("")),
                  Tone::Question);
             ++skipped.files;
             continue;

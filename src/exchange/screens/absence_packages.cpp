@@ -236,15 +236,14 @@ private:
 };
 
 // The checks and the merge of a returned absence file in a folder. False keeps the user where he is.
-bool mergeReturned(Run& run, const QString& folder)
+bool mergeReturned(Run& run, const ReturnedPackage& package)
 {
-    const ReturnedPackage package{folder};
-    const QString path = package.path(g_faltas::fileName);
+    const QString path = package.shown(g_faltas::fileName);
     if (!package.has(g_faltas::fileName)) {
         run.ui.stop("No hay ARCHIVO  " + path);
         return false;
     }
-    const std::optional<Table> file = openReturnedAbsenceFile(path);
+    const std::optional<Table> file = openReturnedAbsenceFile(package.path(g_faltas::fileName));
     if (!file) {
         run.ui.stop("No se puede leer el archivo " + path);
         return false;
@@ -291,7 +290,7 @@ void falta_descarga(Run& run)
         if (!files::exists(folder))
             return run.ui.stop("No existe la carpeta " + folder);
         clearAttributes(folder);
-        if (mergeReturned(run, folder))
+        if (mergeReturned(run, {folder}))
             form.close();
     };
     form.show(Column{label("Descargar Archivos de Faltas").heading(),
@@ -307,9 +306,9 @@ void falta_descarga_email(Run& run)
         const auto unpacked = unpackReceived(run, desti.trimmed(), true);
         if (!unpacked)
             return;
-        if (const ReturnedPackage package{unpacked->folder()}; !package.has(senderFileName))
-            return run.ui.stop("No hay ARCHIVO  " + package.path("G_memo.mem"));
-        if (mergeReturned(run, unpacked->folder()))
+        if (const ReturnedPackage package = unpacked->package(); !package.has(senderFileName))
+            return run.ui.stop("No hay ARCHIVO  " + package.shown("G_memo.mem"));
+        if (mergeReturned(run, unpacked->package()))
             form.close();
     };
     form.show(Column{label("Descargar Archivos de Faltas bajados del Email").heading(),

@@ -86,8 +86,9 @@ private:
 // The class of a returned list: its proof, or its letters into the students' records.
 class BehaviourMerge {
 public:
-    BehaviourMerge(Run& run, const ReturnedPackage& package, const Table& header, Period period)
-        : run_{run}, package_{package}, header_{header.first()}, period_{period}
+    BehaviourMerge(Run& run, const ReturnedPackage& package, const Table& header, Period period,
+                   PackageTeacher teacher)
+        : run_{run}, package_{package}, header_{header.first()}, period_{period}, teacher_{std::move(teacher)}
     {}
 
     void show()
@@ -97,8 +98,8 @@ public:
         const QString partial =
             period_.isExam() ? QString{"Exámen"} : periodOrdinal(period_.partial) + "Parcial";
         form.show(Column{
-            Row{Group{"Docente", readOut("Codigo:", header_[cod_pro], 10),
-                      readOut("Nombre:", header_[nombres], 40)},
+            Row{Group{"Docente", readOut("Codigo:", teacher_.cod_pro, 10),
+                      readOut("Nombre:", teacher_.nombres, 40)},
                 Group{"Quimestre", readOut("", periodOrdinal(numberOf(period_.quimestre)), 4),
                       readOut("", partial, 12)},
                 stretch},
@@ -144,6 +145,7 @@ private:
     ReturnedPackage package_;
     Record header_;
     Period period_;
+    PackageTeacher teacher_;
 };
 
 bool receive(Run& run, const QString& letter, Tutorship tutorship)
@@ -173,11 +175,17 @@ bool receive(Run& run, const QString& letter, Tutorship tutorship)
         return false;
     }
     const std::optional<Period> period = periodOf(*header);
-    if (!period || !header->has(profesor::cod_pro)) {
+    if (!period) {
         run.ui.stop("El archivo " + headerPath + " no indica el período");
         return false;
     }
-    BehaviourMerge{run, package, *header, *period}.show();
+    // The list merges by student code, whatever class the header names: only its teacher is checked.
+    const auto teacher = packageTeacher(run.folder, *header, headerPath, false);
+    if (const QString* refusal = std::get_if<QString>(&teacher)) {
+        run.ui.stop(*refusal);
+        return false;
+    }
+    BehaviourMerge{run, package, *header, *period, std::get<PackageTeacher>(teacher)}.show();
     return true;
 }
 

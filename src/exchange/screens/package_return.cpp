@@ -87,8 +87,9 @@ std::optional<QString> returnedFileName(const ReturnKind& kind, const Record& he
 class MergeScreen {
 public:
     MergeScreen(Run& run, const ReturnKind& kind, const ReturnedPackage& package, const Table& header,
-                Period period)
-        : run_{run}, kind_{kind}, package_{package}, rows_{header}, period_{period}
+                Period period, PackageTeacher teacher)
+        : run_{run}, kind_{kind}, package_{package}, rows_{header}, period_{period}, teacher_{
+                                                                                         std::move(teacher)}
     {}
 
     void show()
@@ -96,7 +97,6 @@ public:
         using namespace pro_mat;
         Form form{run_.ui, kind_.form, kind_.caption, {.movable = kind_.movable}};
         form_ = &form;
-        const Record first = rows_.table().first();
         GridColumns columns{column("Ext", cod_ext), column("cod_mat", cod_mat), column("nom_mat", nom_mat),
                             column("Par", paral)};
         if (kind_.specialty)
@@ -114,8 +114,8 @@ public:
             buttons.push_back(button("Ver Notas", [this] { view(); }).needsRow(rows_));
         buttons.push_back(stretch);
         buttons.push_back(closeButton());
-        Items facts{
-            Group{"Docente", readOut("Codigo:", first[cod_pro], 10), readOut("Nombre:", first[nom_pro], 40)}};
+        Items facts{Group{"Docente", readOut("Codigo:", teacher_.cod_pro, 10),
+                          readOut("Nombre:", teacher_.nombres, 40)}};
         if (!kind_.exam)
             facts.push_back(Group{"Quimestre", readOut("", periodOrdinal(numberOf(period_.quimestre)), 4),
                                   readOut("", partialCaption(), 12)});
@@ -152,11 +152,11 @@ private:
     std::optional<Table> returnedFile() const
     {
         const std::optional<QString> name = returnedFileName(kind_, rows_.current());
-        const QString path = package_.path(name.value_or(""));
-        std::optional<Table> file = name ? openReturnedFile(path, {}) : std::nullopt;
+        std::optional<Table> file = name ? openReturnedFile(package_.path(*name), {}) : std::nullopt;
         if (!file)
             run_.ui.prompt({.text = "Existe error en la carpeta origen\n"
-                                    + QString{kind_.exam ? "ubicar en una carpeta mas corta\n" : ""} + path,
+                                    + QString{kind_.exam ? "ubicar en una carpeta mas corta\n" : ""}
+                                    + shownOnOneLine(package_.shown(name.value_or(""))),
                             .icon = Icon::Question});
         return file;
     }
@@ -179,10 +179,9 @@ private:
 
     void merge()
     {
-        const QString teacher = rows_.table().first()[pro_mat::nom_pro];
         const Skipped skipped = kind_.merge(run_, package_, rows_.table(), tellOf(run_));
-        run_.ui.inform(withSkipped("Descargada toda la informacion de\n" + shownOnOneLine(teacher)
-                                       + "\n desde: " + package_.folder + " ",
+        run_.ui.inform(withSkipped("Descargada toda la informacion de\n" + teacher_.nombres
+                                       + "\n desde: " + package_.origin() + " ",
                                    skipped.files, skipped.rows),
                        kind_.specialty ? 1s : 0s);
         form_->close();
@@ -193,6 +192,7 @@ private:
     ReturnedPackage package_;
     View rows_;
     Period period_;
+    PackageTeacher teacher_;
     Form* form_ = nullptr;
 };
 
@@ -214,7 +214,7 @@ Opened openPackage(Run& run, const ReturnKind& kind, const ReturnedPackage& pack
         run.ui.stop("No existe la carpeta \n" + package.folder);
         return Opened::Refused;
     }
-    const QString headerPath = package.path(prof_tmp::fileName);
+    const QString headerPath = package.shown(prof_tmp::fileName);
     if (!package.has(prof_tmp::fileName)) {
         run.ui.stop(noHeader + headerPath);
         return Opened::Refused;
@@ -227,7 +227,7 @@ Opened openPackage(Run& run, const ReturnKind& kind, const ReturnedPackage& pack
     }
     if (const auto refusal = sectionAndYearRefusal(run.settings, package)) {
         if (refusal->unreadable)
-            return cannotRead(package.path(settingsCopyName));
+            return cannotRead(package.shown(settingsCopyName));
         run.ui.prompt({.text = refusal->text});
         return Opened::Refused;
     }
@@ -236,7 +236,13 @@ Opened openPackage(Run& run, const ReturnKind& kind, const ReturnedPackage& pack
         run.ui.stop("El archivo " + headerPath + " no indica el período");
         return Opened::Refused;
     }
-    MergeScreen{run, kind, package, *header, period.value_or(Period{})}.show();
+    const auto teacher = packageTeacher(run.folder, *header, headerPath, true);
+    if (const QString* refusal = std::get_if<QString>(&teacher)) {
+        run.ui.stop(*refusal);
+        return Opened::Refused;
+    }
+    MergeScreen{run, kind, package, *header, period.value_or(Period{}), std::get<PackageTeacher>(teacher)}
+        .show();
     return Opened::Merged;
 }
 
@@ -302,7 +308,7 @@ void fromZip(Run& run, const ReturnKind& kind, const QString& form, const QStrin
     QString desti;
     const auto open = [&] {
         const auto unpacked = unpackReceived(run, desti.trimmed());
-        if (unpacked && openPackage(run, kind, {unpacked->folder()}, "No hay ARCHIVO  ") == Opened::Merged)
+        if (unpacked && openPackage(run, kind, unpacked->package(), "No hay ARCHIVO  ") == Opened::Merged)
             window.close();
     };
     window.show(Column{label(heading).heading(), zipChooser(run, desti, "Archivo ZIP :", kind.zipKind),

@@ -300,11 +300,14 @@ QByteArray packedBytes(const std::vector<FileToPack>& contents, const Packing& p
 }
 
 ZipReader::ZipReader(QString archive, QString password, std::optional<ZipBounds> bounds)
-    : archive_{std::move(archive)}, password_{std::move(password)},
-      handle_{zip_open(QFile::encodeName(archive_), ZIP_RDONLY, nullptr), zip_discard}
+    : archive_{std::move(archive)}, password_{std::move(password)}, handle_{nullptr, zip_discard}
 {
+    int error = ZIP_ER_OK;
+    handle_.reset(zip_open(QFile::encodeName(archive_), ZIP_RDONLY, &error));
+    // An archive whose directory contradicts itself, such as an entry flagged as UTF-8 whose name is
+    // not, is a damaged one, not a piece of one.
     if (!handle_)
-        refuse("no es un archivo zip o está incompleto");
+        refuse(error == ZIP_ER_INCONS ? "está dañado" : "no es un archivo zip o está incompleto");
     const zip_int64_t count = zip_get_num_entries(handle_.get(), 0);
     if (bounds && count > bounds->entries)
         refuse(QString{"tiene %1 archivos, más de los %2 admitidos"}.arg(count).arg(bounds->entries));

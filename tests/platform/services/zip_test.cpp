@@ -143,12 +143,15 @@ class Stream(io.RawIOBase):  # a pipe: zipfile puts the sizes in a descriptor af
         return len(data)
 
 names = {'doble': ['nota', 'nota'], 'doble-raya': ['sub/Nota.dbf', 'SUB\\nota.dbf'],
-         'archivo-y-carpeta': ['sub', 'SUB/b.mem']}.get(case, ['a.dbf', 'sub/b.mem'])
+         'archivo-y-carpeta': ['sub', 'SUB/b.mem'],
+         'utf8': ['a\u00f1.dbf', 'sub/b.mem']}.get(case, ['a.dbf', 'sub/b.mem'])
 stream = Stream() if case.startswith('descriptor') else io.BytesIO()
 with zipfile.ZipFile(stream, 'w', zipfile.ZIP_DEFLATED) as archive:
     for number, name in enumerate(names):
         archive.writestr(name, ('9.00' if number == 0 else '3.00') * 50)
 data = bytearray(stream.data if isinstance(stream, Stream) else stream.getvalue())
+if case == 'utf8':  # flagged as UTF-8 in both headers, and a byte that is none
+    data = bytearray(data.replace('\u00f1'.encode(), b'\xff\xb1'))
 
 local = data.index(b'PK\3\4', 4)
 change = {'nombre': (30, b'S'), 'metodo': (8, b'\0'), 'crc': (14, b'\1'), 'comprimido': (18, b'\1'),
@@ -170,12 +173,12 @@ open(path, 'wb').write(bytes(data))
 
 // An archive that names one entry twice, or whose local header tells another name, method, checksum or
 // size than its central entry, is refused before anything is written: an unpacker that reads it from
-// the start would find other files than we did.
+// the start would find other files than we did. So is one whose entry, flagged as named in UTF-8, is not.
 TEST_F(Zipping, AnArchiveThatTellsTwoStoriesIsRefusedWhole)
 {
     const QString refusal = "No se puede leer " + archive + ": está dañado";
     for (const QString kind : {"doble", "doble-raya", "archivo-y-carpeta", "nombre", "metodo", "crc",
-                               "comprimido", "tamano", "descriptor-miente"}) {
+                               "comprimido", "tamano", "descriptor-miente", "utf8"}) {
         python(writtenElsewhere, {archive, kind});
         EXPECT_THAT([&] { zip.Descomprimir(); }, FailsWith(ErrorCode::BadFile, refusal))
             << kind.toStdString();
