@@ -357,19 +357,24 @@ result = [unique(table) and unique(other)] + [n and n[:14] for n in notes])py",
 
 // A memo file whose next free block lies past its end would have the next memo written far beyond
 // it, and a copy write all that length out: the table is damaged, and nothing is written. A last block
-// without its padding is no damage.
-TEST_F(ForeignTables, AMemoFileThatEndsBeforeItsNextFreeBlockIsDamage)
+// without its padding is no damage, nor is a next free block before memos still in use: a new memo
+// goes past the file's end, and every memo stored before reads back as it was, also from a copy.
+TEST_F(ForeignTables, AMemoIsWrittenPastTheMemoFileOrNotAtAll)
 {
     const struct {
         const char* header;
         std::uint32_t nextFree; // 0 leaves it
+        int back;               // blocks taken from the next free block
         std::uint16_t blockSize;
         int cut; // bytes taken from the end
         bool damaged;
-    } cases[]{{"far past the end", 1'240'727'552, 12, 0, true},
-              {"one block past the end", 0, 64, 64, true},
-              {"shorter than a header", 0, 64, 1000, true},
-              {"the last block unpadded", 0, 64, 20, false}};
+    } cases[]{{"far past the end", 1'240'727'552, 0, 12, 0, true},
+              {"one block past the end", 0, 0, 64, 64, true},
+              {"shorter than a header", 0, 0, 64, 1000, true},
+              {"the last block unpadded", 0, 0, 64, 20, false},
+              {"at the padded end", 0, 0, 64, 0, false},
+              {"inside the last memo", 0, 1, 64, 0, false},
+              {"at the first memo, the last block unpadded", 8, 0, 64, 20, false}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.header);
         for (const QString& name : files::namesIn(folder.path()))
@@ -381,8 +386,9 @@ foreign.write(sys.argv[1], 0x30, [('nombre', 'C', 10, 0), ('nota', 'M', 4, 0)],
                                     {folder.path(name)});
         const QString memos = folder.path("todo.fpt");
         QByteArray bytes = files::read(memos);
-        ASSERT_EQ(bytes.size() % 64, 0);
-        const auto nextFree = test.nextFree != 0 ? test.nextFree : qFromBigEndian<quint32>(bytes.constData());
+        ASSERT_EQ(bytes.size(), 512 + 3 * 64);
+        const auto nextFree =
+            (test.nextFree != 0 ? test.nextFree : qFromBigEndian<quint32>(bytes.constData())) - test.back;
         qToBigEndian<quint32>(nextFree, bytes.data());
         qToBigEndian<quint16>(test.blockSize, bytes.data() + 6);
         bytes.chop(test.cut);
@@ -397,12 +403,18 @@ foreign.write(sys.argv[1], 0x30, [('nombre', 'C', 10, 0), ('nota', 'M', 4, 0)],
         if (!test.damaged) {
             for (const auto& write : writes)
                 write();
-            EXPECT_EQ(python(R"py(
-import dbfread
-ours, copy = ([r['NOTA'] for r in dbfread.DBF(path)] for path in sys.argv[1:])
-result = ours == copy and ours[2:] == ['segunda ' * 10, 'primera nota', 'segunda ' * 10])py",
-                             {table.path(), folder.path("copia.dbf")}),
-                      true);
+            other.append([&](const Record& copy) { copy.copyFrom(table.record(2)); });
+            // The blocks of the new memos lie past the old end, and no two memos share one.
+            EXPECT_EQ(
+                python(R"py(
+import dbfread, struct
+notes = [[r['NOTA'] for r in dbfread.DBF(path)] for path in sys.argv[1:4]]
+blocks = [struct.unpack('<I', r['NOTA'])[0] for r in dbfread.DBF(sys.argv[1], raw=True)]
+first, second = 'primera nota', 'segunda ' * 10
+result = [notes[0] == notes[1] == [first, second, second, first, second], notes[2] == [first, second, second],
+          len(set(blocks)) == 5 and min(blocks[2:]) >= (int(sys.argv[4]) + 63) // 64])py",
+                       {table.path(), folder.path("copia.dbf"), other.path(), QString::number(bytes.size())}),
+                QJsonArray({true, true, true}));
             continue;
         }
         for (const auto& write : writes)
