@@ -90,6 +90,29 @@ write("fuzz_table", [table()])
 write("fuzz_memory_file", [memory_file()])
 write("fuzz_memo_file", [paired(*table_with_memos(0x30, [b"primera nota", b"segunda " * 10])),
                          paired(*table_with_memos(0xF5, [b"vieja", b""])), *sample_pairs()])
+
+
+def index_file():
+    """The index of grupo+nombre of the table that fuzz_index_file makes: a root over two leaves."""
+    keys = sorted((b"G%d" % (i % 3) + (b"N%d" % (i % 13)).ljust(4, b"\0" if i % 5 == 0 else b" "), i + 1)
+                  for i in range(60))
+    length, room = 6, 50
+
+    def node(attributes, entries, left, right):
+        data = struct.pack("<HHii", attributes, len(entries), left, right)
+        data += b"".join(key + struct.pack(">i", pointer) for key, pointer in entries)
+        return data.ljust(512, b"\0")
+
+    leaves = [keys[start:start + room] for start in range(0, len(keys), room)]
+    places = [1024 + 512 * n for n in range(len(leaves))]
+    root = node(1, [(leaf[-1][0], place) for leaf, place in zip(leaves, places)], -1, -1)
+    body = b"".join(node(2, leaf, places[n - 1] if n else -1, places[n + 1] if n + 1 < len(leaves) else -1)
+                    for n, leaf in enumerate(leaves))
+    header = struct.pack("<iiiHBB", 512, -1, 1024 + len(body), length, 0, 1) + b"grupo+nombre"
+    return header.ljust(512, b"\0") + root + body
+
+
+write("fuzz_index_file", [index_file()])
 LAYOUTS = [
     '{"version": 1}',
     '{"version": 1, "page": {"paper": "Oficio", "landscape": true, "columns": 2, "columnGap": 4},'

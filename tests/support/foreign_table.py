@@ -5,8 +5,9 @@ that tests can read it without our engine having made it.
 
 `fields` holds (name, type, width, decimals, flags) and, for an auto-increment field, the next
 value and the step. `records` holds one dict per record, by field name; a value of None is a null
-where the field is nullable, and '*' as the key '_deleted' marks the record deleted. Some writers
-of the current versions end the header at its terminator: `backlink=False`.
+where the field is nullable, bytes for a text or a date are stored as they stand, and '*' as the
+key '_deleted' marks the record deleted. Some writers of the current versions end the header at
+its terminator: `backlink=False`.
 """
 
 import datetime
@@ -50,6 +51,9 @@ def number_text(value, width, decimals):
 
 def encode(field, value, version, add_memo):
     name, kind, width, decimals = field[:4]
+    if isinstance(value, bytes) and kind in 'CD':
+        assert len(value) == width, value
+        return value
     if kind == 'C':
         return (value or '').encode('cp1252').ljust(width, b' ')[:width]
     if kind in 'NF':

@@ -2,6 +2,9 @@
 
 #include "platform/base/value.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <gmock/gmock.h>
 #include <ostream>
 
@@ -15,6 +18,16 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QDate& date, std::ostream* out)
 {
     *out << date.toString(Qt::ISODate).toStdString();
+}
+
+inline void PrintTo(const QJsonValue& value, std::ostream* out)
+{
+    *out << QJsonDocument{QJsonArray{value}}.toJson(QJsonDocument::Compact).toStdString();
+}
+
+inline void PrintTo(const QJsonArray& array, std::ostream* out)
+{
+    *out << QJsonDocument{array}.toJson(QJsonDocument::Compact).toStdString();
 }
 
 namespace tavorin {

@@ -56,17 +56,6 @@ std::optional<Decimal> parseNumber(std::string_view digits)
     return Decimal::parseWithExponent(digits);
 }
 
-QDate parseDate(std::string_view digits)
-{
-    int packed = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return {};
-        packed = packed * 10 + (c - '0');
-    }
-    return {packed / 10'000, packed / 100 % 100, packed % 100};
-}
-
 void putText(char* into, int width, std::string_view text)
 {
     const std::size_t length = std::min<std::size_t>(text.size(), width);
@@ -195,6 +184,17 @@ bool putValue(const StoredField& field, char* into, const Value& value)
 }
 
 } // namespace
+
+QDate parseDate(std::string_view digits)
+{
+    int packed = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return {};
+        packed = packed * 10 + (c - '0');
+    }
+    return {packed / 10'000, packed / 100 % 100, packed % 100};
+}
 
 void setBit(char* record, int bit, bool on)
 {

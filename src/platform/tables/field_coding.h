@@ -32,6 +32,9 @@ bool put(const StoredField& field, char* record, const Value& value);
 bool putNumber(const StoredField& field, char* record, Decimal number); // the same, without a Value
 [[noreturn]] void refuse(const StoredField& field, const Value& value, const QString& table);
 
+// The date that the bytes of a D field hold: none where they are blank, or damaged.
+QDate parseDate(std::string_view digits);
+
 // Julian day 0 stands for a blank date.
 QDate dateOfDay(std::int64_t julianDay);
 QDateTime momentOf(std::int64_t julianDay, std::int64_t milliseconds);

@@ -313,6 +313,18 @@ std::optional<std::vector<int>> IndexReader::numbersOf(std::string_view key) con
 {
     if (std::ssize(key) != keyLength_)
         return std::nullopt;
+    std::vector<int> numbers;
+    const bool held = walk(key, [&](std::string_view there, int number) -> std::optional<std::string> {
+        if (there != key)
+            return std::nullopt;
+        numbers.push_back(number);
+        return std::string{};
+    });
+    return held ? std::optional{std::move(numbers)} : std::nullopt;
+}
+
+bool IndexReader::walk(std::string_view from, const Visit& visit) const
+{
     const int entryLength = keyLength_ + pointerSize;
     const auto keyAt = [&](const char* node, int place) {
         return std::string_view{node + entriesAt + place * entryLength, std::size_t(keyLength_)};
@@ -323,36 +335,52 @@ std::optional<std::vector<int>> IndexReader::numbersOf(std::string_view key) con
     const auto countOf = [](const char* node) { return int{qFromLittleEndian<quint16>(node + countAt)}; };
     const auto isLeaf = [](const char* node) { return qFromLittleEndian<quint16>(node) & leafAttribute; };
 
-    // Down the last keys of the children to the first leaf that may hold the key.
-    const char* node = this->node(root_);
-    for (int depth = 0; node && !isLeaf(node); ++depth) {
-        const int count = countOf(node);
-        int place = 0;
-        while (place < count && keyAt(node, place) < key)
-            ++place;
-        if (place == count)
-            return std::vector<int>{};
-        node = depth < 32 ? this->node(pointerAt(node, place)) : nullptr;
-    }
-
-    // Along the leaves while the keys are this one.
-    std::vector<int> numbers;
-    for (std::int64_t steps = 0; node; ++steps) {
-        if (!isLeaf(node) || steps > size_ / nodeSize)
-            return std::nullopt;
-        for (int place = 0, count = countOf(node); place < count; ++place) {
-            const std::string_view there = keyAt(node, place);
-            if (there == key)
-                numbers.push_back(pointerAt(node, place));
-            else if (there > key)
-                return numbers;
+    std::string target{from};
+    std::string last; // the keys handed on never go down, so that every skip goes further
+    for (;;) {
+        // Down the last keys of the children to the first leaf that may hold the target.
+        const char* node = this->node(root_);
+        for (int depth = 0; node && !isLeaf(node); ++depth) {
+            const int count = countOf(node);
+            int place = 0;
+            while (place < count && keyAt(node, place) < target)
+                ++place;
+            if (place == count)
+                return true;
+            node = depth < 32 ? this->node(pointerAt(node, place)) : nullptr;
         }
-        const qint32 right = qFromLittleEndian<qint32>(node + rightAt);
-        if (right == none)
-            return numbers;
-        node = this->node(right);
+
+        // Along the leaves, until the target lies past the leaf in hand.
+        bool skipped = false;
+        for (std::int64_t steps = 0; node && !skipped; ++steps) {
+            const int count = countOf(node);
+            if (!isLeaf(node) || steps > size_ / nodeSize)
+                return false;
+            for (int place = 0; place < count && !skipped; ++place) {
+                const std::string_view there = keyAt(node, place);
+                if (there < target)
+                    continue;
+                if (there < last)
+                    return false;
+                last = there;
+                std::optional<std::string> next = visit(there, pointerAt(node, place));
+                if (!next)
+                    return true;
+                if (*next > there) {
+                    target = std::move(*next);
+                    skipped = target > keyAt(node, count - 1);
+                }
+            }
+            if (skipped)
+                break;
+            const qint32 right = qFromLittleEndian<qint32>(node + rightAt);
+            if (right == none)
+                return true;
+            node = this->node(right);
+        }
+        if (!skipped)
+            return false;
     }
-    return std::nullopt;
 }
 
 } // namespace tavorin

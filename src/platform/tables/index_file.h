@@ -6,6 +6,7 @@
 #include "platform/tables/table.h"
 
 #include <array>
+#include <functional>
 #include <map>
 
 namespace tavorin {
@@ -56,6 +57,13 @@ public:
     // The record numbers that the file lists under these key bytes, in its order. Nothing when its
     // nodes do not hold together.
     std::optional<std::vector<int>> numbersOf(std::string_view key) const;
+
+    // Hands `visit` each key and record number in the file's order, from the first key not below
+    // `from`. It answers with the key to go on from: one no higher than the key handed to it takes the
+    // next entry, a higher one skips to the first entry not below it, and nothing ends the walk. False
+    // when the nodes do not hold together, or their keys go down.
+    using Visit = std::function<std::optional<std::string>(std::string_view key, int number)>;
+    bool walk(std::string_view from, const Visit& visit) const;
 
 private:
     IndexReader(OsFile file, int keyLength, std::int64_t size, std::int64_t root);

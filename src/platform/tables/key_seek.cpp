@@ -9,9 +9,33 @@
 
 namespace tavorin {
 
+namespace {
+
+// Of the key as an index file holds it.
+struct Part {
+    std::size_t offset;
+    std::size_t width;
+    char type;
+};
+
+// The smallest key past every key that starts with these bytes.
+std::optional<std::string> following(std::string_view start)
+{
+    std::string next{start};
+    while (!next.empty() && next.back() == '\xFF')
+        next.pop_back();
+    if (next.empty())
+        return std::nullopt;
+    next.back() = static_cast<char>(next.back() + 1);
+    return next;
+}
+
+} // namespace
+
 struct KeySeek::State {
     Table table;
     Order order;
+    std::vector<Part> parts;
     std::optional<IndexReader> index;
     int listed = 0;                             // the records from the first that the index lists
     std::unordered_map<std::string, int> later; // the first record of each key past them
@@ -42,6 +66,57 @@ struct KeySeek::State {
         std::string key;
         appendSortBytes(key, order, record);
         return key;
+    }
+
+    // The records that the index lists under any bytes of the key sought, each record being listed
+    // under its own. Another program pads a text with zeros where we pad it with blanks: in the index's
+    // order, all the ways of padding a text lie between the one with zeros and the one sought, with
+    // blanks. A date of damaged bytes reads blank, and those bytes may lie anywhere among the dates.
+    std::optional<std::vector<int>> listedUnder(const std::string& stored) const
+    {
+        std::string lowest = stored, highest = stored;
+        for (const Part& part : parts) {
+            const std::string_view own = std::string_view{stored}.substr(part.offset, part.width);
+            if (part.type == 'C') {
+                const std::size_t text = coding::withoutPadding(own).size();
+                std::fill_n(lowest.begin() + part.offset + text, part.width - text, '\0');
+            } else if (part.type == 'D' && !coding::parseDate(own).isValid()) {
+                std::fill_n(lowest.begin() + part.offset, part.width, '\0');
+                std::fill_n(highest.begin() + part.offset, part.width, '\xFF');
+            }
+        }
+        std::vector<int> numbers;
+        const auto visit = [&](std::string_view there, int number) -> std::optional<std::string> {
+            bool same = true;
+            bool atHighest = true; // every part so far at the highest bytes that it may have
+            for (const Part& part : parts) {
+                const std::string_view own = there.substr(part.offset, part.width);
+                if (own < std::string_view{lowest}.substr(part.offset, part.width))
+                    return std::string{there.substr(0, part.offset)} + lowest.substr(part.offset);
+                const std::string_view high = std::string_view{highest}.substr(part.offset, part.width);
+                if (own > high)
+                    return atHighest ? std::nullopt : following(there.substr(0, part.offset));
+                atHighest = atHighest && own == high;
+                same = same && holds(part, own, std::string_view{stored}.substr(part.offset, part.width));
+            }
+            if (same)
+                numbers.push_back(number);
+            return std::string{};
+        };
+        if (!index->walk(lowest, visit))
+            return std::nullopt;
+        return numbers;
+    }
+
+    // Whether the bytes of a part of an index entry hold the value sought, as a View's order takes them.
+    static bool holds(const Part& part, std::string_view own, std::string_view sought)
+    {
+        if (part.type == 'C')
+            return own == sought
+                   || (own.ends_with('\0') && coding::withoutPadding(own) == coding::withoutPadding(sought));
+        if (part.type == 'D' && !coding::parseDate(sought).isValid())
+            return !coding::parseDate(own).isValid();
+        return own == sought;
     }
 
     bool lists(int number)
@@ -115,7 +190,7 @@ struct KeySeek::State {
         if (!sought)
             return {};
         const std::optional<std::string> stored = storedKey(key);
-        auto numbers = stored ? index->numbersOf(*stored) : std::nullopt;
+        auto numbers = stored ? listedUnder(*stored) : std::nullopt;
         if (!numbers)
             return wholeTable().find(key);
         if (const auto after = later.find(*sought); after != later.end())
@@ -149,7 +224,11 @@ KeySeek::KeySeek(Table table, Fields key, const QString& indexPath)
     for (const AnyField& field : key) {
         state.order.push_back(field);
         plain = plain && isPlain(state.store(), field);
-        length += plain ? state.store().field(field).width : 0;
+        if (!plain)
+            continue;
+        const StoredField& stored = state.store().field(field);
+        state.parts.push_back({std::size_t(length), std::size_t(stored.width), stored.type});
+        length += stored.width;
     }
     if (plain && state.store().file())
         state.index = IndexReader::open(indexPath, keyExpression(state.table, key), length);

@@ -38,6 +38,7 @@ OsFile openOrCreate(const QString& path)
 struct Header {
     std::uint16_t blockSize;
     std::uint32_t nextFree;
+    std::int64_t end; // the file's size rounded up to whole blocks
 };
 
 // A last block may lack its padding, but a next free block past it would have the next memo written
@@ -49,10 +50,11 @@ Header checkedHeader(const OsFile& file, const QString& table)
     const std::uint16_t blockSize =
         header.isEmpty() ? 0 : qFromBigEndian<quint16>(header.constData() + blockSizeAt);
     const std::uint32_t next = blockSize == 0 ? 0 : qFromBigEndian<quint32>(header.constData() + nextFreeAt);
-    if (std::int64_t{next} * blockSize < headerLength || next > (size + blockSize - 1) / blockSize)
+    const std::int64_t end = blockSize == 0 ? 0 : (size + blockSize - 1) / blockSize;
+    if (std::int64_t{next} * blockSize < headerLength || next > end)
         throw Error{QString{"El archivo de memos de la tabla %1 está dañado."}.arg(table),
                     ErrorCode::BadFile};
-    return {blockSize, next};
+    return {blockSize, next, end};
 }
 
 } // namespace
@@ -132,20 +134,25 @@ std::uint32_t MemoFile::add(const Contents& contents) const
 {
     const RangeLock lock{file_, allocating};
     const RangeLock elsewhere{file_, allocatingElsewhere};
-    const auto [blockSize, first] = checkedHeader(file_, table_);
+    const auto [blockSize, nextFree, end] = checkedHeader(file_, table_);
+    // A header may name a next free block before memos still in use, while other programs leave it at
+    // the end of the file, padded or not: past both, nothing stored is written over.
+    const std::int64_t first = std::max<std::int64_t>(nextFree, end);
 
     QByteArray block(blockHeaderLength, '\0');
     qToBigEndian<quint32>(contents.kind, block.data());
     qToBigEndian<quint32>(static_cast<quint32>(contents.bytes.size()), block.data() + 4);
     block += contents.bytes;
     const std::int64_t used = (block.size() + blockSize - 1) / blockSize;
+    if (first + used > UINT32_MAX)
+        throw Error{QString{"El archivo de memos de la tabla %1 está lleno."}.arg(table_)};
     block.resize(used * blockSize, '\0');
     // The blocks go first, so that no record nor other program ever meets a number past them.
-    file_.write(std::int64_t{first} * blockSize, block);
+    file_.write(first * blockSize, block);
     QByteArray next(4, '\0');
     qToBigEndian<quint32>(static_cast<quint32>(first + used), next.data());
     file_.write(nextFreeAt, next);
-    return first;
+    return static_cast<std::uint32_t>(first);
 }
 
 } // namespace tavorin::memo

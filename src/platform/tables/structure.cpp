@@ -278,6 +278,15 @@ void Structure::layOut()
         recordLength_ += field.width;
     }
     handOutFlagBits();
+    // A blank field of varying length is empty, as its writers leave it: its last byte holds the
+    // length 0, and its bit among the flags says that it is short.
+    for (const StoredField& field : stored_) {
+        if (field.shortBit >= 0) {
+            blankRecord_[field.offset + field.width - 1] = '\0';
+            blankRecord_[field.shortBit / 8] =
+                static_cast<char>(blankRecord_[field.shortBit / 8] | 1 << field.shortBit % 8);
+        }
+    }
     listFields();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtEndian>
 
 namespace tavorin::pupils {
@@ -357,19 +358,24 @@ result = [unique(table) and unique(other)] + [n and n[:14] for n in notes])py",
 
 // A memo file whose next free block lies past its end would have the next memo written far beyond
 // it, and a copy write all that length out: the table is damaged, and nothing is written. A last block
-// without its padding is no damage.
-TEST_F(ForeignTables, AMemoFileThatEndsBeforeItsNextFreeBlockIsDamage)
+// without its padding is no damage, nor is a next free block before memos still in use: a new memo
+// goes past the file's end, and every memo stored before reads back as it was, also from a copy.
+TEST_F(ForeignTables, AMemoIsWrittenPastTheMemoFileOrNotAtAll)
 {
     const struct {
         const char* header;
         std::uint32_t nextFree; // 0 leaves it
+        int back;               // blocks taken from the next free block
         std::uint16_t blockSize;
         int cut; // bytes taken from the end
         bool damaged;
-    } cases[]{{"far past the end", 1'240'727'552, 12, 0, true},
-              {"one block past the end", 0, 64, 64, true},
-              {"shorter than a header", 0, 64, 1000, true},
-              {"the last block unpadded", 0, 64, 20, false}};
+    } cases[]{{"far past the end", 1'240'727'552, 0, 12, 0, true},
+              {"one block past the end", 0, 0, 64, 64, true},
+              {"shorter than a header", 0, 0, 64, 1000, true},
+              {"the last block unpadded", 0, 0, 64, 20, false},
+              {"at the padded end", 0, 0, 64, 0, false},
+              {"inside the last memo", 0, 1, 64, 0, false},
+              {"at the first memo, the last block unpadded", 8, 0, 64, 20, false}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.header);
         for (const QString& name : files::namesIn(folder.path()))
@@ -381,8 +387,9 @@ foreign.write(sys.argv[1], 0x30, [('nombre', 'C', 10, 0), ('nota', 'M', 4, 0)],
                                     {folder.path(name)});
         const QString memos = folder.path("todo.fpt");
         QByteArray bytes = files::read(memos);
-        ASSERT_EQ(bytes.size() % 64, 0);
-        const auto nextFree = test.nextFree != 0 ? test.nextFree : qFromBigEndian<quint32>(bytes.constData());
+        ASSERT_EQ(bytes.size(), 512 + 3 * 64);
+        const auto nextFree =
+            (test.nextFree != 0 ? test.nextFree : qFromBigEndian<quint32>(bytes.constData())) - test.back;
         qToBigEndian<quint32>(nextFree, bytes.data());
         qToBigEndian<quint16>(test.blockSize, bytes.data() + 6);
         bytes.chop(test.cut);
@@ -397,12 +404,18 @@ foreign.write(sys.argv[1], 0x30, [('nombre', 'C', 10, 0), ('nota', 'M', 4, 0)],
         if (!test.damaged) {
             for (const auto& write : writes)
                 write();
-            EXPECT_EQ(python(R"py(
-import dbfread
-ours, copy = ([r['NOTA'] for r in dbfread.DBF(path)] for path in sys.argv[1:])
-result = ours == copy and ours[2:] == ['segunda ' * 10, 'primera nota', 'segunda ' * 10])py",
-                             {table.path(), folder.path("copia.dbf")}),
-                      true);
+            other.append([&](const Record& copy) { copy.copyFrom(table.record(2)); });
+            // The blocks of the new memos lie past the old end, and no two memos share one.
+            EXPECT_EQ(
+                python(R"py(
+import dbfread, struct
+notes = [[r['NOTA'] for r in dbfread.DBF(path)] for path in sys.argv[1:4]]
+blocks = [struct.unpack('<I', r['NOTA'])[0] for r in dbfread.DBF(sys.argv[1], raw=True)]
+first, second = 'primera nota', 'segunda ' * 10
+result = [notes[0] == notes[1] == [first, second, second, first, second], notes[2] == [first, second, second],
+          len(set(blocks)) == 5 and min(blocks[2:]) >= (int(sys.argv[4]) + 63) // 64])py",
+                       {table.path(), folder.path("copia.dbf"), other.path(), QString::number(bytes.size())}),
+                QJsonArray({true, true, true}));
             continue;
         }
         for (const auto& write : writes)
@@ -466,6 +479,108 @@ result = [hex(table.header.dbversion), open(sys.argv[1], 'rb').read()[28],
 result += [r['NOTA'] and r['NOTA'][:7] for r in table])py",
                      {table.path()}),
               QJsonArray({"0x30", 2, 4, "primera", QJsonValue{}, "tercera"}));
+}
+
+// A table with fields of varying length, text and bytes, one of them nullable, as their writers lay it
+// out: a short value has its length in the field's last byte and its bit among the null flags set.
+constexpr auto varyingFields = R"py(
+import struct
+FIELDS = [('NOMBRE', 'C', 10, 0), ('APODO', 'V', 10, 0), ('DATOS', 'Q', 6, 4), ('NOTA', 'V', 8, 2)]
+VARYING, NULLABLE = ('V', 'Q'), 2
+
+def bits():
+    short, null, bit = {}, {}, 0
+    for name, kind, width, flags in FIELDS:
+        if kind in VARYING:
+            short[name], bit = bit, bit + 1
+        if flags & NULLABLE:
+            null[name], bit = bit, bit + 1
+    return short, null
+
+def write(path, rows):
+    short, null = bits()
+    stored = FIELDS + [('_NullFlags', '0', 1, 5)]
+    header_length, record_length = 32 + 32 * len(stored) + 1 + 263, 1 + sum(f[2] for f in stored)
+    head = struct.pack('<B3BIHH16xBBxx', 0x32, 26, 1, 15, len(rows), header_length, record_length, 0, 3)
+    offset = 1
+    for name, kind, width, flags in stored:
+        head += struct.pack('<11scIBBB13x', name.encode(), kind.encode(), offset, width, 0, flags)
+        offset += width
+    body = b''
+    for row in rows:
+        flags, record = 0, b' '
+        for name, kind, width, _ in FIELDS:
+            value = row[name]
+            if value is None:
+                flags |= 1 << null[name]
+                value = b''
+            data = value.encode('cp1252') if isinstance(value, str) else value
+            if kind in VARYING and len(data) < width:
+                flags |= 1 << short[name]
+                record += data.ljust(width - 1, b'\0') + bytes([len(data)])
+            else:
+                record += data.ljust(width, b' ')
+        body += record + bytes([flags])
+    open(path, 'wb').write(head + b'\r' + b'\0' * 263 + body + b'\x1a')
+
+def read(path):
+    short, null = bits()
+    data = open(path, 'rb').read()
+    count, header_length, record_length = struct.unpack_from('<IHH', data, 4)
+    fields, place = [], 32
+    while data[place] != 0x0D:
+        name = data[place:place + 11].split(b'\0')[0].decode()
+        fields.append((name, chr(data[place + 11]), data[place + 16]))
+        place += 32
+    rows = []
+    for number in range(count):
+        record = data[header_length + number * record_length:][:record_length]
+        flags, values, offset = record[-1], {}, 1
+        for name, kind, width in fields:
+            value = record[offset:offset + width]
+            offset += width
+            if name in null and flags >> null[name] & 1:
+                value = None
+            elif kind in VARYING and flags >> short[name] & 1:
+                value = value[:value[-1]]
+            if name in ('APODO', 'DATOS', 'NOTA'):
+                values[name] = None if value is None else value.hex() if kind == 'Q' else value.decode('cp1252')
+            elif name == 'NOMBRE':
+                values[name] = value.decode('cp1252').rstrip()
+        rows.append(values)
+    return rows
+)py";
+
+// A blank record leaves its fields of varying length empty, as their writers do, whatever lays it out: an
+// append, a copy from a table without them, a change of structure; and the values stored stay as they were.
+TEST_F(ForeignTables, AFieldOfVaryingLengthIsEmptyInABlankRecord)
+{
+    python(QString{varyingFields} + R"py(
+write(sys.argv[1], [{'NOMBRE': 'Ana', 'APODO': 'Anita', 'DATOS': b'\x01\x02', 'NOTA': 'muy bien'},
+                    {'NOMBRE': 'Eva', 'APODO': 'Evangelina', 'DATOS': b'abcdef', 'NOTA': None}])
+result = None)py",
+           {path});
+    const Table table = ours.open("ALUMNOS");
+    const Record added = table.append();
+    EXPECT_EQ(added[TextField("apodo", 10)], "");
+    EXPECT_EQ(added.value(TextField("nota", 8)), Value{});
+    const Table others = Table::inMemory({name});
+    others.append([](const Record& row) { row.set(name, "Luz"); });
+    table.appendFrom(others);
+    const QJsonValue appended = python(QString{varyingFields} + "result = read(sys.argv[1])", {path});
+    {
+        const Exclusive alone{table};
+        table.restructure({TextField{"nuevo", 3}});
+    }
+    const auto row = [](const char* nombre, const QJsonValue& apodo, const QJsonValue& datos,
+                        const QJsonValue& nota) {
+        return QJsonObject{{"NOMBRE", nombre}, {"APODO", apodo}, {"DATOS", datos}, {"NOTA", nota}};
+    };
+    const QJsonArray expected{row("Ana", "Anita", "0102", "muy bien"),
+                              row("Eva", "Evangelina", "616263646566", {}), row("", "", "", ""),
+                              row("Luz", "", "", "")};
+    EXPECT_EQ(appended, expected);
+    EXPECT_EQ(python(QString{varyingFields} + "result = read(sys.argv[1])", {path}), expected);
 }
 
 // Files that other programs wrote. They lie beside the project, where there are any, or in

@@ -2,6 +2,7 @@
 
 #include "platform/tables/index_file.h"
 #include "platform/tables/key_seek.h"
+#include "support/tools.h"
 
 #include <ranges>
 
@@ -91,6 +92,45 @@ TEST(KeySeek, FindsWhatAViewFindsWhateverTheIndexMissed)
             EXPECT_EQ(seek.find(absent).number(), expected.find(absent).number());
         EXPECT_TRUE(seek.readWholeTable());
         EXPECT_FALSE(seek.find({"G0", "UN NOMBRE DEMASIADO LARGO"}));
+    }
+}
+
+// Another program pads a text with zeros, and a date of damaged bytes reads blank: each record is
+// indexed under its own bytes, and a seek through the index still finds the first record of the value,
+// as a View does.
+TEST(KeySeek, FindsTheFirstRecordOfAValueWhateverItsBytes)
+{
+    struct : SharedFolder {
+        void TestBody() override {}
+    } shared;
+    pythonWithForeignTables(R"py(
+foreign.write(sys.argv[1], 0x30, [('grupo', 'C', 2, 0), ('nombre', 'C', 6, 0), ('nacido', 'D', 8, 0)],
+              [{'grupo': 'G1', 'nombre': b'ANA\0\0\0', 'nacido': datetime.date(2012, 2, 29)},
+               {'grupo': 'G1', 'nombre': 'ANA', 'nacido': datetime.date(2012, 2, 29)},
+               {'grupo': 'G1', 'nombre': 'ANABEL', 'nacido': b'2012XX29'},
+               {'grupo': 'G0', 'nombre': b'ANA\0 \0', 'nacido': None},
+               {'grupo': 'G0', 'nombre': 'ANA', 'nacido': None},
+               {'grupo': 'G2', 'nombre': b'\0\0\0\0\0\0', 'nacido': b'20130230'},
+               {'grupo': 'G2', 'nombre': '', 'nacido': datetime.date(2013, 1, 1)},
+               {'grupo': b'G\0', 'nombre': b'ANA\0  ', 'nacido': datetime.date(2013, 1, 1)},
+               {'grupo': 'G ', 'nombre': 'ANA', 'nacido': None}]))py",
+                            {shared.path});
+    constexpr TextField grupo{"grupo", 2}, nombre{"nombre", 6};
+    constexpr DateField nacido{"nacido"};
+    const Table table = shared.ours.open("ALUMNOS");
+    const QString index = shared.folder.path("ALUMNOS.idx");
+    for (const Fields& key : {Fields{nombre}, Fields{grupo, nombre}, Fields{nacido}, Fields{grupo, nacido}}) {
+        SCOPED_TRACE(keyExpression(table, key).toStdString());
+        writeIndexFile(index, table, {key, keyExpression(table, key)});
+        const KeySeek seek{table, key, index};
+        const View expected{table, {}, Order{key.begin(), key.end()}};
+        for (const Record& record : View{table}) {
+            Key sought;
+            for (const AnyField& field : key)
+                sought.push_back(record.value(field));
+            EXPECT_EQ(seek.find(sought).number(), expected.find(sought).number()) << record.number();
+        }
+        EXPECT_FALSE(seek.readWholeTable());
     }
 }
 
