@@ -336,16 +336,15 @@ private:
     }
 
     // The value typed, if any, and what the column's leaving rule works out with it, as one change of
-    // the record read again now. A refusal stores none of it. False when the column does not take
-    // the value.
+    // the record read again now; what other desktops wrote to other records is not read for it. A
+    // refusal stores none of it. False when the column does not take the value.
     bool leaveWithValue(const std::optional<Value>& typed)
     {
         const Record record = record_;
         bool accepted = true;
         bool changed = false;
         const bool stored = storing([&] {
-            WriteBatch change{record.table()};
-            record.reload();
+            WriteBatch change{record};
             if (typed) {
                 accepted = !column().accepts || column().accepts(record, *typed);
                 if (!accepted)
