@@ -12,6 +12,8 @@
 
 #include <map>
 
+#include <unistd.h>
+
 namespace tavorin {
 namespace {
 
@@ -115,6 +117,21 @@ QByteArray storedField(const QString& path, int number, const QByteArray& field)
     return {};
 }
 
+// The bytes of the block of records that a desktop reads at a time: as many records as fit in a
+// page, in a power of two up to 256, or one record alone.
+std::int64_t blockBytes(const QString& path)
+{
+    QFile file{path};
+    if (!file.open(QFile::ReadOnly))
+        return 0;
+    const QByteArray head = file.read(12);
+    const std::int64_t length = quint8(head[10]) | quint8(head[11]) << 8;
+    int records = 256;
+    while (records > 1 && records * length > 4096)
+        records /= 2;
+    return records * length;
+}
+
 // What a cell read at each size, to hold the larger school to the smaller one's figure.
 std::map<int, double> leavingBytes;
 
@@ -145,15 +162,17 @@ private:
 // handles, writes one grade record between every two cells, outside the timed part: the cell reads
 // its record, not the table, whatever the other desktop wrote. Painting the grid afterwards reads the
 // blocks of the rows in sight again, and is counted apart. The marks of a partial are looked up by no
-// index, so a cell may read no more than its record's block, which is at most a page.
+// index, so a cell may read no more than its record's block.
 void enterMarkShared(benchmark::State& state)
 {
-    constexpr std::int64_t block = 4096;
     School school{sampleSchool(state).path()};
+    // The copy is on the disk before the clock starts, so that writing it out does not slow the cells.
+    ::sync();
     DataFolder otherDesktop{school.path()};
     const Table theirs = otherDesktop.open(tables::G_MATES);
     const int records = theirs.recordCount();
     const QString file = school.path("G_MATES.dbf");
+    const std::int64_t block = blockBytes(file);
     const QByteArray typedField = mates::component({Quimestre::First, 1}, 1).title().toLatin1();
     std::int64_t leaving = 0;
     std::int64_t painting = 0;
@@ -205,6 +224,7 @@ void enterMarkShared(benchmark::State& state)
     if (failure.empty() && smaller != leavingBytes.end() && students > 3'000 && perCell > smaller->second)
         failure = "a cell reads more in the larger school";
     state.counters["bytes_per_cell"] = perCell;
+    state.counters["block_bytes"] = double(block);
     state.counters["painted_bytes_per_cell"] = double(painting) / std::max(cells, 1);
     if (!failure.empty())
         state.SkipWithError(failure.c_str());
