@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -257,15 +258,27 @@ void OsFile::trySetWritten(std::chrono::nanoseconds time) const
     ::futimens(descriptor_, times);
 }
 
+namespace {
+
+std::atomic<std::int64_t> readSoFar{0};
+
+} // namespace
+
+std::int64_t OsFile::bytesRead()
+{
+    return readSoFar.load(std::memory_order_relaxed);
+}
+
 void OsFile::read(std::int64_t offset, char* into, std::int64_t length) const
 {
     for (std::int64_t done = 0; done < length;) {
         const ssize_t got = ::pread(descriptor_, into + done, length - done, offset + done);
         if (got == 0)
             throw Error{QString{"El archivo %1 está incompleto."}.arg(path_), ErrorCode::BadFile};
-        if (got > 0)
+        if (got > 0) {
             done += got;
-        else if (errno != EINTR)
+            readSoFar.fetch_add(got, std::memory_order_relaxed);
+        } else if (errno != EINTR)
             fail("leer", path_);
     }
 }
@@ -312,7 +325,9 @@ void OsFile::read(std::int64_t offset, std::span<const std::span<char>> pieces) 
         if (got < 0 && errno != EINTR)
             fail("leer", path_);
         // What a short read left goes on in the next step.
-        offset += passOver(vectors, next, got);
+        const std::int64_t passed = passOver(vectors, next, got);
+        readSoFar.fetch_add(passed, std::memory_order_relaxed);
+        offset += passed;
     }
 }
 

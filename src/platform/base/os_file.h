@@ -46,6 +46,8 @@ public:
     QByteArray read(std::int64_t offset, std::int64_t length) const;
     // Into pieces that follow each other in the file, in one step where the system allows.
     void read(std::int64_t offset, std::span<const std::span<char>> pieces) const;
+    // What the reads of every file have brought in since the program started: what a step costs.
+    static std::int64_t bytesRead();
     void write(std::int64_t offset, QByteArrayView bytes) const;
     // Pieces that follow each other in the file, in one step where the system allows.
     void write(std::int64_t offset, std::span<const QByteArrayView> pieces) const;

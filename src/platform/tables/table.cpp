@@ -189,6 +189,12 @@ void Table::refresh() const
     store_->refresh();
 }
 
+std::uint32_t Table::refreshLazily() const
+{
+    store_->refreshLazily();
+    return store_->newsTaken();
+}
+
 void Table::sync() const
 {
     if (const TableFile* file = store_->file())
@@ -405,6 +411,19 @@ WriteBatch::WriteBatch(Table table) : table_{std::move(table)}
 {
     table_.refresh();
     TableStore::of(table_).beginBatch();
+}
+
+WriteBatch::WriteBatch(const Record& record) : table_{record.table()}
+{
+    TableStore& store = TableStore::of(table_);
+    store.refreshLazily();
+    store.beginBatch();
+    try {
+        record.reload();
+    } catch (...) {
+        store.endBatch();
+        throw;
+    }
 }
 
 WriteBatch::~WriteBatch()

@@ -55,6 +55,10 @@ public:
 
     void refresh() const; // takes in what other desktops wrote
     void sync() const;    // waits until our writes are on the disk
+    // What `refresh` takes in, but record by record as each is read again, for a look at a few
+    // records that must not wait for the whole table; the next `refresh` reads it whole. It answers a
+    // count that changes each time news are taken so, after which no record read before is trusted.
+    std::uint32_t refreshLazily() const;
 
     // These need an Exclusive. Each replaces the file whole or not at all, and ends the life of the
     // table's Records; its Views build themselves anew.
@@ -139,6 +143,9 @@ private:
 class WriteBatch {
 public:
     explicit WriteBatch(Table table);
+    // For a change of this record alone, such as a typed cell's, which reads it again now: whatever
+    // other desktops wrote meanwhile, only the record is read, not the table.
+    explicit WriteBatch(const Record& record);
     ~WriteBatch();
     WriteBatch(const WriteBatch&) = delete;
 

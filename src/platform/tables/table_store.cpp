@@ -145,6 +145,8 @@ void TableStore::adopt(SharedStructure structure, int count)
     cache_ = BlockCache{std::int64_t{blockRecords_} * recordLength(), cacheBudget};
     lastRead_ = -2;
     fingerprints_.assign(count + 1, 0);
+    readAt_.assign(count + 1, newsTaken_);
+    lazyNews_ = false;
     gathered_.reset();
     lastMap_.reset();
     chosenMaps_.clear();
@@ -213,15 +215,16 @@ const char* TableStore::bytesApart(int number) const
     return readBlock(blockOf(number)) + std::int64_t{placeInBlock(number)} * recordLength();
 }
 
-// Reads a block that is not held, and the blocks after it when the reads go in stored order, and
-// tells the views of what changed in them since they were last read. The file's bytes go straight
-// into the places of the blocks.
+// Reads a block that is not held, or whose records were read before news came, and the blocks after
+// it when the reads go in stored order, and tells the views of what changed in them since they were
+// last read. The file's bytes go straight into the places of the blocks. While news are taken record
+// by record, the records looked at are those of a few rows, not a pass: each block is read alone.
 const char* TableStore::readBlock(std::int64_t block) const
 {
     if (!mustLoad_ && file_->mayBeSettled())
         settleDoubt();
     // A pass that skips a few blocks still goes onwards: it reads them too, in the same step.
-    const bool onward = lastRead_ >= 0 && block > lastRead_ && block - lastRead_ <= mostSkipped;
+    const bool onward = !lazyNews_ && lastRead_ >= 0 && block > lastRead_ && block - lastRead_ <= mostSkipped;
     ahead_ = onward ? std::min(2 * ahead_, mostAhead) : 1;
     const std::int64_t blocks = (savedCount_ + blockRecords_ - 1) / blockRecords_;
     std::int64_t start = block;
@@ -253,7 +256,7 @@ const char* TableStore::readBlock(std::int64_t block) const
     });
     bool news = true;
     file_->readPart([&] {
-        news = file_->hasNews();
+        news = lazyNews_ || file_->hasNews();
         if (news || mustLoad_)
             checkBeforeReading(run.first + run.count - 1, true);
         file_->os().read(structure().offsetOf(run.first), reading_);
@@ -288,6 +291,7 @@ void TableStore::checkBeforeReading(int last, bool evenWithoutNews) const
 void TableStore::noteRead(Run run, const char* fresh, bool news) const
 {
     for (int number = run.first; number < run.first + run.count; ++number) {
+        readAt_[number] = newsTaken_;
         if (news)
             noteFresh(number, fresh + std::int64_t{number - run.first} * recordLength());
         else if (fingerprints_[number] == notRead)
@@ -336,6 +340,7 @@ void TableStore::takeIn(Run run, const char* fresh, bool news, std::span<const i
         if (held) {
             if (into != from)
                 std::memcpy(into, from, std::int64_t{taken} * length);
+            std::fill_n(readAt_.begin() + number, taken, newsTaken_);
             for (int i = 0; gathered_ && i < taken; ++i)
                 gathered_->applyTo(number + i, into + std::int64_t{i} * length);
         }
@@ -353,6 +358,11 @@ void TableStore::settleDoubt() const
 {
     file_->settle([this] {
         checkBeforeReading(savedCount_, true);
+        // Each record is read again when it is looked at, and the next usual refresh reads them all.
+        if (lazyNews_) {
+            ++newsTaken_;
+            return;
+        }
         for (const Run run : RecordImage::runs(1, savedCount_)) {
             bool needsBytes = false;
             for (std::int64_t block = blockOf(run.first);
@@ -385,8 +395,30 @@ void TableStore::forEachRun(int first, int last, const std::function<void(Run ru
 void TableStore::refresh(Certainty certainty)
 {
     if (file_ && batches_ == 0 && !drafting_
-        && (mustLoad_ || file_->hasNews() || (certainty == Certainty::Full && file_->isInDoubt())))
+        && (mustLoad_ || lazyNews_ || file_->hasNews()
+            || (certainty == Certainty::Full && file_->isInDoubt())))
         readAgain();
+}
+
+void TableStore::refreshLazily()
+{
+    if (!file_ || batches_ > 0 || drafting_ || !(mustLoad_ || file_->hasNews()))
+        return;
+    if (mustLoad_ || !file_->os().isStillAtPath()) {
+        readAgain();
+        return;
+    }
+    file_->readWhole([this] {
+        const int count = countInFile();
+        mustLoad_ = count < savedCount_;
+        if (mustLoad_)
+            return;
+        readNewRecords(count);
+        lazyNews_ = true;
+        ++newsTaken_;
+    });
+    if (mustLoad_)
+        load();
 }
 
 void TableStore::followPath()
@@ -410,6 +442,7 @@ void TableStore::readAgain()
                 return;
             forEachRun(1, savedCount_, [this](Run run, const char* fresh) { takeIn(run, fresh, true); });
             readNewRecords(count);
+            lazyNews_ = false;
         });
     }
     if (mustLoad_ && batches_ > 0)
@@ -434,6 +467,7 @@ void TableStore::readNewRecords(int countInFile)
         return;
     forgetBlocksFrom(savedCount_);
     fingerprints_.resize(countInFile + 1, 0);
+    readAt_.resize(countInFile + 1, 0);
     for (int number = savedCount_ + 1; number <= countInFile; ++number)
         changes_.add(number);
     savedCount_ = countInFile;
@@ -469,7 +503,7 @@ void TableStore::lock()
     if (locks_ > 1 || !file_)
         return;
     auto undo = qScopeGuard([this] { unlock(); });
-    if (mustLoad_ || file_->hasNews() || countInFile() != savedCount_)
+    if (mustLoad_ || lazyNews_ || file_->hasNews() || countInFile() != savedCount_)
         readAgain();
     undo.dismiss();
 }

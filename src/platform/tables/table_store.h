@@ -56,11 +56,13 @@ public:
     int count() const { return held() - drafting_; }
 
     // They hold until a few dozen other blocks of the table have been read. A record of a block
-    // that is held is found here, in the caller: a batch reads a million fields this way.
+    // that is held is found here, in the caller: a batch reads a million fields this way. A held
+    // record that was read before news were last taken lazily is read again with its block.
     const char* bytes(int number) const
     {
         if (file_ && number <= savedCount_) {
-            if (const char* held = cache_.find(blockOf(number)))
+            const char* held = cache_.find(blockOf(number));
+            if (held && readAt_[number] == newsTaken_)
                 return held + std::int64_t{placeInBlock(number)} * recordLength();
         }
         return bytesApart(number);
@@ -137,6 +139,13 @@ public:
 
     enum class Certainty { Usual, Full };
     void refresh(Certainty certainty = Certainty::Usual);
+    // For a look at a few records, or a change of one, that must not wait for the whole table: what
+    // other desktops wrote is taken in record by record, as each is read again, and the next usual
+    // refresh reads the table whole. Only the header is read here. A table that was replaced or
+    // shortened is read again as `refresh` reads it.
+    void refreshLazily();
+    // Changes each time news are taken so.
+    std::uint32_t newsTaken() const { return newsTaken_; }
     void reload(int number);
     void followPath();
 
@@ -211,6 +220,11 @@ private:
     int placeInBlock(int number) const { return (number - 1) & (blockRecords_ - 1); }
     mutable BlockCache cache_{1, 0};
     mutable std::vector<std::uint64_t> fingerprints_;
+    // Until the table is read whole again, a record's bytes are trusted only when they were read
+    // since news were last taken lazily: by record, the count of such news when it was last read.
+    mutable bool lazyNews_ = false;
+    mutable std::uint32_t newsTaken_ = 0;
+    mutable std::vector<std::uint32_t> readAt_;
     mutable ChangeLog changes_;
     mutable bool mustLoad_ = false;
     mutable std::string buffer_;

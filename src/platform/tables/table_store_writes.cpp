@@ -207,6 +207,7 @@ void TableStore::markAppendedSaved()
     }
     forgetBlocksFrom(savedCount_);
     fingerprints_.resize(held() + 1, 0);
+    readAt_.resize(held() + 1, 0);
     for (const Run run : RecordImage::runs(1, records_.count()))
         takeIn({savedCount_ + run.first, run.count}, records_.at(run.first), false);
     savedCount_ = held();

@@ -1,5 +1,6 @@
 #include "core/rules/tables/all.h"
 #include "platform/base/error.h"
+#include "platform/base/files.h"
 #include "support/failures.h"
 #include "support/gradebook.h"
 #include "support/processes.h"
@@ -36,22 +37,35 @@ public:
                                     {mates::justified(First), 0}});
         addInitialGrades(run.open(tables::G_ESTNO).record(2), addSubject("P1 01", "EXPRESION ORAL"),
                          {{inicial::code(first), "EP"}});
+        // Records beside the typed ones, which another desktop may write while a cell is typed.
+        addGrades(alba, addSubject("B1 02", "LENGUA"));
+        addInitialGrades(run.open(tables::G_ESTNO).record(2), addSubject("P1 02", "EXPRESION CORPORAL"));
+    }
+
+    // Types into the cell and leaves it with Tab; `beforeLeaving` plays another desktop meanwhile.
+    Screen& typeAndLeave(Screen& grid, const QString& text)
+    {
+        grid.type(text);
+        if (beforeLeaving)
+            beforeLeaving();
+        return grid.press(Qt::Key_Tab);
     }
 
     void typeComponent()
     {
-        inClassGrid("1er. Parcial", "nota11", [](Screen& grid) { grid.type("8\t"); });
+        inClassGrid("1er. Parcial", "nota11", [this](Screen& grid) { typeAndLeave(grid, "8"); });
     }
 
     void typeExam()
     {
-        inClassGrid("Examen#2", "nota_e2", [](Screen& grid) { grid.type("8,55\t"); });
+        inClassGrid("Examen#2", "nota_e2", [this](Screen& grid) { typeAndLeave(grid, "8,55"); });
     }
 
     void typeAbsences()
     {
         user.expectForm("falta_p", [&](Screen& chooser) {
-            user.expectForm("fal_1p", [](Screen& grid) { grid.type("3\t").press(Qt::Key_Escape); });
+            user.expectForm("fal_1p",
+                            [this](Screen& grid) { typeAndLeave(grid, "3").press(Qt::Key_Escape); });
             chooser.click("Continuar").click("Salir");
         });
         choose("ACADEMICO", "Ingreso de Faltas", "por Materia, por Parcial");
@@ -61,7 +75,8 @@ public:
     {
         user.expectForm("nota_i", [&](Screen& launcher) {
             launcher.click("1er. Grado (P1)").pick("Codigo materia:", "P1 01").click("1er. Parcial");
-            user.expectForm("nota_i11", [](Screen& grid) { grid.type("zz\t").press(Qt::Key_Escape); });
+            user.expectForm("nota_i11",
+                            [this](Screen& grid) { typeAndLeave(grid, "zz").press(Qt::Key_Escape); });
             launcher.click("Continuar");
         });
         choose("ACADEMICO", "Notas Inicial y 1º Grado", "Notas Parcial / Exámen / Final");
@@ -70,7 +85,8 @@ public:
     void typeBehaviourLetter()
     {
         user.expectForm("comp", [&](Screen& launcher) {
-            user.expectForm("comp11", [](Screen& grid) { grid.type("b\t").press(Qt::Key_Escape); });
+            user.expectForm("comp11",
+                            [this](Screen& grid) { typeAndLeave(grid, "b").press(Qt::Key_Escape); });
             launcher.click("3er. Parcial").click("Continuar");
         });
         choose("ACADEMICO", "Ingreso de Comportamiento", "Parciales / Quimestre");
@@ -91,6 +107,7 @@ public:
     }
 
     void expectNothingMixed(StepCutter cut, const std::function<void(Typing)>& type = {});
+    std::function<void()> beforeLeaving;
 
     // As another desktop reads the file.
     QString onDisk(const Schema& table, const Fields& fields) const
@@ -157,16 +174,28 @@ const TypedCell typedCells[]{
      "B B"},
 };
 
+// Alone, and with news of another desktop in the table when the cell is left: that desktop writes
+// another record, on a medium of its own, which no step of ours cuts short.
 void LeavingACell::expectNothingMixed(StepCutter cut, const std::function<void(Typing)>& type)
 {
     const FolderFiles files{path()};
-    for (const TypedCell& cell : typedCells) {
-        SCOPED_TRACE(cell.what);
-        const QString table = QString::fromLatin1(cell.table.name.data(), qsizetype(cell.table.name.size()));
-        expectEachRecordBeforeOrAfter(
-            cut, path(table + ".dbf"), [&] { files.restore(); },
-            [&] { type ? type(cell.type) : typeTold(cell.type); });
+    for (const bool news : {false, true}) {
+        for (const TypedCell& cell : typedCells) {
+            SCOPED_TRACE(std::string{cell.what} + (news ? ", beside another desktop" : ""));
+            const QString table =
+                QString::fromLatin1(cell.table.name.data(), qsizetype(cell.table.name.size()));
+            beforeLeaving = [&] {
+                if (!news)
+                    return;
+                const files::StepWatch elsewhere{[](const QString&) {}};
+                DataFolder{path()}.open(cell.table).record(2).set(estno::apellid, "OTRO ESCRITORIO");
+            };
+            expectEachRecordBeforeOrAfter(
+                cut, path(table + ".dbf"), [&] { files.restore(); },
+                [&] { type ? type(cell.type) : typeTold(cell.type); });
+        }
     }
+    beforeLeaving = {};
 }
 
 TEST_F(LeavingACell, StoresTheTypedValueWithWhatItWorksOut)

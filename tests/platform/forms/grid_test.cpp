@@ -1,5 +1,8 @@
+#include "platform/base/os_file.h"
+#include "platform/base/temporary_folder.h"
 #include "platform/forms/form.h"
 #include "platform/forms/look.h"
+#include "platform/tables/data_folder.h"
 #include "support/printers.h"
 #include "support/user.h"
 
@@ -19,6 +22,7 @@ constexpr TextField name{"nombre", 20, "!"};
 constexpr DecimalField first{"nota1", 5, 2};
 constexpr DecimalField second{"nota2", 5, 2};
 constexpr IntField tick{"marca", 1};
+constexpr IntField absences{"faltas", 3};
 // Together too wide for any window.
 constexpr std::array<TextField, 4> lines{TextField{"linea1", 40}, TextField{"linea2", 40},
                                          TextField{"linea3", 40}, TextField{"linea4", 40}};
@@ -254,6 +258,68 @@ TEST_F(Grids, AWideGridOpensOnItsFirstColumnsUntilTheUserWorksInIt)
         screen.type("\n");
     });
     EXPECT_EQ(row[first], 7);
+}
+
+// Another desktop writes while the user types in a large class: leaving the cell reads only its
+// record's block, and the repaint only the blocks of the rows in sight, one of which the other
+// desktop changed.
+TEST_F(Grids, AnotherDesktopsWriteCostsACellItsBlockAndAPaintTheRowsInSight)
+{
+    constexpr Schema marks{"NOTAS", [] { return Fields{name, first, second, absences}; }};
+    constexpr int students = 3000;
+    constexpr std::int64_t page = 4096; // the most that a block of records takes
+    const TemporaryFolder folder;
+    DataFolder ours{folder.path()};
+    DataFolder theirs{folder.path()};
+    const Table table = ours.openOrCreate(marks);
+    {
+        WriteBatch appends{table};
+        for (int i = 1; i <= students; ++i)
+            table.append().set(name, QString{"ALUMNO %1"}.arg(i, 4, 10, QChar{'0'}));
+        appends.commit();
+    }
+    View rows{table, {}, {name}};
+    const auto doubled = [](const Record& record, bool) { record.set(second, record[first] * 2); };
+    const auto readBy = [](const std::function<void()>& work) {
+        const std::int64_t before = OsFile::bytesRead();
+        work();
+        return OsFile::bytesRead() - before;
+    };
+    show(grid(rows, {column(name), column(first).editable().onLeaveWithValue(doubled), column(second)}),
+         [&](Screen& screen) {
+             ASSERT_TRUE(showsWhatItHolds(screen));
+             const QTableView& view = *screen.window().findChild<QTableView*>();
+             const int inSight = view.rowAt(view.viewport()->height() - 1) + 1;
+             ASSERT_GT(inSight, 2);
+             ASSERT_LT(inSight, 100);
+
+             screen.type("7");
+             const Table other = theirs.open(marks);
+             other.record(1).set(absences, 3);
+             other.record(2).set(first, 9.5_dec);
+             other.record(students - 1).set(first, 4);
+             EXPECT_LE(readBy([&] { screen.press(Qt::Key_Tab); }), page);
+             EXPECT_LE(readBy([&] { screen.window().repaint(); }), page * (inSight / 32 + 2));
+             EXPECT_TRUE(showsWhatItHolds(screen));
+             EXPECT_EQ(screen.cell(0, "nota1"), "7.00");
+             EXPECT_EQ(screen.cell(0, "nota2"), "14.00");
+             EXPECT_EQ(screen.cell(1, "nota1"), "9.50");
+         });
+    // In a list that the user only looks at, a step brings what the other desktop wrote since to
+    // every row in sight.
+    show(grid(rows, {column(name), column(first), column(second)}), [&](Screen& screen) {
+        ASSERT_TRUE(showsWhatItHolds(screen));
+        theirs.open(marks).record(5).set(second, 8);
+        screen.press(Qt::Key_Down);
+        EXPECT_TRUE(showsWhatItHolds(screen));
+        EXPECT_EQ(screen.cell(4, "nota2"), "8.00");
+    });
+    const Table file = theirs.open(marks);
+    EXPECT_EQ(file.record(1)[first], 7_dec);
+    EXPECT_EQ(file.record(1)[second], 14_dec);
+    EXPECT_EQ(file.record(1)[absences], 3);
+    EXPECT_EQ(file.record(students - 1)[first], 4_dec);
+    EXPECT_EQ(View(table, {}, {name}).at(students - 2)[first], 4_dec);
 }
 
 } // namespace tavorin

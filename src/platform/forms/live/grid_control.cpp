@@ -68,7 +68,12 @@ public:
         enterCell();
     }
 
-    bool leave(Way way) override { return leaveCell(way) && Control::leave(way); }
+    bool leave(Way way) override
+    {
+        const bool left = leaveCell(way) && Control::leave(way);
+        readLeaving_ = {};
+        return left;
+    }
 
     bool store(Way way) override
     {
@@ -145,26 +150,33 @@ private:
         return std::nullopt;
     }
 
-    void enterCell()
+    // Straight after leaving a cell, a record that the leaving rule's write has just read under its
+    // lock is not read again.
+    void enterCell(bool justLeft = false)
     {
         inCell_ = static_cast<bool>(record_);
         changedHere_ = false;
         ruleRan_ = false;
+        const Record read = std::exchange(readLeaving_, {});
         if (!inCell_)
             return;
-        record_.reload();
+        if (!justLeft || record_ != read)
+            record_.reload();
         storing([&] { fire(column().onEnter, record_); });
     }
 
     bool leaveCell(Way way)
     {
+        readLeaving_ = {};
         if (!store(way) && way != Way::Closing)
             return false;
         if (std::exchange(inCell_, false) && record_ && !isLocked(column())) {
             if (column().leaveWithValue && !ruleRan_)
                 leaveWithValue(std::nullopt);
-            // A rule that runs now must see what another desktop wrote while the user stood here.
-            record_.reload();
+            // A rule that runs now must see what another desktop wrote while the user stood here,
+            // which the leaving rule's write has read if it ran.
+            if (record_ != readLeaving_)
+                record_.reload();
             storing([&] {
                 fire(column().onLeave, record_);
                 fire(column().onLeft, record_, changedHere_);
@@ -188,7 +200,7 @@ private:
         column_ = column;
         grid_.wantedColumn.reset();
         catchUp();
-        enterCell();
+        enterCell(true);
         if (moved && record_)
             storing([&] { fire(grid_.onCellChange, record_); });
         return true;
@@ -201,7 +213,7 @@ private:
         if (target != record_ || column != column_)
             moveCell(target, column);
         else if (leaveCell(Way::Keyboard))
-            enterCell();
+            enterCell(true);
     }
 
     bool advance(const QKeyEvent& key)
@@ -336,16 +348,15 @@ private:
     }
 
     // The value typed, if any, and what the column's leaving rule works out with it, as one change of
-    // the record read again now. A refusal stores none of it. False when the column does not take
-    // the value.
+    // the record read again now; what other desktops wrote to other records is not read for it. A
+    // refusal stores none of it. False when the column does not take the value.
     bool leaveWithValue(const std::optional<Value>& typed)
     {
         const Record record = record_;
         bool accepted = true;
         bool changed = false;
         const bool stored = storing([&] {
-            WriteBatch change{record.table()};
-            record.reload();
+            WriteBatch change{record};
             if (typed) {
                 accepted = !column().accepts || column().accepts(record, *typed);
                 if (!accepted)
@@ -355,6 +366,7 @@ private:
             }
             column().leaveWithValue(record, changedHere_ || changed);
             change.commitUnsynced();
+            readLeaving_ = record;
         });
         tellStored(record, changed && stored);
         return accepted;
@@ -410,6 +422,7 @@ private:
     bool inCell_ = false;
     bool changedHere_ = false; // since the cell was entered
     bool ruleRan_ = false;     // the leaving rule, with the value last typed
+    Record readLeaving_;       // by the leaving rule's write, as the cell was left
     bool editing_ = false;
     bool amending_ = false; // Left and Right then move within the text.
     bool toldRefusal_ = false;

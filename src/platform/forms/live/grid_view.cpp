@@ -479,6 +479,9 @@ void GridView::fitColumns()
 
 void GridView::showCell(int row, int column)
 {
+    // What another desktop wrote is read again for the rows in sight alone, as they are drawn.
+    const std::uint32_t news = grid_.view->table().refreshLazily();
+    const bool newsCame = std::exchange(newsSeen_, news) != news;
     const bool reset = model_->follow();
     model_->currentRow = row;
     const QModelIndex cell = model_->index(row, column);
@@ -488,9 +491,14 @@ void GridView::showCell(int row, int column)
         selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
         keepInSight(cell);
     }
-    if (reset)
+    if (reset || newsCame)
         delegate_->forget();
-    repaintChanged();
+    if (newsCame) {
+        drawnFrame_ = frame();
+        viewport()->update();
+    } else {
+        repaintChanged();
+    }
 }
 
 GridView::Frame GridView::frame() const

@@ -30,7 +30,8 @@ public:
     void setRoom(const std::vector<Room>& room);
 
     // Takes in the view as it is now, and keeps the cell in sight when it has moved. Only the cells
-    // whose face has changed since they were drawn are drawn again.
+    // whose face has changed since they were drawn are drawn again; after news of another desktop,
+    // every cell in sight, whose records are then read again.
     void showCell(int row, int column);
     void scrollSideways(int step);
 
@@ -71,6 +72,7 @@ private:
     Delegate* delegate_;
     std::vector<int> naturalWidths_;
     Frame drawnFrame_;
+    std::uint32_t newsSeen_ = 0; // of the table's news taken record by record
     bool opening_ = true;
 };
 
