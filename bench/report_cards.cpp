@@ -31,7 +31,10 @@ void cardsPdf(benchmark::State& state)
         school.choose("LISTADOS", "Libreta 2º grado a 3º curso");
         state.ResumeTiming();
     };
-    timeOnCopies(state, printClass, prepareClass);
+    // A card for each student of the class at the least.
+    timeOnCopies(state, printClass, prepareClass, [&](School& school) {
+        return printedPages(school.path("../cards.pdf"), static_cast<int>(state.counters["cards"]));
+    });
 }
 BENCHMARK(cardsPdf)->Name("cards_pdf")->Apply(atBothSizes);
 
