@@ -31,17 +31,22 @@ void enterDays(School& school)
     batch.commit();
 }
 
-// The daily totalling of the first quimestre into every grade record of the school.
+// The daily totalling of the first quimestre into every grade record of the school: the counts of its
+// partials and their totals, which change at least in the records that have days.
 void totalQuimestre(benchmark::State& state)
 {
-    timeOnCopies(
-        state,
-        [](School& school) {
-            Progress progress;
-            if (!totalAbsences(school.run.folder, Quimestre::First, progress).isEmpty())
-                throw Error{"a sum did not fit"};
-        },
-        enterDays);
+    std::vector<const AnyField*> counts{&mates::unjustified(Quimestre::First),
+                                        &mates::justified(Quimestre::First)};
+    for (const Period period : partialsOf(Quimestre::First))
+        counts.insert(counts.end(), {&mates::unjustified(period), &mates::justified(period)});
+    const qsizetype withDays = sampleSchool(state).run.open(tables::G_MATES).recordCount() / 3;
+    timeOnCopies(state,
+                 [](School& school) {
+                     Progress progress;
+                     if (!totalAbsences(school.run.folder, Quimestre::First, progress).isEmpty())
+                         throw Error{"a sum did not fit"};
+                 },
+                 enterDays, {{"G_MATES.dbf", counts, withDays}});
 }
 
 // "Ver G_MATES.dbf" over the whole table, through the real window: a typed filter, then down to the

@@ -28,7 +28,8 @@ void prepareFullClass(School& school)
 }
 
 // Runs the screen of the final board on the full class, timing only what `timed` does on it.
-void onFinalBoard(benchmark::State& state, const std::function<void(School&, Screen&)>& timed)
+void onFinalBoard(benchmark::State& state, const std::function<void(School&, Screen&)>& timed,
+                  const Check& check)
 {
     const auto run = [&](School& school) {
         state.PauseTiming();
@@ -41,28 +42,43 @@ void onFinalBoard(benchmark::State& state, const std::function<void(School&, Scr
         school.choose("LISTADOS", "Resumen final");
         state.ResumeTiming();
     };
-    timeOnCopies(state, run, prepareFullClass);
+    timeOnCopies(state, run, prepareFullClass, check);
 }
 
 // From "Imprimir promedio definitivo" through the preview and the printer prompt to the PDF.
 void boardPdf(benchmark::State& state)
 {
-    onFinalBoard(state, [](School& school, Screen& screen) {
-        school.user.expectForm("ver_repo");
-        school.user.expectPrinter(school.path("../board.pdf"));
-        screen.click("Imprimir promedio definitivo");
-    });
+    onFinalBoard(
+        state,
+        [](School& school, Screen& screen) {
+            school.user.expectForm("ver_repo");
+            school.user.expectPrinter(school.path("../board.pdf"));
+            screen.click("Imprimir promedio definitivo");
+        },
+        [](School& school) { return printedPages(school.path("../board.pdf"), 1); });
 }
 
 // The five workbooks of the final board, each written and handed to the desktop.
 void boardXlsx(benchmark::State& state)
 {
-    onFinalBoard(state, [](School&, Screen& screen) {
-        for (const char* button :
-             {"Excel Detallado 8º a 3º (1)", "Excel Detallado 2º a 7º (1)", "Enviar a Excel Resumido",
-              "Excel Detallado 2º a 7º (2)", "Excel Detallado 8º a 3º (2)"})
-            screen.click(button);
-    });
+    onFinalBoard(
+        state,
+        [](School&, Screen& screen) {
+            for (const char* button :
+                 {"Excel Detallado 8º a 3º (1)", "Excel Detallado 2º a 7º (1)", "Enviar a Excel Resumido",
+                  "Excel Detallado 2º a 7º (2)", "Excel Detallado 8º a 3º (2)"})
+                screen.click(button);
+        },
+        [](School& school) -> std::string {
+            // Each with a row for every student of the class.
+            const QStringList& opened = school.user.opened;
+            if (opened.size() != 5)
+                return QString{"%1 workbooks were saved, and should be 5"}.arg(opened.size()).toStdString();
+            for (const QString& workbook : opened)
+                if (std::string failure = savedRows(workbook, 40); !failure.empty())
+                    return failure;
+            return {};
+        });
 }
 
 } // namespace

@@ -67,24 +67,96 @@ void take(School& school, Step step)
     step({school.run.folder, progress});
 }
 
-void batch(benchmark::State& state, Step timed, const std::vector<Step>& before)
+// What a batch writes, and in how many records at the least, in the sample school of the benchmark.
+using Writes = std::vector<Written> (*)(School&);
+
+qsizetype recordsOf(School& school, const Schema& table)
+{
+    return school.run.open(table).recordCount();
+}
+
+// The composites of the first quimestre take every mark, letter and absence of its partials, their
+// averages, the exam and the grade. Of the sample's subjects, some one in twenty is a composite.
+std::vector<Written> compositeMarks(School& school)
+{
+    std::vector<const AnyField*> fields{&mates::exam(Quimestre::First),
+                                        &mates::quimestreGrade(Quimestre::First)};
+    for (const Period period : partialsOf(Quimestre::First)) {
+        for (int number = 1; number <= 5; ++number)
+            fields.push_back(&mates::component(period, number));
+        for (const AnyField* field :
+             std::initializer_list<const AnyField*>{&mates::partial(period), &mates::behaviour(period),
+                                                    &mates::justified(period), &mates::unjustified(period)})
+            fields.push_back(field);
+    }
+    return {{"G_MATES.dbf", fields, recordsOf(school, tables::G_MATES) / 40}};
+}
+
+// Every graded record of the sample has its first partial's marks: all but those of the initial
+// levels and the composites.
+std::vector<Written> firstPartialAverages(School& school)
+{
+    return {{"G_MATES.dbf", {&mates::partial(allPartials.front())}, recordsOf(school, tables::G_MATES) / 2}};
+}
+
+// Every student from second grade on has his letters.
+std::vector<Written> partialLettersOfStudents(School& school)
+{
+    std::vector<const AnyField*> fields;
+    for (const Period period : partialsOf(Quimestre::First))
+        fields.push_back(&estno::behaviour(period));
+    return {{"G_ESTNO.dbf", fields, recordsOf(school, tables::G_ESTNO) / 2}};
+}
+
+// Each secondary subject is classified.
+std::vector<Written> classification(School& school)
+{
+    return {{"G_MATES.dbf",
+             {&mates::pro_not, &mates::suple_n, &mates::pro_def, &mates::gracia_n, &mates::suple},
+             recordsOf(school, tables::G_MATES) / 4}};
+}
+
+// The definitive grade and gracia state of each subject that the classification left without a grade
+// (some one in fifty of the sample's), and each secondary student's result.
+std::vector<Written> results(School& school)
+{
+    return {{"G_MATES.dbf", {&mates::gracia_n, &mates::pro_def}, recordsOf(school, tables::G_MATES) / 100},
+            {"G_ESTNO.dbf", {&estno::ap_re}, recordsOf(school, tables::G_ESTNO) / 4}};
+}
+
+// The averages of each approved secondary student.
+std::vector<Written> studentAverages(School& school)
+{
+    return {{"G_ESTNO.dbf",
+             {&estno::gracia, &estno::aprov1q, &estno::aprov2q, &estno::aprov_q, &estno::aprov},
+             recordsOf(school, tables::G_ESTNO) / 4}};
+}
+
+void batch(benchmark::State& state, Step timed, const std::vector<Step>& before, Writes writes)
 {
     const auto prepare = [&](School& school) {
         for (const Step step : before)
             take(school, step);
     };
     timeOnCopies(
-        state, [&](School& school) { take(school, timed); }, prepare);
+        state, [&](School& school) { take(school, timed); }, prepare, writes(sampleSchool(state)));
 }
 
-BENCHMARK_CAPTURE(batch, subg, composites, {})->Name("cal_subg")->Apply(atAllSizes);
-BENCHMARK_CAPTURE(batch, prom, onePartial, {forgetFirstPartial})->Name("cal_prom")->Apply(atAllSizes);
-BENCHMARK_CAPTURE(batch, comp, partialLetters, {composites})->Name("cal_comp")->Apply(atAllSizes);
-BENCHMARK_CAPTURE(batch, supl, classifySecondary, {allQuimestreGrades})->Name("cal_supl")->Apply(atAllSizes);
-BENCHMARK_CAPTURE(batch, ap, approval, {allQuimestreGrades, classifySecondary})
+BENCHMARK_CAPTURE(batch, subg, composites, {}, compositeMarks)->Name("cal_subg")->Apply(atAllSizes);
+BENCHMARK_CAPTURE(batch, prom, onePartial, {forgetFirstPartial}, firstPartialAverages)
+    ->Name("cal_prom")
+    ->Apply(atAllSizes);
+BENCHMARK_CAPTURE(batch, comp, partialLetters, {composites}, partialLettersOfStudents)
+    ->Name("cal_comp")
+    ->Apply(atAllSizes);
+BENCHMARK_CAPTURE(batch, supl, classifySecondary, {allQuimestreGrades}, classification)
+    ->Name("cal_supl")
+    ->Apply(atAllSizes);
+BENCHMARK_CAPTURE(batch, ap, approval, {allQuimestreGrades, classifySecondary}, results)
     ->Name("cal_ap")
     ->Apply(atAllSizes);
-BENCHMARK_CAPTURE(batch, aprov, finalAverages, {allQuimestreGrades, classifySecondary, approval})
+BENCHMARK_CAPTURE(batch, aprov, finalAverages, {allQuimestreGrades, classifySecondary, approval},
+                  studentAverages)
     ->Name("cal_aprov")
     ->Apply(atAllSizes);
 

@@ -5,6 +5,7 @@
 #include "exchange/screens/package_steps.h"
 #include "platform/base/files.h"
 #include "platform/base/temporary_folder.h"
+#include "platform/tables/change_each.h"
 
 namespace tavorin {
 namespace {
@@ -90,6 +91,9 @@ void packageOut(benchmark::State& state)
     state.counters["students"] = teacher.students;
 }
 
+// The package brings back the marks that it took out, and each of its rows goes into the partial's
+// history. The marks are taken out of the school first, so that the merge has each of the teacher's
+// records to write.
 void packageBack(benchmark::State& state)
 {
     School& sample = sampleSchool(state);
@@ -98,13 +102,26 @@ void packageBack(benchmark::State& state)
     writePackage(sample, teacher.header(), drive.path());
     const ReturnedPackage package{files::resolve(drive.path(), "G_Notas")};
     const int stored = historyRows(sample);
+    std::vector<const AnyField*> marks{&mates::partial(firstPartial)};
+    for (int number = 1; number <= 5; ++number)
+        marks.push_back(&mates::component(firstPartial, number));
+    const QString history = QString::fromLatin1(tables::history(firstPartial).name).toLower() + ".dbf";
+    const auto prepare = [&](School& school) {
+        teacher.hire(school);
+        changeEach(school.run.select(tables::G_MATES), [&](const Record& subject) {
+            for (const AnyField* mark : marks)
+                subject.setValue(*mark, {});
+        });
+    };
     timeOnCopies(
         state,
         [&](School& school) {
             const Table header = DataFolder{package.folder}.open(prof_tmp::fileName);
             mergeGradePackage(school.run, package, header, quietly);
         },
-        [&](School& school) { teacher.hire(school); },
+        prepare,
+        {{"G_MATES.dbf", marks, teacher.students},
+         {history, {&mates::num_mat, &historial::fecha}, teacher.students}},
         [&](School& school) {
             // Every student's row of every class reached the history of the period.
             const int added = historyRows(school) - stored;

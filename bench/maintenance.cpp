@@ -2,22 +2,29 @@
 
 #include "maintenance/rules/rebuild.h"
 
-#include <QFile>
-
 namespace tavorin {
 namespace {
 
+// Of what the rebuild writes, the grade records' copies of each partial's evaluation change in every
+// graded record of the sample, which has none.
 void rebuild(benchmark::State& state)
 {
-    timeOnCopies(state, [](School& school) {
-        for (const TableRebuild& table : rebuiltTables())
-            rebuildTable(school.run.folder, table);
-        addMissingListTables(school.run.folder);
-    });
+    std::vector<const AnyField*> derived;
+    for (const Quimestre quimestre : quimestres)
+        derived.push_back(&mates::partialsMean(quimestre));
+    for (const Period period : allPartials)
+        derived.push_back(&mates::evaluationCopy(period));
+    const qsizetype grades = sampleSchool(state).run.open(tables::G_MATES).recordCount();
+    timeOnCopies(state,
+                 [](School& school) {
+                     for (const TableRebuild& table : rebuiltTables())
+                         rebuildTable(school.run.folder, table);
+                     addMissingListTables(school.run.folder);
+                 },
+                 {}, {{"G_MATES.dbf", derived, grades / 2}});
 }
 
-// What a table file holds, read by the format and not by the engine: its records and how many of
-// them carry the deletion mark.
+// A table file's records and how many of them carry the deletion mark, read by the format.
 struct Marks {
     qsizetype records = 0;
     qsizetype deleted = 0;
@@ -25,24 +32,12 @@ struct Marks {
 
 Marks marksIn(const QString& path)
 {
-    QFile file{path};
-    if (!file.open(QIODevice::ReadOnly))
+    const FileFields read = readFileFields(path);
+    if (!read.failure.empty())
         return {-1, -1};
-    const QByteArray bytes = file.readAll();
-    const auto unsignedAt = [&](int offset, int length) {
-        qsizetype value = 0;
-        for (int byte = length - 1; byte >= 0; --byte)
-            value = value * 256 + static_cast<unsigned char>(bytes[offset + byte]);
-        return value;
-    };
-    const qsizetype records = unsignedAt(4, 4);
-    const qsizetype first = unsignedAt(8, 2);
-    const qsizetype length = unsignedAt(10, 2);
-    if (bytes.size() < first + records * length)
-        return {-1, -1};
-    Marks marks{.records = records};
-    for (qsizetype record = 0; record < records; ++record)
-        marks.deleted += bytes[first + record * length] == '*' ? 1 : 0;
+    Marks marks{.records = read.records};
+    for (qsizetype record = 0; record < read.records; ++record)
+        marks.deleted += read.deleted(record) ? 1 : 0;
     return marks;
 }
 
@@ -78,7 +73,8 @@ void packGrades(benchmark::State& state)
                 .toStdString();
         return {};
     };
-    timeOnCopies(state, pack, prepare, check);
+    // And the records that stay are those of the untimed pack, in its order.
+    timeOnCopies(state, pack, prepare, {{"G_MATES.dbf", {&mates::num_mat, &mates::cod_mat}, marked}}, check);
 }
 
 } // namespace
